@@ -1,0 +1,14 @@
+# Warnings for every target of the project, and the floating-point rules for
+# every target that computes an index.
+
+add_compile_options(-Wall -Wextra -Wpedantic)
+
+# The index must come out the same to the last bit whatever optimisation flags
+# a packager adds: no fused multiply-add, no x87 excess precision, no fast-math.
+function(kestrova_strict_fp target)
+  target_compile_options(${target} PRIVATE -ffp-contract=off -fno-fast-math)
+  if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(i.86|x86)$" OR
+     (CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64)$" AND CMAKE_SIZEOF_VOID_P EQUAL 4))
+    target_compile_options(${target} PRIVATE -msse2 -mfpmath=sse)
+  endif()
+endfunction()

@@ -1,0 +1,56 @@
+// The speed-index calculation: one race entry, exactly as entered, to its
+// index and display text, or to the reason it is refused.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "kestrova/decimal_separator.hpp"
+#include "kestrova/display_text.hpp"
+#include "kestrova/race_keys.hpp"
+
+namespace kestrova {
+
+struct RaceEntry {
+    std::string basyo;    // venue text
+    std::string jyoutai;  // going text
+    Surface siba = Surface::Turf;
+    std::string kyori;  // distance in metres
+    std::string fun;    // minutes
+    std::string byo;    // seconds
+    std::string ss;     // tenths of a second
+};
+
+// In the order the entry is tested.
+enum class CalcFailure {
+    VenueMissing,
+    GoingMissing,
+    DistanceMissing,
+    TimeOutOfRange,
+    TimeNotNumber,    // a non-empty time text that is no number
+    DistanceInvalid,  // no number, zero, or so small the index is not finite
+};
+
+std::string_view calcFailureName(CalcFailure f) noexcept;
+
+class SpeedIndexResult {
+public:
+    SpeedIndexResult(CalcFailure failure) noexcept : failure_(failure) {}
+    SpeedIndexResult(double sisuu, const DisplayText& text) noexcept : sisuu_(sisuu), text_(text) {}
+
+    bool hasIndex() const noexcept { return !failure_; }
+    std::optional<CalcFailure> failure() const noexcept { return failure_; }
+    double sisuu() const noexcept { return sisuu_; }  // 0 when refused
+    std::string_view displayText() const noexcept { return text_.view(); }  // empty when refused
+
+private:
+    std::optional<CalcFailure> failure_;
+    double sisuu_ = 0.0;
+    DisplayText text_;
+};
+
+// Pure: the same entry and separator always give the same result.
+SpeedIndexResult calculateSpeedIndex(const RaceEntry& entry, DecimalSeparator separator = {});
+
+}  // namespace kestrova

@@ -1,0 +1,104 @@
+#include "kestrova/speed_index.hpp"
+
+#include <cmath>
+
+#include "kestrova/coefficient_table.hpp"
+#include "kestrova/number_text.hpp"
+
+namespace kestrova {
+namespace {
+
+struct TimeField {
+    const std::string& text;
+    double lowest;
+    double highest;
+};
+
+// Reads one time field within its own range test: an empty text counts 0.
+// Gives the failure of the field, or stores its value.
+std::optional<CalcFailure> readTimeField(const TimeField& field, DecimalSeparator sep, double& value) {
+    if (field.text.empty()) {
+        value = 0.0;
+    } else {
+        const auto number = readNumberText(field.text, sep);
+        if (!number) return CalcFailure::TimeNotNumber;
+        value = *number;
+    }
+    if (value < field.lowest || value > field.highest) return CalcFailure::TimeOutOfRange;
+    return std::nullopt;
+}
+
+// Each line is one double operation, in the order the rating is defined by:
+// regrouping any of them moves the last bits, and through the floor, the index.
+double rate(double fun, double byo, double ss, double distance, const RaceEntry& entry) {
+    const double minutesInSeconds = fun * 60.0;
+    const double wholeSeconds = minutesInSeconds + byo;
+    const double tenths = ss / 10.0;
+    const double byou = wholeSeconds + tenths;
+
+    const double perMetre = byou / distance;
+    const double tim1 = perMetre * 1000.0;
+
+    const CoefficientPair ref = CoefficientTable::reference();
+    const double refAt2000 = ref.a * 2000.0;
+    const double kijyun = refAt2000 + ref.b;
+
+    const CoefficientPair line = CoefficientTable::lookup(entry.siba, entry.basyo, entry.jyoutai);
+
+    // The line is read at 2000 m for 2000 to 2999 m and at 2400 m from 3000 m.
+    double kyori = distance;
+    if (kyori >= 2000.0 && kyori < 3000.0) kyori = 2000.0;
+    if (kyori >= 3000.0) kyori = 2400.0;
+
+    const double step14 = line.a * 2000.0;
+    const double step15 = line.a * kyori;
+    const double step16 = tim1 - step15;
+    const double step17 = step14 + step16;
+    const double lineAt2000 = line.a * 2000.0;
+    const double step18 = lineAt2000 + line.b;
+    const double step19 = step18 - kijyun;
+    const double step20 = step17 - step19;
+    const double step21 = step20 * 100.0;
+    const double hosei = std::floor(step21);
+
+    const double step23 = hosei / 100.0;
+    const double step24 = 59.0 - step23;
+    const double step25 = step24 * 10.0;
+    return step25 + 100.0;
+}
+
+}  // namespace
+
+std::string_view calcFailureName(CalcFailure f) noexcept {
+    switch (f) {
+        case CalcFailure::VenueMissing: return "VenueMissing";
+        case CalcFailure::GoingMissing: return "GoingMissing";
+        case CalcFailure::DistanceMissing: return "DistanceMissing";
+        case CalcFailure::TimeOutOfRange: return "TimeOutOfRange";
+        case CalcFailure::TimeNotNumber: return "TimeNotNumber";
+        case CalcFailure::DistanceInvalid: return "DistanceInvalid";
+    }
+    return "?";
+}
+
+SpeedIndexResult calculateSpeedIndex(const RaceEntry& entry, DecimalSeparator sep) {
+    if (entry.basyo.empty()) return CalcFailure::VenueMissing;
+    if (entry.jyoutai.empty()) return CalcFailure::GoingMissing;
+    if (entry.kyori.empty()) return CalcFailure::DistanceMissing;
+
+    double fun = 0.0;
+    double byo = 0.0;
+    double ss = 0.0;
+    if (auto f = readTimeField({entry.fun, 0.0, 5.0}, sep, fun)) return *f;
+    if (auto f = readTimeField({entry.byo, 0.0, 59.0}, sep, byo)) return *f;
+    if (auto f = readTimeField({entry.ss, 0.0, 9.0}, sep, ss)) return *f;
+
+    const auto distance = readNumberText(entry.kyori, sep);
+    if (!distance || *distance == 0.0) return CalcFailure::DistanceInvalid;
+
+    const double sisuu = rate(fun, byo, ss, *distance, entry);
+    if (!std::isfinite(sisuu)) return CalcFailure::DistanceInvalid;
+    return SpeedIndexResult(sisuu, displayTextOf(sisuu, sep));
+}
+
+}  // namespace kestrova
