@@ -103,8 +103,8 @@ constexpr std::size_t kGoings = kGoingTexts.size();
 // The order the venue texts are compared in; as every key is distinct the
 // order never changes a result.
 constexpr std::array<Venue, kVenues> kVenueSearchOrder{
-    Venue::Hanshin, Venue::Sapporo,  Venue::Kokura,    Venue::Niigata,   Venue::Chukyo,
-    Venue::Nakayama, Venue::Tokyo, Venue::Hakodate, Venue::Fukushima, Venue::Kyoto};
+    Venue::Hanshin,  Venue::Sapporo, Venue::Kokura,   Venue::Niigata,   Venue::Chukyo,
+    Venue::Nakayama, Venue::Tokyo,   Venue::Hakodate, Venue::Fukushima, Venue::Kyoto};
 
 constexpr std::optional<std::size_t> indexOf(std::string_view text, std::span<const std::string_view> keys) {
     for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -141,7 +141,9 @@ static_assert(kRows[0].id == "skyoto_sub" && kRows[0].surface == Surface::Turf &
 
 }  // namespace
 
-CoefficientPair CoefficientTable::reference() noexcept { return kRows[0].pair; }
+CoefficientPair CoefficientTable::reference() noexcept {
+    return kRows[0].pair;
+}
 
 CoefficientPair CoefficientTable::lookup(Surface siba, std::string_view basyo, std::string_view jyoutai) noexcept {
     const CoefficientPair provisional = reference();
@@ -159,6 +161,8 @@ CoefficientPair CoefficientTable::lookup(Surface siba, std::string_view basyo, s
     return kRows[row].pair;
 }
 
-std::span<const CoefficientRow, CoefficientTable::kRowCount> CoefficientTable::rows() noexcept { return kRows; }
+std::span<const CoefficientRow, CoefficientTable::kRowCount> CoefficientTable::rows() noexcept {
+    return kRows;
+}
 
 }  // namespace kestrova

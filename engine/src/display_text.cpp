@@ -9,7 +9,7 @@ namespace kestrova {
 namespace {
 
 constexpr int kSignificantDigits = 15;
-constexpr int kLargestFixedExponent = 14;   // 999999999999999 still shows in full
+constexpr int kLargestFixedExponent = 14;    // 999999999999999 still shows in full
 constexpr int kSmallestFixedExponent = -15;  // 0.00000000000000123456789012345
 
 // A value rounded to 15 significant digits: the digits without trailing
@@ -24,9 +24,9 @@ struct Rounded {
 Rounded roundToSignificant(double v) {
     // to_chars rounds correctly from the exact binary value: "-d.dddddddddddddde+XX".
     std::array<char, 32> sci{};
-    const auto end = std::to_chars(sci.data(), sci.data() + sci.size(), v, std::chars_format::scientific,
-                                   kSignificantDigits - 1)
-                         .ptr;
+    const auto end =
+        std::to_chars(sci.data(), sci.data() + sci.size(), v, std::chars_format::scientific, kSignificantDigits - 1)
+            .ptr;
     Rounded r{};
     const char* p = sci.data();
     r.negative = (*p == '-');

@@ -14,8 +14,12 @@ namespace {
 // a heap buffer.
 constexpr std::size_t kInlineBytes = 128;
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Writes text with its full-width forms folded to ASCII into out, which has
 // room for text.size() bytes (folding never lengthens a text). Returns the

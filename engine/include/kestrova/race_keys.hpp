@@ -14,13 +14,19 @@ enum class Venue { Kyoto, Hanshin, Tokyo, Nakayama, Chukyo, Hakodate, Sapporo, K
 
 enum class Going { Good, SlightlyHeavy, Heavy, Bad };
 
-inline constexpr std::array<std::string_view, 10> kVenueTexts{
-    "京都", "阪神", "東京", "中山", "中京", "函館", "札幌", "小倉", "福島", "新潟"};
+inline constexpr std::array<std::string_view, 10> kVenueTexts{"京都", "阪神", "東京", "中山", "中京",
+                                                              "函館", "札幌", "小倉", "福島", "新潟"};
 
 inline constexpr std::array<std::string_view, 4> kGoingTexts{"良", "稍重", "重", "不良"};
 
-constexpr std::string_view surfaceText(Surface s) noexcept { return s == Surface::Turf ? "芝" : "ダート"; }
-constexpr std::string_view venueText(Venue v) noexcept { return kVenueTexts[static_cast<std::size_t>(v)]; }
-constexpr std::string_view goingText(Going g) noexcept { return kGoingTexts[static_cast<std::size_t>(g)]; }
+constexpr std::string_view surfaceText(Surface s) noexcept {
+    return s == Surface::Turf ? "芝" : "ダート";
+}
+constexpr std::string_view venueText(Venue v) noexcept {
+    return kVenueTexts[static_cast<std::size_t>(v)];
+}
+constexpr std::string_view goingText(Going g) noexcept {
+    return kGoingTexts[static_cast<std::size_t>(g)];
+}
 
 }  // namespace kestrova

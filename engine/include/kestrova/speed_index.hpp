@@ -41,7 +41,7 @@ public:
 
     bool hasIndex() const noexcept { return !failure_; }
     std::optional<CalcFailure> failure() const noexcept { return failure_; }
-    double sisuu() const noexcept { return sisuu_; }  // 0 when refused
+    double sisuu() const noexcept { return sisuu_; }                        // 0 when refused
     std::string_view displayText() const noexcept { return text_.view(); }  // empty when refused
 
 private:

@@ -1,0 +1,70 @@
+#include "kestrova/display_text.hpp"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <ostream>
+#include <string>
+
+namespace kestrova {
+namespace {
+
+struct Shown {
+    const char* name;
+    double value;
+    const char* expected;
+    const char* separator = ".";
+};
+
+std::ostream& operator<<(std::ostream& os, const Shown& s) {
+    return os << s.name;
+}
+
+class DisplayForm : public ::testing::TestWithParam<Shown> {};
+
+TEST_P(DisplayForm, shows_fifteen_significant_digits) {
+    const Shown& c = GetParam();
+    EXPECT_EQ(displayTextOf(c.value, DecimalSeparator(c.separator)).view(), c.expected);
+}
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixed, DisplayForm,
+    ::testing::Values(Shown{"rounding_noise_dropped", 88.50000000000001, "88.5"}, Shown{"whole", 85.0, "85"},
+                      Shown{"bare_separator_dropped", 111.00000000000001, "111"}, Shown{"trailing_zeros", 690.0, "690"},
+                      Shown{"negative", -9.899999999999949, "-9.89999999999995"}, Shown{"zero", 0.0, "0"},
+                      Shown{"negative_zero", -0.0, "0"}, Shown{"below_one", 0.1000000000000512, "0.100000000000051"},
+                      Shown{"small_fraction", 0.00125, "0.00125"},
+                      Shown{"smallest_fixed", 1.5e-15, "0.0000000000000015"},
+                      Shown{"largest_fixed", 999999999999999.0, "999999999999999"},
+                      Shown{"comma", 88.50000000000001, "88,5", ","},
+                      Shown{"multi_byte_separator", -537.4, "-537\u066B4", "\u066B"},
+                      Shown{"rounds_half_from_exact_binary", 0.30000000000000004, "0.3"},
+                      Shown{"rounds_up_into_more_digits", 9.9999999999999995, "10"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Exponent, DisplayForm,
+    ::testing::Values(Shown{"at_1e15", 1.5e15, "1.5E+15"}, Shown{"rounds_up_to_1e15", 999999999999999.9, "1E+15"},
+                      Shown{"negative_twenty", -1.2345678901234567e20, "-1.23456789012346E+20"},
+                      Shown{"three_digit_exponent", -3.5990000000000004e306, "-3.599E+306"},
+                      Shown{"largest_double", std::numeric_limits<double>::max(), "1.79769313486232E+308"},
+                      Shown{"tiny", 1.5e-16, "1.5E-16"},
+                      Shown{"smallest_subnormal", std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324"},
+                      Shown{"exponent_with_comma", 1.5e15, "1,5E+15", ","}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(NotFinite, DisplayForm,
+                         ::testing::Values(Shown{"inf", kInf, "inf"}, Shown{"minus_inf", -kInf, "-inf"},
+                                           Shown{"nan", std::numeric_limits<double>::quiet_NaN(), "nan"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DisplayTextBuffer, holds_the_longest_form_with_the_widest_separator) {
+    const std::string longest = "-0\u066B00000000000000123456789012345";
+    EXPECT_EQ(displayTextOf(-1.23456789012345e-15, DecimalSeparator("\u066B")).view(), longest);
+    EXPECT_LE(longest.size(), DisplayText::kCapacity);
+}
+
+}  // namespace
+}  // namespace kestrova
