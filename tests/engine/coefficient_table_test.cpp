@@ -7,8 +7,12 @@
 #include <string>
 #include <tuple>
 
+#include "case_name.hpp"
+
 namespace kestrova {
 namespace {
+
+using testing_support::CaseName;
 
 constexpr CoefficientPair kReference{0.0029, 54.447};
 
@@ -42,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, CoefficientLookup,
                                            Lookup{"fukushima_dirt_stem", D, "福島", "良", {0.0041, 55.902}},
                                            Lookup{"same_pair_chukyo", D, "中京", "稍重", {0.0045, 55.5}},
                                            Lookup{"same_pair_hakodate", D, "函館", "稍重", {0.0045, 55.5}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 // An unknown venue gives the zero line whatever the going; a known venue
 // with an unknown going gives the reference line on both surfaces.
@@ -60,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Fallbacks, CoefficientLookup,
                                            Lookup{"other_wording_on_dirt", D, "阪神", "やや重", kReference},
                                            Lookup{"prefix_of_a_key", T, "中京", "稍", kReference},
                                            Lookup{"full_width_form_is_not_folded", D, "新潟", "良\u3000", kReference}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 TEST(CoefficientTable, reference_is_the_kyoto_turf_good_row) {
     EXPECT_EQ(CoefficientTable::reference(), kReference);

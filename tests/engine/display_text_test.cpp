@@ -6,8 +6,12 @@
 #include <ostream>
 #include <string>
 
+#include "case_name.hpp"
+
 namespace kestrova {
 namespace {
+
+using testing_support::CaseName;
 
 struct Shown {
     const char* name;
@@ -42,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Shown{"multi_byte_separator", -537.4, "-537\u066B4", "\u066B"},
                       Shown{"rounds_half_from_exact_binary", 0.30000000000000004, "0.3"},
                       Shown{"rounds_up_into_more_digits", 9.9999999999999995, "10"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 INSTANTIATE_TEST_SUITE_P(
     Exponent, DisplayForm,
@@ -53,12 +57,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Shown{"tiny", 1.5e-16, "1.5E-16"},
                       Shown{"smallest_subnormal", std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324"},
                       Shown{"exponent_with_comma", 1.5e15, "1,5E+15", ","}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 INSTANTIATE_TEST_SUITE_P(NotFinite, DisplayForm,
                          ::testing::Values(Shown{"inf", kInf, "inf"}, Shown{"minus_inf", -kInf, "-inf"},
                                            Shown{"nan", std::numeric_limits<double>::quiet_NaN(), "nan"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 TEST(DisplayTextBuffer, holds_the_longest_form_with_the_widest_separator) {
     const std::string longest = "-0\u066B00000000000000123456789012345";

@@ -8,8 +8,16 @@
 #include <stdexcept>
 #include <string>
 
+#include "case_name.hpp"
+#include "long_numbers.hpp"
+
 namespace kestrova {
 namespace {
+
+using testing_support::CaseName;
+
+using testing_support::hugeNumber;
+using testing_support::tinyNumber;
 
 struct Text {
     const char* name;
@@ -47,10 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Text{"just_over_halfway_rounds_up", "1.000000000000000111022302462515654042363166809082031251",
                            1.0000000000000002},
                       Text{"longer_than_any_buffer", std::string(500, '0') + "42", 42.0},
-                      Text{"tiny_reads_as_zero", "0." + std::string(400, '0') + "1", 0.0},
-                      Text{"tiny_negative_reads_as_negative_zero", "-0." + std::string(400, '0') + "1", -0.0},
-                      Text{"subnormal", "0." + std::string(320, '0') + "1", 1e-321}),
-    [](const auto& info) { return std::string(info.param.name); });
+                      Text{"tiny_reads_as_zero", tinyNumber(400), 0.0},
+                      Text{"tiny_negative_reads_as_negative_zero", tinyNumber(400, "-"), -0.0},
+                      Text{"subnormal", tinyNumber(320), 1e-321}),
+    CaseName{});
 
 // A Japanese IME in full-width mode must give the same numbers.
 INSTANTIATE_TEST_SUITE_P(FullWidth, NumberText,
@@ -62,38 +70,36 @@ INSTANTIATE_TEST_SUITE_P(FullWidth, NumberText,
                                            Text{"full_width_comma_in_comma_locale", "８８，５", 88.5, ","},
                                            Text{"full_width_point_in_comma_locale", "８８．５", std::nullopt, ","},
                                            Text{"full_width_comma_in_dot_locale", "１，５", std::nullopt}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 INSTANTIATE_TEST_SUITE_P(
     Refused, NumberText,
-    ::testing::Values(Text{"empty", "", std::nullopt}, Text{"one_blank", " ", std::nullopt},
-                      Text{"sign_alone", "-", std::nullopt}, Text{"separator_alone", ".", std::nullopt},
-                      Text{"blank_between_sign_and_digits", "- 1", std::nullopt},
-                      Text{"two_signs", "+-1", std::nullopt}, Text{"two_separators", "1.2.3", std::nullopt},
-                      Text{"blank_inside", "1 600", std::nullopt}, Text{"exponent", "1e3", std::nullopt},
-                      Text{"digit_grouping", "1,600", std::nullopt}, Text{"hex", "0x10", std::nullopt},
-                      Text{"infinity", "inf", std::nullopt}, Text{"nan", "nan", std::nullopt},
-                      Text{"letters", "abc", std::nullopt}, Text{"trailing_letter", "12m", std::nullopt},
-                      Text{"kanji_numeral", "千六百", std::nullopt},
-                      Text{"nul_byte",
-                           std::string("1\0"
-                                       "2",
-                                       3),
-                           std::nullopt},
-                      Text{"too_large", "1" + std::string(309, '0'), std::nullopt},
-                      Text{"point_in_comma_locale", "1.5", std::nullopt, ","},
-                      Text{"truncated_full_width_digit", "1\xEF\xBC", std::nullopt},
-                      Text{"invalid_utf8",
-                           "\xFF"
-                           "1",
-                           std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(
+        Text{"empty", "", std::nullopt}, Text{"one_blank", " ", std::nullopt}, Text{"sign_alone", "-", std::nullopt},
+        Text{"separator_alone", ".", std::nullopt}, Text{"blank_between_sign_and_digits", "- 1", std::nullopt},
+        Text{"two_signs", "+-1", std::nullopt}, Text{"two_separators", "1.2.3", std::nullopt},
+        Text{"blank_inside", "1 600", std::nullopt}, Text{"exponent", "1e3", std::nullopt},
+        Text{"digit_grouping", "1,600", std::nullopt}, Text{"hex", "0x10", std::nullopt},
+        Text{"infinity", "inf", std::nullopt}, Text{"nan", "nan", std::nullopt}, Text{"letters", "abc", std::nullopt},
+        Text{"trailing_letter", "12m", std::nullopt}, Text{"kanji_numeral", "千六百", std::nullopt},
+        Text{"nul_byte",
+             std::string("1\0"
+                         "2",
+                         3),
+             std::nullopt},
+        Text{"too_large", hugeNumber(309), std::nullopt}, Text{"point_in_comma_locale", "1.5", std::nullopt, ","},
+        Text{"truncated_full_width_digit", "1\xEF\xBC", std::nullopt},
+        Text{"invalid_utf8",
+             "\xFF"
+             "1",
+             std::nullopt}),
+    CaseName{});
 
 INSTANTIATE_TEST_SUITE_P(OtherSeparators, NumberText,
                          ::testing::Values(Text{"comma", "88,5", 88.5, ","},
                                            Text{"arabic_decimal_separator", "88\u066B5", 88.5, "\u066B"},
                                            Text{"full_width_point_separator_is_a_point", "88.5", 88.5, "．"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 TEST(DecimalSeparatorValue, is_a_full_stop_by_default) {
     EXPECT_EQ(DecimalSeparator().text(), ".");

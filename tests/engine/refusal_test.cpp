@@ -5,10 +5,17 @@
 #include <ostream>
 #include <string>
 
+#include "case_name.hpp"
 #include "kestrova/speed_index.hpp"
+#include "long_numbers.hpp"
 
 namespace kestrova {
 namespace {
+
+using testing_support::CaseName;
+
+using testing_support::hugeNumber;
+using testing_support::tinyNumber;
 
 struct Refusal {
     const char* name;
@@ -45,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"minutes_text_before_seconds_range", {"京都", "良", T, "1600", "x", "60", ""}, F::TimeNotNumber},
         Refusal{"seconds_range_before_tenths_text", {"京都", "良", T, "1600", "1", "60", "x"}, F::TimeOutOfRange},
         Refusal{"time_text_before_distance_text", {"京都", "良", T, "abc", "1", "3x", ""}, F::TimeNotNumber}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 INSTANTIATE_TEST_SUITE_P(
     TimeBounds, RefusedEntry,
@@ -59,31 +66,29 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"ten_tenths", {"京都", "良", T, "1600", "1", "30", "10"}, F::TimeOutOfRange},
                       Refusal{"negative_tenths", {"京都", "良", T, "1600", "1", "30", "-0.1"}, F::TimeOutOfRange},
                       Refusal{"full_width_sixty", {"京都", "良", T, "1600", "1", "６０", "0"}, F::TimeOutOfRange}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 INSTANTIATE_TEST_SUITE_P(
     TextsThatAreNoNumber, RefusedEntry,
-    ::testing::Values(Refusal{"letters_in_minutes", {"京都", "良", T, "1600", "a", "", ""}, F::TimeNotNumber},
-                      Refusal{"one_blank_seconds", {"京都", "良", T, "1600", "1", " ", ""}, F::TimeNotNumber},
-                      Refusal{"exponent_tenths", {"京都", "良", T, "1600", "1", "30", "1e0"}, F::TimeNotNumber},
-                      Refusal{"comma_in_dot_locale", {"京都", "良", T, "1600", "1", "3,5", ""}, F::TimeNotNumber},
-                      Refusal{"distance_letters", {"京都", "良", T, "16OO", "1", "35", ""}, F::DistanceInvalid},
-                      Refusal{"distance_one_blank", {"京都", "良", T, " ", "1", "35", ""}, F::DistanceInvalid},
-                      Refusal{"distance_zero", {"京都", "良", T, "0", "1", "35", ""}, F::DistanceInvalid},
-                      Refusal{"distance_negative_zero", {"京都", "良", T, "-0", "1", "35", ""}, F::DistanceInvalid},
-                      Refusal{"distance_full_width_zero", {"京都", "良", T, "０.０", "", "", ""}, F::DistanceInvalid},
-                      Refusal{"distance_too_large",
-                              {"京都", "良", T, "1" + std::string(400, '0'), "1", "35", ""},
-                              F::DistanceInvalid},
-                      Refusal{"distance_infinity", {"京都", "良", T, "inf", "1", "35", ""}, F::DistanceInvalid},
-                      // The pace of a distance this small overflows, so no index can be shown.
-                      Refusal{"distance_so_small_the_pace_overflows",
-                              {"京都", "良", T, "0." + std::string(320, '0') + "1", "1", "35", ""},
-                              F::DistanceInvalid},
-                      Refusal{"distance_that_underflows_to_zero",
-                              {"京都", "良", T, "0." + std::string(400, '0') + "1", "1", "35", ""},
-                              F::DistanceInvalid}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(
+        Refusal{"letters_in_minutes", {"京都", "良", T, "1600", "a", "", ""}, F::TimeNotNumber},
+        Refusal{"one_blank_seconds", {"京都", "良", T, "1600", "1", " ", ""}, F::TimeNotNumber},
+        Refusal{"exponent_tenths", {"京都", "良", T, "1600", "1", "30", "1e0"}, F::TimeNotNumber},
+        Refusal{"comma_in_dot_locale", {"京都", "良", T, "1600", "1", "3,5", ""}, F::TimeNotNumber},
+        Refusal{"distance_letters", {"京都", "良", T, "16OO", "1", "35", ""}, F::DistanceInvalid},
+        Refusal{"distance_one_blank", {"京都", "良", T, " ", "1", "35", ""}, F::DistanceInvalid},
+        Refusal{"distance_zero", {"京都", "良", T, "0", "1", "35", ""}, F::DistanceInvalid},
+        Refusal{"distance_negative_zero", {"京都", "良", T, "-0", "1", "35", ""}, F::DistanceInvalid},
+        Refusal{"distance_full_width_zero", {"京都", "良", T, "０.０", "", "", ""}, F::DistanceInvalid},
+        Refusal{"distance_too_large", {"京都", "良", T, hugeNumber(400), "1", "35", ""}, F::DistanceInvalid},
+        Refusal{"distance_infinity", {"京都", "良", T, "inf", "1", "35", ""}, F::DistanceInvalid},
+        // The pace of a distance this small overflows, so no index can be shown.
+        Refusal{"distance_so_small_the_pace_overflows",
+                {"京都", "良", T, tinyNumber(320), "1", "35", ""},
+                F::DistanceInvalid},
+        Refusal{
+            "distance_that_underflows_to_zero", {"京都", "良", T, tinyNumber(400), "1", "35", ""}, F::DistanceInvalid}),
+    CaseName{});
 
 struct Accepted {
     const char* name;
@@ -110,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Accepted{"negative_zero_minutes", {"京都", "良", T, "1600", "-0", "35", ""}},
                       Accepted{"blank_going_is_not_missing", {"京都", " ", T, "1600", "1", "35", ""}},
                       Accepted{"long_digit_run", {"京都", "良", T, std::string(300, '0') + "1600", "1", "35", ""}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 }  // namespace
 }  // namespace kestrova

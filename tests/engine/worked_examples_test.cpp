@@ -5,10 +5,13 @@
 #include <ostream>
 #include <string>
 
+#include "case_name.hpp"
 #include "kestrova/speed_index.hpp"
 
 namespace kestrova {
 namespace {
+
+using testing_support::CaseName;
 
 struct Worked {
     const char* name;
@@ -68,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         Worked{"slowest_accepted_time", {"京都", "良", T, "2000", "5", "59", "9"}, 17995, "-1109.5"},
         Worked{"zero_time_fields", {"京都", "良", T, "2000", "0", "0", "0"}, 0, "690"},
         Worked{"blank_venue_is_unknown_not_missing", {" ", "良", D, "1600", "1", "40", "0"}, 12274, "-537.4"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 // The line is read at the entered distance below 2000 m, at 2000 m up to
 // 2999 m and at 2400 m from 3000 m; the pace always uses the entered one.
@@ -86,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Worked{"nakayama_dirt_2000", {"中山", "良", D, "2000", "2", "5", "0"}, 5771, "112.9"},
                       Worked{"nakayama_dirt_2999", {"中山", "良", D, "2999", "3", "10", "0"}, 5856, "104.4"},
                       Worked{"nakayama_dirt_3000", {"中山", "良", D, "3000", "3", "10", "0"}, 5618, "128.2"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 // Texts that are numbers in another form, and distances the design does not
 // refuse, are rated like any other.
@@ -102,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                              {"京都", "良", T, "0.0000000001", "1", "0", "0"},
                              60000000000000576,
                              "-5.99999999999937E+15"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST(DisplayTextOfResult, uses_the_callers_decimal_separator) {
     const RaceEntry e{"京都", "良", Surface::Turf, "2000", "2", "0", "3"};
