@@ -1,0 +1,27 @@
+#include "csv/field_writer.hpp"
+
+#include <algorithm>
+
+namespace kestrova::csv {
+
+bool needsQuotes(std::string_view field) noexcept {
+    return std::any_of(field.begin(), field.end(),
+                       [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
+}
+
+void appendField(std::string& out, std::string_view field) {
+    if (!needsQuotes(field)) {
+        out.append(field);
+        return;
+    }
+    out.push_back('"');
+    for (std::size_t quote; (quote = field.find('"')) != std::string_view::npos;) {
+        out.append(field.substr(0, quote + 1));
+        out.push_back('"');
+        field.remove_prefix(quote + 1);
+    }
+    out.append(field);
+    out.push_back('"');
+}
+
+}  // namespace kestrova::csv

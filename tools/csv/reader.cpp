@@ -1,0 +1,198 @@
+#include "csv/reader.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace kestrova::csv {
+namespace {
+
+// The bytes that end or spoil an unquoted field.
+constexpr std::array<bool, 256> kStopsUnquoted = [] {
+    std::array<bool, 256> stops{};
+    stops[static_cast<unsigned char>(',')] = true;
+    stops[static_cast<unsigned char>('\n')] = true;
+    stops[static_cast<unsigned char>('"')] = true;
+    return stops;
+}();
+
+std::size_t countLineFeeds(const char* from, const char* to) { return static_cast<std::size_t>(std::count(from, to, '\n')); }
+
+}  // namespace
+
+Reader::Reader(ByteSource& source, std::size_t initialCapacity)
+    : source_(source), buffer_(std::max<std::size_t>(initialCapacity, 4)) {}
+
+bool Reader::next(Record& record) {
+    if (!started_) skipByteOrderMark();
+    for (;;) {
+        if (begin_ == end_) {
+            if (eof_) return false;
+            refill();
+            continue;
+        }
+        if (parse(record) == Step::Done) return true;
+        refill();
+    }
+}
+
+void Reader::skipByteOrderMark() {
+    started_ = true;
+    while (end_ < 3 && !eof_) refill();
+    if (end_ >= 3 && std::memcmp(buffer_.data(), "\xEF\xBB\xBF", 3) == 0) begin_ = 3;
+}
+
+// Keeps the unfinished record, moved to the front, and reads at least as many
+// new bytes as it already has, so re-parsing a long record stays linear.
+void Reader::refill() {
+    const std::size_t kept = end_ - begin_;
+    if (begin_ > 0) {
+        std::memmove(buffer_.data(), buffer_.data() + begin_, kept);
+        begin_ = 0;
+        end_ = kept;
+    }
+    if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);
+    const std::size_t want = std::min(buffer_.size() - end_, std::max<std::size_t>(kept, 1));
+    for (std::size_t got = 0; got < want;) {
+        const std::size_t n = source_.read(std::span<char>(buffer_.data() + end_, buffer_.size() - end_));
+        if (n == 0) {
+            eof_ = true;
+            return;
+        }
+        end_ += n;
+        got += n;
+    }
+}
+
+// Parses the record at begin_ from scratch; asks for more input when the
+// record may go on past the bytes read so far.
+Reader::Step Reader::parse(Record& record) {
+    spans_.clear();
+    scratch_.clear();
+    record.malformation.reset();
+    std::size_t at = begin_;
+    bool anyQuoted = false;  // only a quoted field can hold a line break
+    for (bool recordEnds = false; !recordEnds;) {
+        const bool quoted = at < end_ && buffer_[at] == '"';
+        anyQuoted = anyQuoted || quoted;
+        const Step step = quoted ? parseQuoted(at, recordEnds, record) : parseUnquoted(at, recordEnds, record);
+        if (step == Step::NeedMore || record.malformation) return step;
+    }
+    finish(record, at, anyQuoted);
+    return Step::Done;
+}
+
+Reader::Step Reader::parseUnquoted(std::size_t& at, bool& recordEnds, Record& record) {
+    const char* data = buffer_.data();
+    std::size_t j = at;
+    while (j < end_ && !kStopsUnquoted[static_cast<unsigned char>(data[j])]) ++j;
+    if (j == end_) {
+        if (!eof_) return Step::NeedMore;
+        spans_.push_back({false, at, j - at});
+        at = j;
+        recordEnds = true;
+        return Step::Done;
+    }
+    if (data[j] == '"') return fault(j, Malformation::QuoteInUnquotedField, record);
+    std::size_t size = j - at;
+    if (data[j] == '\n') {
+        recordEnds = true;
+        if (size > 0 && data[j - 1] == '\r') --size;  // CRLF ends the record
+    }
+    spans_.push_back({false, at, size});
+    at = j + 1;
+    return Step::Done;
+}
+
+Reader::Step Reader::parseQuoted(std::size_t& at, bool& recordEnds, Record& record) {
+    const char* data = buffer_.data();
+    const std::size_t opening = at;
+    std::size_t segment = at + 1;  // start of the text not yet taken into the field
+    bool unescaped = false;
+    const std::size_t scratchStart = scratch_.size();
+    for (std::size_t from = segment;;) {
+        const void* hit = std::memchr(data + from, '"', end_ - from);
+        if (hit == nullptr) {
+            if (!eof_) return Step::NeedMore;
+            return fault(opening, Malformation::UnterminatedQuote, record);
+        }
+        const std::size_t quote = static_cast<std::size_t>(static_cast<const char*>(hit) - data);
+        const std::size_t after = quote + 1;
+        if (after == end_ && !eof_) return Step::NeedMore;
+        if (after < end_ && data[after] == '"') {  // a doubled quote stands for one
+            scratch_.append(data + segment, after - segment);
+            unescaped = true;
+            segment = after + 1;
+            from = segment;
+            continue;
+        }
+        std::size_t next = after;
+        if (after == end_) {
+            recordEnds = true;
+        } else if (data[after] == ',') {
+            next = after + 1;
+        } else if (data[after] == '\n') {
+            recordEnds = true;
+            next = after + 1;
+        } else if (data[after] == '\r' && after + 1 < end_ && data[after + 1] == '\n') {
+            recordEnds = true;
+            next = after + 2;
+        } else if (data[after] == '\r' && after + 1 == end_ && !eof_) {
+            return Step::NeedMore;
+        } else {
+            return fault(after, Malformation::TextAfterClosingQuote, record);
+        }
+        if (unescaped) {
+            scratch_.append(data + segment, quote - segment);
+            spans_.push_back({true, scratchStart, scratch_.size() - scratchStart});
+        } else {
+            spans_.push_back({false, segment, quote - segment});
+        }
+        at = next;
+        return Step::Done;
+    }
+}
+
+// The record runs on to the end of the line the fault is on; reading carries
+// on at the next line, so one bad quote costs one record, not the rest.
+Reader::Step Reader::fault(std::size_t at, Malformation kind, Record& record) {
+    const char* data = buffer_.data();
+    const void* lf = std::memchr(data + at, '\n', end_ - at);
+    if (lf == nullptr && !eof_) return Step::NeedMore;
+    const std::size_t lineEnd = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - data) : end_;
+    std::size_t rawEnd = lineEnd;
+    if (lf && rawEnd > begin_ && data[rawEnd - 1] == '\r') --rawEnd;
+
+    record.malformation = kind;
+    record.faultLine = line_ + countLineFeeds(data + begin_, data + at);
+    record.line = line_;
+    record.fields.clear();
+    for (std::size_t from = begin_;;) {
+        const void* comma = std::memchr(data + from, ',', rawEnd - from);
+        const std::size_t to = comma ? static_cast<std::size_t>(static_cast<const char*>(comma) - data) : rawEnd;
+        record.fields.emplace_back(data + from, to - from);
+        if (!comma) break;
+        from = to + 1;
+    }
+    const std::size_t next = lf ? lineEnd + 1 : end_;
+    line_ += countLineFeeds(data + begin_, data + next);
+    begin_ = next;
+    return Step::Done;
+}
+
+void Reader::finish(Record& record, std::size_t next, bool multiLine) {
+    const char* data = buffer_.data();
+    record.line = line_;
+    record.fields.clear();
+    for (const FieldSpan& s : spans_) {
+        record.fields.emplace_back((s.inScratch ? scratch_.data() : data) + s.offset, s.size);
+    }
+    if (multiLine) {
+        line_ += countLineFeeds(data + begin_, data + next);
+    } else if (next > begin_ && data[next - 1] == '\n') {
+        ++line_;
+    }
+    begin_ = next;
+}
+
+}  // namespace kestrova::csv

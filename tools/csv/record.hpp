@@ -1,0 +1,22 @@
+// One CSV record as the reader hands it out.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "csv/malformation.hpp"
+
+namespace kestrova::csv {
+
+struct Record {
+    // Valid until the reader reads the next record. A malformed record holds
+    // its raw text split at every comma, quotes and all, so nothing is lost.
+    std::vector<std::string_view> fields;
+    std::size_t line = 0;  // the line the record begins on, from 1
+    std::optional<Malformation> malformation;
+    std::size_t faultLine = 0;  // where the malformation was found
+};
+
+}  // namespace kestrova::csv

@@ -1,0 +1,26 @@
+// Input from a named file, or from standard input for "-".
+#pragma once
+
+#include <string>
+
+#include "csv/byte_source.hpp"
+
+namespace kestrova::rate {
+
+class FileSource final : public csv::ByteSource {
+public:
+    // Throws std::system_error with the system's reason when it cannot open.
+    explicit FileSource(const std::string& path);
+    ~FileSource() override;
+    FileSource(const FileSource&) = delete;
+    FileSource& operator=(const FileSource&) = delete;
+
+    // Throws std::system_error on a read error (a directory, say).
+    std::size_t read(std::span<char> out) override;
+
+private:
+    int fd_;
+    bool owned_;
+};
+
+}  // namespace kestrova::rate
