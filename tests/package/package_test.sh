@@ -1,0 +1,223 @@
+#!/bin/bash
+# Checks of the Debian package as a user receives it: built by cpack from the
+# build tree, unpacked into a scratch root, and examined and run from there.
+#
+#   package_test.sh CASE
+#
+# The build passes its facts in the environment (see CMakeLists.txt beside
+# this file). A case exits 77 when the program it checks is not built.
+set -u -o pipefail
+
+readonly SKIP=77
+readonly APP_ID=org.kestrova.Kestrova
+readonly OUT="${PKG_WORK_DIR:?}/out"
+readonly ROOT="${PKG_WORK_DIR}/root"
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+need_window() { [[ "${PKG_HAVE_WINDOW:?}" == 1 ]] || { echo "kestrova is not built"; exit $SKIP; }; }
+need_rate() { [[ "${PKG_HAVE_RATE:?}" == 1 ]] || { echo "kestrova-rate is not built"; exit $SKIP; }; }
+
+the_deb() {
+  local debs=("$OUT"/kestrova_*.deb)
+  [[ ${#debs[@]} -eq 1 && -f "${debs[0]}" ]] || fail "expected one kestrova_*.deb in $OUT, found: ${debs[*]}"
+  echo "${debs[0]}"
+}
+
+# The value of KEY in the [Desktop Entry] group of the installed entry.
+desktop_key() {
+  sed -n '/^\[Desktop Entry\]/,/^\[/{s/^'"$1"'=//p}' "$ROOT/usr/share/applications/$APP_ID.desktop"
+}
+
+case_build() {
+  rm -rf "$OUT" "$ROOT"
+  mkdir -p "$OUT" "$ROOT" || exit 1
+  cpack -G DEB --config "${PKG_BUILD_DIR:?}/CPackConfig.cmake" -B "$OUT" >"$OUT/cpack.log" 2>&1 ||
+    { cat "$OUT/cpack.log"; fail "cpack failed"; }
+  local deb
+  deb=$(the_deb) || exit 1
+  dpkg-deb -x "$deb" "$ROOT" || fail "cannot unpack $deb"
+  dpkg-deb -I "$deb"
+}
+
+case_control() {
+  local deb field
+  deb=$(the_deb) || exit 1
+  for field in Package Version Architecture Maintainer Section Priority Homepage Description; do
+    [[ -n "$(dpkg-deb -f "$deb" "$field")" ]] || fail "control field $field is empty"
+  done
+  [[ "$(dpkg-deb -f "$deb" Package)" == kestrova ]] || fail "package is not named kestrova"
+  [[ "$(dpkg-deb -f "$deb" Recommends)" == *fonts-ipafont-gothic* ]] ||
+    fail "Recommends lacks fonts-ipafont-gothic: $(dpkg-deb -f "$deb" Recommends)"
+
+  # The dependencies must be exactly what dpkg-shlibdeps finds in the
+  # packaged binaries: nothing written by hand, nothing missing.
+  local bins=()
+  [[ "$PKG_HAVE_WINDOW" == 1 ]] && bins+=(-e "$ROOT/usr/bin/kestrova")
+  [[ "$PKG_HAVE_RATE" == 1 ]] && bins+=(-e "$ROOT/usr/bin/kestrova-rate")
+  [[ ${#bins[@]} -gt 0 ]] || { echo "no program is built"; exit $SKIP; }
+  local scratch="$PKG_WORK_DIR/shlibdeps"
+  rm -rf "$scratch" && mkdir -p "$scratch/debian" || exit 1
+  printf 'Source: kestrova\n\nPackage: kestrova\nArchitecture: any\n' >"$scratch/debian/control"
+  local expected actual
+  expected=$(cd "$scratch" && dpkg-shlibdeps -O "${bins[@]}" 2>/dev/null | sed -n 's/^shlibs:Depends=//p') ||
+    fail "dpkg-shlibdeps failed"
+  actual=$(dpkg-deb -f "$deb" Depends)
+  [[ -n "$expected" ]] || fail "dpkg-shlibdeps found no dependency"
+  normalise() { tr ',' '\n' | sed 's/^ *//; s/ *$//' | sed '/^$/d' | sort; }
+  diff <(normalise <<<"$expected") <(normalise <<<"$actual") ||
+    fail "Depends ($actual) is not what dpkg-shlibdeps finds ($expected)"
+  [[ "$actual" == *libc6* ]] || fail "Depends lacks libc6: $actual"
+  if [[ "$PKG_HAVE_WINDOW" == 1 ]]; then
+    [[ "$actual" == *libqt6widgets6* ]] || fail "Depends lacks the Qt widgets library: $actual"
+  fi
+}
+
+case_layout() {
+  local expected=(usr/share/doc/kestrova/copyright)
+  if [[ "$PKG_HAVE_WINDOW" == 1 ]]; then
+    expected+=(usr/bin/kestrova
+      "usr/share/applications/$APP_ID.desktop"
+      "usr/share/metainfo/$APP_ID.metainfo.xml"
+      "usr/share/icons/hicolor/32x32/apps/$APP_ID.png"
+      "usr/share/icons/hicolor/48x48/apps/$APP_ID.png")
+  fi
+  if [[ "$PKG_HAVE_RATE" == 1 ]]; then
+    expected+=(usr/bin/kestrova-rate usr/share/man/man1/kestrova-rate.1)
+  fi
+  local path missing=0
+  for path in "${expected[@]}"; do
+    [[ -f "$ROOT/$path" ]] || { echo "missing: /$path" >&2; missing=1; }
+  done
+  local exe
+  for exe in kestrova kestrova-rate; do
+    if [[ -e "$ROOT/usr/bin/$exe" && ! -x "$ROOT/usr/bin/$exe" ]]; then
+      echo "not executable: /usr/bin/$exe" >&2
+      missing=1
+    fi
+  done
+  [[ $missing == 0 ]] || { (cd "$ROOT" && find . -type f | sort) >&2; fail "files missing from the package"; }
+}
+
+case_desktop_entry() {
+  need_window
+  local entry="$ROOT/usr/share/applications/$APP_ID.desktop"
+  desktop-file-validate "$entry" || fail "desktop-file-validate rejects $entry"
+  [[ "$(desktop_key Icon)" == "$APP_ID" ]] || fail "Icon is not $APP_ID"
+  [[ "$(desktop_key StartupWMClass)" == "$APP_ID" ]] || fail "StartupWMClass is not $APP_ID"
+  local exec
+  exec=$(desktop_key Exec)
+  [[ -x "$ROOT/usr/bin/${exec%% *}" ]] || fail "Exec=$exec is not a packaged program"
+  local key
+  for key in 'Name\[ja\]' 'Comment\[ja\]' 'Keywords' 'Keywords\[ja\]'; do
+    [[ -n "$(desktop_key "$key")" ]] || fail "the entry has no $key"
+  done
+}
+
+case_metainfo() {
+  need_window
+  local meta="$ROOT/usr/share/metainfo/$APP_ID.metainfo.xml"
+  appstreamcli validate --no-net --explain "$meta" || fail "appstreamcli rejects $meta"
+  grep -q "<id>$APP_ID</id>" "$meta" || fail "the component id is not $APP_ID"
+  grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$meta" ||
+    fail "the metainfo does not launch $APP_ID.desktop"
+  grep -q '@[A-Z_]*@' "$meta" && fail "an unconfigured placeholder is left in $meta"
+  return 0
+}
+
+case_icons() {
+  need_window
+  local size
+  for size in 32 48; do
+    "${PKG_ICON_TOOL:?}" check-scaled "${PKG_ICON_DESIGN:?}" $size \
+      "$ROOT/usr/share/icons/hicolor/${size}x${size}/apps/$APP_ID.png" || fail "the ${size}x${size} icon"
+  done
+  "$PKG_ICON_TOOL" check-ico "$PKG_ICON_DESIGN" "${PKG_WINDOWS_ICON:?}" 32 48 ||
+    fail "the committed Windows icon is not made from the current design"
+}
+
+case_rate() {
+  need_rate
+  local rate="$ROOT/usr/bin/kestrova-rate" out
+  out=$("$rate" --version) || fail "kestrova-rate --version failed"
+  [[ "$out" == *"${PKG_VERSION:?}"* ]] || fail "--version does not name version $PKG_VERSION: $out"
+
+  local input=$'venue,going,surface,distance,minutes,seconds,tenths\n京都,良,芝,2000,2,0,3\n'
+  local expected=$'venue,going,surface,distance,minutes,seconds,tenths,index,refusal\n京都,良,芝,2000,2,0,3,88.5,'
+  out=$(printf '%s' "$input" | "$rate") || fail "kestrova-rate exited with status $? on one good record"
+  [[ "$out" == "$expected" ]] || fail "one record rated as:"$'\n'"$out"$'\n'"expected:"$'\n'"$expected"
+}
+
+case_window_offscreen() {
+  need_window
+  local log="$PKG_WORK_DIR/window-offscreen.log"
+  QT_QPA_PLATFORM=offscreen "$ROOT/usr/bin/kestrova" >"$log" 2>&1 &
+  local pid=$!
+  sleep 1.5
+  if ! kill -0 "$pid" 2>/dev/null; then
+    wait "$pid"
+    local status=$?
+    cat "$log" >&2
+    fail "the window program ended by itself within 1.5 s (status $status)"
+  fi
+  kill "$pid"
+  wait "$pid" 2>/dev/null
+  cat "$log"
+  return 0
+}
+
+# On X11 a launcher matches the running window to its entry by WM_CLASS; the
+# entry's StartupWMClass must name the class the program really sets.
+case_window_x11_class() {
+  need_window
+  local expected
+  expected=$(desktop_key StartupWMClass)
+  [[ -n "$expected" ]] || fail "the entry has no StartupWMClass"
+  local found
+  found=$(xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
+    "$1" >/dev/null 2>&1 &
+    pid=$!
+    for _ in $(seq 100); do
+      for w in $(xwininfo -root -children 2>/dev/null | sed -n "s/^ *\(0x[0-9a-f]*\) \"Kestrova\".*/\1/p"); do
+        class=$(xprop -id "$w" WM_CLASS 2>/dev/null | sed -n "s/^WM_CLASS([A-Z_]*) = //p")
+        if [[ -n "$class" ]]; then echo "$class"; kill "$pid"; exit 0; fi
+      done
+      kill -0 "$pid" 2>/dev/null || exit 1
+      sleep 0.1
+    done
+    kill "$pid"; exit 1' _ "$ROOT/usr/bin/kestrova") || fail "no window titled Kestrova appeared under Xvfb"
+  echo "WM_CLASS = $found"
+  # WM_CLASS is "instance", "class"; the class is what StartupWMClass names.
+  local class
+  class=$(sed 's/^"[^"]*", "\([^"]*\)"$/\1/' <<<"$found")
+  [[ "$class" == "$expected" ]] || fail "the window's class is $class, the entry says StartupWMClass=$expected"
+}
+
+case_hardening() {
+  local exe=$1
+  case "$exe" in
+    kestrova) need_window ;;
+    kestrova-rate) need_rate ;;
+  esac
+  # The four protections Debian builds with; control-flow protection is not
+  # one of them on this release.
+  hardening-check --nocfprotection "$ROOT/usr/bin/$exe" || fail "$exe is not hardened"
+}
+
+case "${1:-}" in
+  build) case_build ;;
+  control) case_control ;;
+  layout) case_layout ;;
+  desktop-entry) case_desktop_entry ;;
+  metainfo) case_metainfo ;;
+  icons) case_icons ;;
+  rate) case_rate ;;
+  window-offscreen) case_window_offscreen ;;
+  window-x11-class) case_window_x11_class ;;
+  hardening-kestrova) case_hardening kestrova ;;
+  hardening-kestrova-rate) case_hardening kestrova-rate ;;
+  *) fail "unknown case '${1:-}'" ;;
+esac
