@@ -1,0 +1,19 @@
+// Kestrova: opens the speed-index window and runs until it is closed.
+#include <QApplication>
+#include <QGuiApplication>
+
+#include "main_window.hpp"
+#include "toolkit.hpp"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kestrova"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.kestrova.Kestrova"));
+    kestrova::window::installFontSubstitutions();
+    kestrova::window::setProgramIcon();
+
+    kestrova::window::Form1 form;
+    form.show();
+    return app.exec();
+}

@@ -1,0 +1,16 @@
+#include "surface_theme.hpp"
+
+#include "toolkit.hpp"
+
+namespace kestrova::window {
+
+void applyTheme(Toolkit& toolkit, const SurfaceTheme& theme) {
+    for (const ThemeTarget& target : kThemeTargets)
+        toolkit.setBackColour(target.control, target.colour == ThemeColour::Button ? theme.button : theme.surface);
+}
+
+void Option1_Click(Toolkit& toolkit) { applyTheme(toolkit, kTurfTheme); }
+
+void Option2_Click(Toolkit& toolkit) { applyTheme(toolkit, kDirtTheme); }
+
+}  // namespace kestrova::window

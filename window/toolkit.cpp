@@ -1,0 +1,393 @@
+#include "toolkit.hpp"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDialog>
+#include <QFont>
+#include <QGroupBox>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QValidator>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+#include <vector>
+
+namespace kestrova::window {
+namespace {
+
+QString qs(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+QColor qcolour(Colour c) { return QColor(c.red(), c.green(), c.blue()); }
+
+Colour colourOf(const QColor& c) { return rgb(c.red(), c.green(), c.blue()); }
+
+QFont qfont(const FontDesign& f) {
+    QFont font(qs(f.family));
+    font.setPointSizeF(f.pointSize);
+    font.setWeight(QFont::Normal);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    return font;
+}
+
+// A dialog is the one kind of Qt window with a default button that Enter
+// presses; Esc, which would reject a dialog, must leave this window alone.
+class FormWindow : public QDialog {
+public:
+    FormWindow() : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return;
+        }
+        QDialog::keyPressEvent(event);
+    }
+};
+
+// The maximum length counts UTF-16 units, so cutting a pasted text to length
+// can leave half of a character outside the basic plane; drop such halves.
+class WholeCharacterValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& pos) const override {
+        for (qsizetype i = 0; i < input.size();) {
+            const bool pairHere = i + 1 < input.size() && input[i].isHighSurrogate() && input[i + 1].isLowSurrogate();
+            if (pairHere) {
+                i += 2;
+            } else if (input[i].isSurrogate()) {
+                input.remove(i, 1);
+                if (pos > i) --pos;
+            } else {
+                ++i;
+            }
+        }
+        return Acceptable;
+    }
+};
+
+Qt::Alignment qalignment(Alignment a) { return a == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft; }
+
+// Option buttons and the push button paint with the Button role, the rest
+// with Window.
+QPalette::ColorRole backRole(ControlKind kind) {
+    return kind == ControlKind::OptionButton || kind == ControlKind::PushButton ? QPalette::Button : QPalette::Window;
+}
+
+Qt::FocusPolicy focusPolicy(TabStop stop) {
+    switch (stop) {
+        case TabStop::Tab: return Qt::StrongFocus;
+        case TabStop::Click: return Qt::ClickFocus;
+        case TabStop::None: break;
+    }
+    return Qt::NoFocus;
+}
+
+QIcon programIcon() { return QIcon(QStringLiteral(":/kestrova/icon/kestrova.png")); }
+
+QString displayedPrompt(const std::string& prompt) {
+    // Qt breaks lines at LF; a CR left in front of it would show as a glyph.
+    return qs(prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+}  // namespace
+
+struct Toolkit::Impl {
+    FormWindow* form = nullptr;  // owns every widget below
+    QWidget* client = nullptr;
+    QButtonGroup* options = nullptr;
+    std::string formName;
+    std::map<std::string, QWidget*, std::less<>> widgets;
+    std::map<std::string, ControlKind, std::less<>> kinds;
+    std::map<std::string, QAction*, std::less<>> actions;
+    MessagePresenter presenter;
+
+    QWidget* find(std::string_view name) const {
+        if (name == formName) return client;
+        const auto it = widgets.find(name);
+        if (it == widgets.end()) throw std::out_of_range("no control named " + std::string(name));
+        return it->second;
+    }
+
+    template <typename W>
+    W* as(std::string_view name) const {
+        auto* w = qobject_cast<W*>(find(name));
+        if (!w) throw std::invalid_argument("control of another kind: " + std::string(name));
+        return w;
+    }
+
+    QPalette::ColorRole roleOf(std::string_view name) const {
+        const auto it = kinds.find(name);
+        return it == kinds.end() ? QPalette::Window : backRole(it->second);
+    }
+
+    void buildForm(const FormDesign& design);
+    void buildMenu(const MenuDesign& menu);
+    QWidget* buildControl(const ControlDesign& c, QWidget* parent);
+    void place(const FormDesign& design);
+    void setTabOrder(const FormDesign& design);
+};
+
+void Toolkit::Impl::buildForm(const FormDesign& design) {
+    formName = std::string(design.name);
+    form = new FormWindow;
+    form->setObjectName(qs(design.name));
+    form->setWindowTitle(qs(design.title));
+    form->setWindowIcon(programIcon());
+    form->setSizeGripEnabled(false);
+
+    // The client area is a widget of its own, so the menu bar keeps the
+    // platform's colours and font while the area takes the design's; it
+    // grows with the window, and the controls keep their places in it.
+    client = new QWidget(form);
+    client->setObjectName(qs(design.name) + QStringLiteral("_client"));
+    client->setMinimumSize(pixelsFromTwips(design.clientWidth), pixelsFromTwips(design.clientHeight));
+    client->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    client->setFont(qfont(design.font));
+    client->setAutoFillBackground(true);
+
+    auto* layout = new QVBoxLayout(form);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(client);
+    buildMenu(design.menu);
+
+    QPalette palette = client->palette();
+    palette.setColor(QPalette::Window, qcolour(design.back));
+    client->setPalette(palette);
+
+    options = new QButtonGroup(form);
+    options->setExclusive(true);
+}
+
+void Toolkit::Impl::buildMenu(const MenuDesign& menu) {
+    auto* bar = new QMenuBar(form);
+    bar->setObjectName(qs(menu.name) + QStringLiteral("_bar"));
+    QMenu* help = bar->addMenu(qs(menu.caption));
+    help->setObjectName(qs(menu.name));
+    QAction* item = help->addAction(qs(menu.itemCaption));
+    item->setObjectName(qs(menu.itemName));
+    actions.emplace(std::string(menu.itemName), item);
+    form->layout()->setMenuBar(bar);
+}
+
+QWidget* Toolkit::Impl::buildControl(const ControlDesign& c, QWidget* parent) {
+    QWidget* w = nullptr;
+    switch (c.kind) {
+        case ControlKind::Frame: w = new QGroupBox(qs(c.caption), parent); break;
+        case ControlKind::Label: {
+            auto* label = new QLabel(qs(c.caption), parent);
+            label->setAlignment(qalignment(c.alignment) | Qt::AlignTop);
+            label->setTextFormat(Qt::PlainText);
+            w = label;
+            break;
+        }
+        case ControlKind::PushButton: {
+            auto* button = new QPushButton(qs(c.caption), parent);
+            button->setDefault(c.defaultButton);
+            button->setAutoDefault(false);
+            w = button;
+            break;
+        }
+        case ControlKind::OptionButton: {
+            auto* option = new QRadioButton(qs(c.caption), parent);
+            options->addButton(option, options->buttons().size());
+            option->setChecked(c.selected);
+            w = option;
+            break;
+        }
+        case ControlKind::TextBox: {
+            auto* edit = new QLineEdit(parent);
+            edit->setAlignment(qalignment(c.alignment) | Qt::AlignVCenter);
+            edit->setFrame(c.border);
+            if (c.maxLength > 0) {
+                edit->setMaxLength(c.maxLength);
+                edit->setValidator(new WholeCharacterValidator(edit));
+            }
+            w = edit;
+            break;
+        }
+        case ControlKind::ComboBox: {
+            auto* combo = new QComboBox(parent);
+            combo->setEditable(true);
+            combo->setInsertPolicy(QComboBox::NoInsert);
+            // The default completer rewrites what is typed ("中" becomes "中山").
+            combo->setCompleter(nullptr);
+            for (std::size_t i = 0; i < c.items.size(); ++i) combo->addItem(qs(c.items[i]), static_cast<int>(i));
+            combo->setCurrentIndex(-1);
+            combo->clearEditText();
+            w = combo;
+            break;
+        }
+    }
+    w->setObjectName(qs(c.name));
+    if (!c.font.family.empty()) w->setFont(qfont(c.font));
+    if (c.themed) {
+        QPalette palette = w->palette();
+        palette.setColor(backRole(c.kind), qcolour(c.back));
+        palette.setColor(QPalette::Window, qcolour(c.back));
+        w->setPalette(palette);
+        // Push buttons paint their own face; the others must fill their
+        // rectangle or show their parent's colour through.
+        w->setAutoFillBackground(c.kind != ControlKind::PushButton);
+    }
+    if (!c.accessibleName.empty()) w->setAccessibleName(qs(c.accessibleName));
+    w->setFocusPolicy(focusPolicy(c.tabStop));
+    return w;
+}
+
+void Toolkit::Impl::place(const FormDesign& design) {
+    for (const ControlDesign& c : design.controls) {
+        int left = c.left;
+        int top = c.top;
+        if (!c.parent.empty()) {
+            const auto parent = std::find_if(design.controls.begin(), design.controls.end(),
+                                             [&](const ControlDesign& p) { return p.name == c.parent; });
+            left -= parent->left;
+            top -= parent->top;
+        }
+        find(c.name)->setGeometry(pixelsFromTwips(left), pixelsFromTwips(top), pixelsFromTwips(c.width),
+                                  pixelsFromTwips(c.height));
+    }
+    // Frames and labels lie beneath the boxes and buttons drawn over them.
+    for (const ControlDesign& c : design.controls)
+        if (c.kind == ControlKind::Frame || c.kind == ControlKind::Label) find(c.name)->lower();
+}
+
+void Toolkit::Impl::setTabOrder(const FormDesign& design) {
+    std::vector<const ControlDesign*> order;
+    for (const ControlDesign& c : design.controls)
+        if (c.tabStop != TabStop::None) order.push_back(&c);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const ControlDesign* l, const ControlDesign* r) { return l->tabIndex < r->tabIndex; });
+    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(find(order[i - 1]->name), find(order[i]->name));
+    const auto first = std::find_if(order.begin(), order.end(),
+                                    [](const ControlDesign* c) { return c->tabStop == TabStop::Tab; });
+    if (first != order.end()) find((*first)->name)->setFocus(Qt::OtherFocusReason);
+}
+
+Toolkit::Toolkit(const FormDesign& design) : impl_(std::make_unique<Impl>()) {
+    impl_->buildForm(design);
+    // Parents first, so that a control inside a frame finds it.
+    for (const ControlDesign& c : design.controls) {
+        if (!c.parent.empty()) continue;
+        const std::string name(c.name);
+        impl_->widgets.emplace(name, impl_->buildControl(c, impl_->client));
+        impl_->kinds.emplace(name, c.kind);
+    }
+    for (const ControlDesign& c : design.controls) {
+        if (c.parent.empty()) continue;
+        const std::string name(c.name);
+        impl_->widgets.emplace(name, impl_->buildControl(c, impl_->find(c.parent)));
+        impl_->kinds.emplace(name, c.kind);
+    }
+    impl_->place(design);
+    impl_->setTabOrder(design);
+    impl_->form->resize(impl_->form->layout()->minimumSize());
+}
+
+Toolkit::~Toolkit() { delete impl_->form; }
+
+void Toolkit::show() { impl_->form->show(); }
+
+std::string Toolkit::comboText(std::string_view control) const {
+    return impl_->as<QComboBox>(control)->currentText().toStdString();
+}
+
+std::string Toolkit::text(std::string_view control) const {
+    return impl_->as<QLineEdit>(control)->text().toStdString();
+}
+
+void Toolkit::setText(std::string_view control, std::string_view utf8) { impl_->as<QLineEdit>(control)->setText(qs(utf8)); }
+
+bool Toolkit::isSelected(std::string_view control) const { return impl_->as<QAbstractButton>(control)->isChecked(); }
+
+void Toolkit::setBackColour(std::string_view target, Colour colour) {
+    QWidget* w = impl_->find(target);
+    QPalette palette = w->palette();
+    palette.setColor(impl_->roleOf(target), qcolour(colour));
+    palette.setColor(QPalette::Window, qcolour(colour));
+    w->setPalette(palette);
+}
+
+Colour Toolkit::backColour(std::string_view target) const {
+    return colourOf(impl_->find(target)->palette().color(impl_->roleOf(target)));
+}
+
+void Toolkit::showMessage(const MessageBoxRequest& request) {
+    if (impl_->presenter) {
+        impl_->presenter(request);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, qs(request.title), displayedPrompt(request.prompt), QMessageBox::Ok,
+                    impl_->form);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    // Some platform themes give the OK button a stock icon; the box has none.
+    if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->setIcon(QIcon());
+    box.exec();
+    // Hand the keyboard back to the window, as a window manager would.
+    if (impl_->form->isVisible()) impl_->form->activateWindow();
+}
+
+void Toolkit::setMessagePresenter(MessagePresenter presenter) { impl_->presenter = std::move(presenter); }
+
+void Toolkit::onClick(std::string_view control, std::function<void()> handler) {
+    if (const auto it = impl_->actions.find(control); it != impl_->actions.end()) {
+        QObject::connect(it->second, &QAction::triggered, it->second, [h = std::move(handler)] { h(); });
+        return;
+    }
+    auto* button = impl_->as<QAbstractButton>(control);
+    if (qobject_cast<QRadioButton*>(button)) {
+        // The group reports clicks by mouse and Space and the arrow keys'
+        // moves alike; a selection made from code raises no click.
+        const int id = impl_->options->id(button);
+        QObject::connect(impl_->options, &QButtonGroup::idClicked, button, [id, h = std::move(handler)](int clicked) {
+            if (clicked == id) h();
+        });
+        return;
+    }
+    QObject::connect(button, &QAbstractButton::clicked, button, [h = std::move(handler)] { h(); });
+}
+
+std::string Toolkit::decimalSeparator() const { return QLocale().decimalPoint().toStdString(); }
+
+QWidget* Toolkit::window() const { return impl_->form; }
+
+QWidget* Toolkit::clientArea() const { return impl_->client; }
+
+QWidget* Toolkit::widget(std::string_view name) const {
+    if (name == impl_->formName) return impl_->form;
+    if (const auto it = impl_->actions.find(name); it != impl_->actions.end()) return nullptr;
+    return impl_->find(name);
+}
+
+void installFontSubstitutions() {
+    // Linux has no MS Gothic. IPA Gothic was drawn to the same metrics, so the
+    // boxes keep their proportions; Noto Sans CJK JP is wider and taller and
+    // only a last resort.
+    QFont::insertSubstitutions(QStringLiteral("ＭＳ ゴシック"),
+                               {QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans CJK JP")});
+    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"),
+                               {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
+}
+
+void setProgramIcon() { QApplication::setWindowIcon(programIcon()); }
+
+}  // namespace kestrova::window
