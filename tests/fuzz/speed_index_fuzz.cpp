@@ -162,6 +162,67 @@ void checkRefusalOrder(const RaceEntry& e, DecimalSeparator sep, const SpeedInde
     check(std::fabs(distance) < 1e-290, "a finite index refused as not finite", &r);
 }
 
+// ---- Number texts, read by a route of their own ----------------------------
+
+// How a number text made of ASCII (and the separator) must read: blanks, an
+// optional sign, digits with at most one separator. The outer nothing means
+// the text holds other bytes, which the full-width check covers instead.
+std::optional<std::optional<double>> asciiReading(std::string_view text, std::string_view sep) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.substr(i).starts_with(sep)) {
+            i += sep.size() - 1;
+        } else if (static_cast<unsigned char>(text[i]) >= 0x80) {
+            return std::nullopt;
+        }
+    }
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return std::optional<double>{};
+    text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    const bool negative = text.front() == '-';
+    if (text.front() == '+' || negative) text.remove_prefix(1);
+
+    const std::size_t at = text.find(sep);
+    const std::string_view whole = text.substr(0, at);
+    const std::string_view fraction = (at == std::string_view::npos) ? std::string_view{} : text.substr(at + sep.size());
+    const auto allDigits = [](std::string_view t) {
+        return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (whole.size() + fraction.size() == 0 || !allDigits(whole) || !allDigits(fraction)) {
+        return std::optional<double>{};
+    }
+    // Padded with zeros so that neither part is ever empty.
+    std::string plain = negative ? "-0" : "0";
+    plain.append(whole);
+    plain.append(".");
+    plain.append(fraction);
+    plain.append("0");
+    double value = 0.0;
+    const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value, std::chars_format::fixed);
+    if (ec == std::errc::result_out_of_range) {
+        // Past the largest double is no number; below the smallest it is a zero.
+        if (whole.find_first_not_of('0') != std::string_view::npos) return std::optional<double>{};
+        return std::optional<double>{negative ? -0.0 : 0.0};
+    }
+    if (ec != std::errc{} || end != plain.data() + plain.size()) return std::optional<double>{};
+    return std::optional<double>{value};
+}
+
+void checkNumberTexts(const RaceEntry& e, DecimalSeparator sep) {
+    for (const std::string* text : {&e.kyori, &e.fun, &e.byo, &e.ss}) {
+        const auto expected = asciiReading(*text, sep.text());
+        if (!expected) continue;
+        const auto got = kestrova::readNumberText(*text, sep);
+        const bool same = got.has_value() == expected->has_value() &&
+                          (!got || std::bit_cast<std::uint64_t>(*got) == std::bit_cast<std::uint64_t>(**expected));
+        if (!same) {
+            std::fprintf(stderr, "  read %s, expected %s (%.17g)\n", got ? "a number" : "no number",
+                         *expected ? "a number" : "no number", *expected ? **expected : 0.0);
+            printEscaped("text", *text);
+            fail("readNumberText reads an ASCII number text another way");
+        }
+    }
+}
+
 // ---- The display text ------------------------------------------------------
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -345,6 +406,7 @@ void checkEntry(const Input& in) {
     const SpeedIndexResult again = kestrova::calculateSpeedIndex(in.entry, sep);
     check(sameResult(r, again), "the same entry gives another result the second time", &r, &again);
 
+    checkNumberTexts(in.entry, sep);
     checkRefusalOrder(in.entry, sep, r);
     if (r.hasIndex()) {
         checkIndex(r, sep);
