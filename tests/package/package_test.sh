@@ -130,6 +130,7 @@ case_metainfo() {
 
 case_icons() {
   need_window
+  [[ -n "${PKG_ICON_TOOL:-}" ]] || fail "no icon tool was built: is there no icon at $PKG_ICON_DESIGN?"
   local size
   for size in 32 48; do
     "${PKG_ICON_TOOL:?}" check-scaled "${PKG_ICON_DESIGN:?}" $size \
@@ -196,15 +197,39 @@ case_window_x11_class() {
   [[ "$class" == "$expected" ]] || fail "the window's class is $class, the entry says StartupWMClass=$expected"
 }
 
+# Every translation unit of the build must have been compiled optimised with
+# fortification on. The binaries cannot show it by themselves: where no buffer
+# size is known at compile time the compiler rightly keeps the plain libc
+# calls, and hardening-check then finds no checked variant to count.
+check_fortify_flags() {
+  local db="$PKG_BUILD_DIR/compile_commands.json" line opt fortify unit bad=0
+  [[ -s "$db" ]] || fail "no $db to read the compile commands from"
+  while IFS= read -r line; do
+    unit=${line##* -c }
+    unit=${unit%\"*}
+    opt=$(grep -oE -- ' -O[0-9sgz]?( |$)' <<<"$line" | tail -n1 | tr -d ' ')
+    fortify=$(grep -oE -- ' -[UD]_FORTIFY_SOURCE(=[0-9])?' <<<"$line" | tail -n1 | tr -d ' ')
+    if [[ -z "$opt" || "$opt" == -O0 ]]; then
+      echo "not optimised ($opt), so not fortified: $unit" >&2
+      bad=1
+    elif [[ ! "$fortify" =~ ^-D_FORTIFY_SOURCE=[2-9]$ ]]; then
+      echo "not fortified (${fortify:-no flag}): $unit" >&2
+      bad=1
+    fi
+  done < <(grep '"command":' "$db")
+  [[ $bad == 0 ]] || fail "some sources are compiled without -D_FORTIFY_SOURCE=2"
+}
+
 case_hardening() {
   local exe=$1
   case "$exe" in
     kestrova) need_window ;;
     kestrova-rate) need_rate ;;
   esac
-  # The four protections Debian builds with; control-flow protection is not
-  # one of them on this release.
-  hardening-check --nocfprotection "$ROOT/usr/bin/$exe" || fail "$exe is not hardened"
+  # PIE, the stack protector, RELRO and immediate binding are visible in the
+  # binary; control-flow protection is not among Debian's defaults here.
+  hardening-check --nocfprotection --nofortify "$ROOT/usr/bin/$exe" || fail "$exe is not hardened"
+  check_fortify_flags
 }
 
 case "${1:-}" in
