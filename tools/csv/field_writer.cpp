@@ -1,12 +1,23 @@
 #include "csv/field_writer.hpp"
 
-#include <algorithm>
+#include <array>
 
 namespace kestrova::csv {
+namespace {
+
+constexpr std::array<bool, 256> kNeedsQuotes = [] {
+    std::array<bool, 256> needs{};
+    for (const char c : {',', '"', '\r', '\n'}) needs[static_cast<unsigned char>(c)] = true;
+    return needs;
+}();
+
+}  // namespace
 
 bool needsQuotes(std::string_view field) noexcept {
-    return std::any_of(field.begin(), field.end(),
-                       [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
+    for (const char c : field) {
+        if (kNeedsQuotes[static_cast<unsigned char>(c)]) return true;
+    }
+    return false;
 }
 
 void appendField(std::string& out, std::string_view field) {

@@ -21,7 +21,14 @@ std::size_t countLineFeeds(const char* from, const char* to) { return static_cas
 }  // namespace
 
 Reader::Reader(ByteSource& source, std::size_t initialCapacity)
-    : source_(source), buffer_(std::max<std::size_t>(initialCapacity, 4)) {}
+    : source_(source), buffer_(std::max<std::size_t>(initialCapacity, 4)) {
+    scratch_.reserve(buffer_.size());
+}
+
+void Reader::grow() {
+    buffer_.resize(buffer_.size() * 2);
+    scratch_.reserve(buffer_.size());
+}
 
 bool Reader::next(Record& record) {
     if (!started_) skipByteOrderMark();
@@ -51,7 +58,7 @@ void Reader::refill() {
         begin_ = 0;
         end_ = kept;
     }
-    if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);
+    if (end_ == buffer_.size()) grow();
     const std::size_t want = std::min(buffer_.size() - end_, std::max<std::size_t>(kept, 1));
     for (std::size_t got = 0; got < want;) {
         const std::size_t n = source_.read(std::span<char>(buffer_.data() + end_, buffer_.size() - end_));
@@ -67,7 +74,7 @@ void Reader::refill() {
 // Parses the record at begin_ from scratch; asks for more input when the
 // record may go on past the bytes read so far.
 Reader::Step Reader::parse(Record& record) {
-    spans_.clear();
+    record.fields.clear();
     scratch_.clear();
     record.malformation.reset();
     std::size_t at = begin_;
@@ -88,7 +95,7 @@ Reader::Step Reader::parseUnquoted(std::size_t& at, bool& recordEnds, Record& re
     while (j < end_ && !kStopsUnquoted[static_cast<unsigned char>(data[j])]) ++j;
     if (j == end_) {
         if (!eof_) return Step::NeedMore;
-        spans_.push_back({false, at, j - at});
+        record.fields.emplace_back(data + at, j - at);
         at = j;
         recordEnds = true;
         return Step::Done;
@@ -99,7 +106,7 @@ Reader::Step Reader::parseUnquoted(std::size_t& at, bool& recordEnds, Record& re
         recordEnds = true;
         if (size > 0 && data[j - 1] == '\r') --size;  // CRLF ends the record
     }
-    spans_.push_back({false, at, size});
+    record.fields.emplace_back(data + at, size);
     at = j + 1;
     return Step::Done;
 }
@@ -144,9 +151,9 @@ Reader::Step Reader::parseQuoted(std::size_t& at, bool& recordEnds, Record& reco
         }
         if (unescaped) {
             scratch_.append(data + segment, quote - segment);
-            spans_.push_back({true, scratchStart, scratch_.size() - scratchStart});
+            record.fields.emplace_back(scratch_.data() + scratchStart, scratch_.size() - scratchStart);
         } else {
-            spans_.push_back({false, segment, quote - segment});
+            record.fields.emplace_back(data + segment, quote - segment);
         }
         at = next;
         return Step::Done;
@@ -183,10 +190,6 @@ Reader::Step Reader::fault(std::size_t at, Malformation kind, Record& record) {
 void Reader::finish(Record& record, std::size_t next, bool multiLine) {
     const char* data = buffer_.data();
     record.line = line_;
-    record.fields.clear();
-    for (const FieldSpan& s : spans_) {
-        record.fields.emplace_back((s.inScratch ? scratch_.data() : data) + s.offset, s.size);
-    }
     if (multiLine) {
         line_ += countLineFeeds(data + begin_, data + next);
     } else if (next > begin_ && data[next - 1] == '\n') {

@@ -24,17 +24,13 @@ public:
 
 private:
     enum class Step { Done, NeedMore };
-    struct FieldSpan {
-        bool inScratch;
-        std::size_t offset;
-        std::size_t size;
-    };
 
     Step parse(Record& record);
     Step parseQuoted(std::size_t& at, bool& recordEnds, Record& record);
     Step parseUnquoted(std::size_t& at, bool& recordEnds, Record& record);
     Step fault(std::size_t at, Malformation kind, Record& record);
     void finish(Record& record, std::size_t next, bool multiLine);
+    void grow();
     void refill();
     void skipByteOrderMark();
 
@@ -45,8 +41,10 @@ private:
     bool eof_ = false;
     bool started_ = false;
     std::size_t line_ = 1;
-    std::vector<FieldSpan> spans_;
-    std::string scratch_;  // quoted fields whose doubled quotes were undone
+    // Quoted fields whose doubled quotes were undone. It never holds more than
+    // one record, and its capacity follows the buffer's, so it never moves
+    // while a record is read and views into it stay valid.
+    std::string scratch_;
 };
 
 }  // namespace kestrova::csv

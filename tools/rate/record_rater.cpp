@@ -1,9 +1,19 @@
 #include "rate/record_rater.hpp"
 
+#include <array>
+
 #include "rate/refusal.hpp"
 #include "rate/surface_text.hpp"
 
 namespace kestrova::rate {
+namespace {
+
+Rating ratingOf(std::optional<CalcFailure> failure, std::string_view text) {
+    if (failure) return {{}, refusalName(*failure)};
+    return {text, {}};
+}
+
+}  // namespace
 
 Rating RecordRater::rate(std::span<const std::string_view> fields) {
     if (fields.size() != width_) return {{}, kWrongFieldCount};
@@ -11,16 +21,25 @@ Rating RecordRater::rate(std::span<const std::string_view> fields) {
     const auto surface = readSurfaceText(field(Column::Surface));
     if (!surface) return {{}, kBadSurface};
 
-    entry_.siba = *surface;
-    entry_.basyo.assign(field(Column::Venue));
-    entry_.jyoutai.assign(field(Column::Going));
-    entry_.kyori.assign(field(Column::Distance));
-    entry_.fun.assign(field(Column::Minutes));
-    entry_.byo.assign(field(Column::Seconds));
-    entry_.ss.assign(field(Column::Tenths));
+    const std::array<std::string_view, 6> texts{field(Column::Venue),   field(Column::Going),
+                                                field(Column::Distance), field(Column::Minutes),
+                                                field(Column::Seconds),  field(Column::Tenths)};
+    const RatingCache::Key key(*surface, texts);
+    if (const auto known = cache_.find(key)) return ratingOf(known->failure, known->text);
+    return calculate(*surface, texts, key);
+}
+
+Rating RecordRater::calculate(Surface siba, std::span<const std::string_view, 6> texts, const RatingCache::Key& key) {
+    entry_.siba = siba;
+    entry_.basyo.assign(texts[0]);
+    entry_.jyoutai.assign(texts[1]);
+    entry_.kyori.assign(texts[2]);
+    entry_.fun.assign(texts[3]);
+    entry_.byo.assign(texts[4]);
+    entry_.ss.assign(texts[5]);
     result_ = calculateSpeedIndex(entry_);
-    if (const auto failure = result_.failure()) return {{}, refusalName(*failure)};
-    return {result_.displayText(), {}};
+    cache_.store(key, result_);
+    return ratingOf(result_.failure(), result_.displayText());
 }
 
 }  // namespace kestrova::rate

@@ -7,6 +7,7 @@
 
 #include "kestrova/speed_index.hpp"
 #include "rate/columns.hpp"
+#include "rate/rating_cache.hpp"
 
 namespace kestrova::rate {
 
@@ -25,10 +26,13 @@ public:
     Rating rate(std::span<const std::string_view> fields);
 
 private:
+    Rating calculate(Surface siba, std::span<const std::string_view, 6> texts, const RatingCache::Key& key);
+
     ColumnPositions positions_;
     std::size_t width_;
     RaceEntry entry_;
     SpeedIndexResult result_{CalcFailure::VenueMissing};
+    RatingCache cache_;
 };
 
 }  // namespace kestrova::rate

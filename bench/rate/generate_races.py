@@ -1,0 +1,46 @@
+#!/usr/bin/env python3
+"""Writes a realistic race history as CSV: N records, the same file for the same seed."""
+
+import argparse
+import random
+import sys
+
+VENUES = ["京都", "阪神", "東京", "中山", "中京", "函館", "札幌", "小倉", "福島", "新潟"]
+GOINGS = ["良", "稍重", "重", "不良"]
+GOING_WEIGHTS = [70, 17, 8, 5]  # most races are run on good going
+TURF_DISTANCES = [1000, 1200, 1400, 1600, 1800, 2000, 2200, 2400, 2500, 3000, 3200, 3600]
+DIRT_DISTANCES = [1000, 1150, 1200, 1400, 1600, 1700, 1800, 1900, 2100]
+
+
+def race(rng):
+    turf = rng.random() < 0.55
+    distance = rng.choice(TURF_DISTANCES if turf else DIRT_DISTANCES)
+    # Pace in seconds per 1000 m: slower over longer trips and on dirt.
+    pace = 58.0 + (distance - 1000) / 1000 * 1.2 + (0 if turf else 1.5) + rng.gauss(0, 1.0)
+    tenths_total = round(pace * distance / 100)
+    minutes, rest = divmod(tenths_total, 600)
+    seconds, tenths = divmod(rest, 10)
+    return (rng.choice(VENUES), rng.choices(GOINGS, GOING_WEIGHTS)[0], "芝" if turf else "ダート",
+            str(distance), str(minutes), str(seconds), str(tenths))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("records", type=int)
+    parser.add_argument("--seed", type=int, default=20240101)
+    args = parser.parse_args()
+    rng = random.Random(args.seed)
+    out = sys.stdout
+    out.write("開催地,馬場状態,芝・ダート,距離,分,秒,1/100\n")
+    batch = []
+    for _ in range(args.records):
+        batch.append(",".join(race(rng)))
+        if len(batch) == 10000:
+            out.write("\n".join(batch) + "\n")
+            batch.clear()
+    if batch:
+        out.write("\n".join(batch) + "\n")
+
+
+if __name__ == "__main__":
+    main()
