@@ -50,6 +50,10 @@ case_control() {
     [[ -n "$(dpkg-deb -f "$deb" "$field")" ]] || fail "control field $field is empty"
   done
   [[ "$(dpkg-deb -f "$deb" Package)" == kestrova ]] || fail "package is not named kestrova"
+  local changelog="$ROOT/usr/share/doc/kestrova/changelog.Debian.gz" logged
+  logged=$(zcat "$changelog" | dpkg-parsechangelog -l - -S Version) || fail "cannot read $changelog"
+  [[ "$logged" == "$(dpkg-deb -f "$deb" Version)" ]] ||
+    fail "the changelog's last version $logged is not the package's $(dpkg-deb -f "$deb" Version)"
   [[ "$(dpkg-deb -f "$deb" Recommends)" == *fonts-ipafont-gothic* ]] ||
     fail "Recommends lacks fonts-ipafont-gothic: $(dpkg-deb -f "$deb" Recommends)"
 
@@ -77,16 +81,16 @@ case_control() {
 }
 
 case_layout() {
-  local expected=(usr/share/doc/kestrova/copyright)
+  local expected=(usr/share/doc/kestrova/copyright usr/share/doc/kestrova/changelog.Debian.gz)
   if [[ "$PKG_HAVE_WINDOW" == 1 ]]; then
-    expected+=(usr/bin/kestrova
+    expected+=(usr/bin/kestrova usr/share/man/man1/kestrova.1.gz
       "usr/share/applications/$APP_ID.desktop"
       "usr/share/metainfo/$APP_ID.metainfo.xml"
       "usr/share/icons/hicolor/32x32/apps/$APP_ID.png"
       "usr/share/icons/hicolor/48x48/apps/$APP_ID.png")
   fi
   if [[ "$PKG_HAVE_RATE" == 1 ]]; then
-    expected+=(usr/bin/kestrova-rate usr/share/man/man1/kestrova-rate.1)
+    expected+=(usr/bin/kestrova-rate usr/share/man/man1/kestrova-rate.1.gz)
   fi
   local path missing=0
   for path in "${expected[@]}"; do
