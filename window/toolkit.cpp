@@ -249,6 +249,9 @@ QWidget* Toolkit::Impl::buildControl(const ControlDesign& c, QWidget* parent) {
     }
     if (!c.accessibleName.empty()) w->setAccessibleName(qs(c.accessibleName));
     w->setFocusPolicy(focusPolicy(c.tabStop));
+    // The option pair is one Tab stop, on the selected button, from either
+    // direction; Qt keeps this up once one of them has had the focus.
+    if (c.kind == ControlKind::OptionButton && !c.selected) w->setFocusPolicy(Qt::ClickFocus);
     return w;
 }
 

@@ -1,0 +1,292 @@
+// Form1 as it opens: places, captions, fonts, lengths, lists, focus, title
+// bar, menu and icon.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QtTest>
+
+#include "window_fixture.hpp"
+
+using namespace kestrova::window;
+using namespace kestrova::window::test;
+
+class FormLayoutTest : public QObject {
+    Q_OBJECT
+
+    WindowFixture fx;
+
+private Q_SLOTS:
+    void init() { fx.setUp(); }
+    void cleanup() {
+        QString why;
+        QVERIFY2(fx.tearDown(&why), qPrintable(why));
+    }
+
+    void every_control_opens_at_its_design_place_data() {
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("pixels");
+        // Twips over 15; Label1 to Label3 in the coordinates of Frame5.
+        QTest::newRow("Frame1") << "" << QRect(8, 8, 97, 49);
+        QTest::newRow("Combo1") << "" << QRect(16, 24, 81, 20);
+        QTest::newRow("Frame2") << "" << QRect(8, 72, 97, 49);
+        QTest::newRow("Combo2") << "" << QRect(16, 88, 81, 20);
+        QTest::newRow("Frame3") << "" << QRect(112, 8, 73, 65);
+        QTest::newRow("Option1") << "" << QRect(120, 24, 49, 12);
+        QTest::newRow("Option2") << "" << QRect(120, 48, 57, 17);
+        QTest::newRow("Frame4") << "" << QRect(112, 80, 73, 41);
+        QTest::newRow("Text1") << "" << QRect(120, 96, 57, 18);
+        QTest::newRow("Frame5") << "" << QRect(192, 8, 129, 65);
+        QTest::newRow("Label1") << "Frame5" << QRect(8, 16, 33, 17);
+        QTest::newRow("Label2") << "Frame5" << QRect(48, 16, 33, 17);
+        QTest::newRow("Label3") << "Frame5" << QRect(88, 16, 33, 17);
+        QTest::newRow("Text2") << "" << QRect(200, 40, 33, 25);
+        QTest::newRow("Text3") << "" << QRect(240, 40, 33, 25);
+        QTest::newRow("Text4") << "" << QRect(280, 40, 33, 25);
+        QTest::newRow("Command1") << "" << QRect(328, 40, 49, 33);
+        QTest::newRow("Label6") << "" << QRect(192, 96, 89, 17);
+        QTest::newRow("Text5") << "" << QRect(280, 88, 65, 25);
+    }
+    void every_control_opens_at_its_design_place() {
+        QFETCH(QString, parent);
+        QFETCH(QRect, pixels);
+        QWidget* w = fx.widget(QTest::currentDataTag());
+        QVERIFY(w);
+        QWidget* expectedParent = parent.isEmpty() ? fx.client() : fx.widget(qPrintable(parent));
+        QCOMPARE(w->parentWidget(), expectedParent);
+        QCOMPARE(w->geometry(), pixels);
+        QVERIFY(w->isVisible());
+        QVERIFY(w->isEnabled());
+    }
+
+    void client_area_is_385_by_126_below_the_menu_bar() {
+        auto* bar = fx.window()->findChild<QMenuBar*>();
+        QVERIFY(bar);
+        QCOMPARE(fx.client()->size(), QSize(385, 126));
+        QCOMPARE(fx.client()->y(), bar->geometry().bottom() + 1);
+        QCOMPARE(fx.window()->size(), QSize(385, bar->height() + 126));
+    }
+
+    void boxes_and_buttons_cover_the_frames_and_labels_data() {
+        QTest::addColumn<QPoint>("where");  // in the client area
+        QTest::addColumn<QString>("upper");
+        // The bottom row of each time label and the right column of Label6
+        // belong to the box drawn over them.
+        QTest::newRow("Text2 over Label1") << QPoint(210, 40) << "Text2";
+        QTest::newRow("Text3 over Label2") << QPoint(250, 40) << "Text3";
+        QTest::newRow("Text4 over Label3") << QPoint(290, 40) << "Text4";
+        QTest::newRow("Text5 over Label6") << QPoint(280, 100) << "Text5";
+        QTest::newRow("Combo1 over Frame1") << QPoint(30, 34) << "Combo1";
+        QTest::newRow("Combo2 over Frame2") << QPoint(30, 98) << "Combo2";
+        QTest::newRow("Option1 over Frame3") << QPoint(150, 30) << "Option1";
+        QTest::newRow("Option2 over Frame3") << QPoint(150, 56) << "Option2";
+        QTest::newRow("Text1 over Frame4") << QPoint(150, 105) << "Text1";
+        QTest::newRow("Text2 over Frame5") << QPoint(216, 60) << "Text2";
+        QTest::newRow("Label1 lies in Frame5") << QPoint(210, 30) << "Label1";
+    }
+    void boxes_and_buttons_cover_the_frames_and_labels() {
+        QFETCH(QPoint, where);
+        QFETCH(QString, upper);
+        QWidget* hit = fx.client()->childAt(where);
+        QWidget* expected = fx.widget(qPrintable(upper));
+        QVERIFY(hit);
+        QVERIFY2(hit == expected || expected->isAncestorOf(hit), qPrintable(hit->objectName()));
+    }
+
+    void captions_read_as_designed_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Frame1") << "開催地";
+        QTest::newRow("Frame2") << "馬場状態";
+        QTest::newRow("Frame3") << "芝・ダート";
+        QTest::newRow("Frame4") << "距離";
+        QTest::newRow("Frame5") << "タイム";
+        QTest::newRow("Option1") << "芝";
+        QTest::newRow("Option2") << "ダート";
+        QTest::newRow("Label1") << "分";
+        QTest::newRow("Label2") << "秒";
+        QTest::newRow("Label3") << "1/100";
+        QTest::newRow("Command1") << "押す";
+        QTest::newRow("Label6") << "スピード指数＝";
+    }
+    void captions_read_as_designed() {
+        QFETCH(QString, caption);
+        QWidget* w = fx.widget(QTest::currentDataTag());
+        QString shown;
+        if (auto* frame = qobject_cast<QGroupBox*>(w)) shown = frame->title();
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) shown = button->text();
+        if (auto* label = qobject_cast<QLabel*>(w)) shown = label->text();
+        // Exact equality also rules out an access key marker.
+        QCOMPARE(shown, caption);
+    }
+
+    void fonts_are_requested_as_designed_data() {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<double>("points");
+        const QString gothic = QStringLiteral("ＭＳ ゴシック");
+        const QString pgothic = QStringLiteral("ＭＳ Ｐゴシック");
+        for (const char* name : {"Frame1", "Combo1", "Frame2", "Combo2", "Option1", "Frame4", "Text1", "Command1",
+                                 "Label6"})
+            QTest::newRow(name) << gothic << 9.0;
+        for (const char* name : {"Frame3", "Option2", "Frame5", "Label1", "Label2", "Label3"})
+            QTest::newRow(name) << pgothic << 9.0;
+        for (const char* name : {"Text2", "Text3", "Text4"}) QTest::newRow(name) << gothic << 9.75;
+        QTest::newRow("Text5") << gothic << 12.0;
+    }
+    void fonts_are_requested_as_designed() {
+        QFETCH(QString, family);
+        QFETCH(double, points);
+        const QFont font = fx.widget(QTest::currentDataTag())->font();
+        QCOMPARE(font.family(), family);
+        QCOMPARE(font.pointSizeF(), points);
+        QCOMPARE(font.weight(), QFont::Normal);
+        QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());
+    }
+
+    void design_fonts_resolve_to_ipa_gothic_data() {
+        QTest::addColumn<QString>("resolved");
+        QTest::newRow("Text1") << "IPAGothic";
+        QTest::newRow("Label3") << "IPAPGothic";
+    }
+    void design_fonts_resolve_to_ipa_gothic() {
+        QFETCH(QString, resolved);
+        if (!QFontDatabase::families().contains(resolved)) QSKIP("IPA Gothic is not installed here");
+        QCOMPARE(QFontInfo(fx.widget(QTest::currentDataTag())->font()).family(), resolved);
+    }
+
+    void text_boxes_are_limited_and_centred_data() {
+        QTest::addColumn<int>("maxLength");
+        QTest::addColumn<bool>("frame");
+        QTest::newRow("Text1") << 4 << true;
+        QTest::newRow("Text2") << 1 << true;
+        QTest::newRow("Text3") << 2 << true;
+        QTest::newRow("Text4") << 1 << true;
+        QTest::newRow("Text5") << 32767 << false;
+    }
+    void text_boxes_are_limited_and_centred() {
+        QFETCH(int, maxLength);
+        QFETCH(bool, frame);
+        auto* edit = fx.as<QLineEdit>(QTest::currentDataTag());
+        QCOMPARE(edit->maxLength(), maxLength);
+        QCOMPARE(edit->hasFrame(), frame);
+        QCOMPARE(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        QVERIFY(!edit->isReadOnly());
+        QCOMPARE(edit->text(), QString());
+    }
+
+    void labels_align_as_designed_data() {
+        QTest::addColumn<int>("horizontal");
+        QTest::newRow("Label1") << int(Qt::AlignHCenter);
+        QTest::newRow("Label2") << int(Qt::AlignHCenter);
+        QTest::newRow("Label3") << int(Qt::AlignLeft);
+        QTest::newRow("Label6") << int(Qt::AlignLeft);
+    }
+    void labels_align_as_designed() {
+        QFETCH(int, horizontal);
+        QCOMPARE(int(fx.as<QLabel>(QTest::currentDataTag())->alignment() & Qt::AlignHorizontal_Mask), horizontal);
+    }
+
+    void lists_hold_the_venues_and_goings_in_order_data() {
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("Combo1") << QStringList{"京都", "阪神", "東京", "中山", "中京",
+                                               "函館", "札幌", "小倉", "福島", "新潟"};
+        QTest::newRow("Combo2") << QStringList{"良", "稍重", "重", "不良"};
+    }
+    void lists_hold_the_venues_and_goings_in_order() {
+        QFETCH(QStringList, items);
+        auto* combo = fx.as<QComboBox>(QTest::currentDataTag());
+        QStringList shown;
+        for (int i = 0; i < combo->count(); ++i) {
+            shown << combo->itemText(i);
+            QCOMPARE(combo->itemData(i).toInt(), i);
+        }
+        QCOMPARE(shown, items);
+        QVERIFY(combo->isEditable());
+        QCOMPARE(combo->insertPolicy(), QComboBox::NoInsert);
+        QVERIFY(!combo->completer());
+        QCOMPARE(combo->currentText(), QString());
+        QCOMPARE(combo->currentIndex(), -1);
+    }
+
+    void turf_is_selected_and_the_venue_box_has_the_focus_at_start() {
+        QVERIFY(fx.as<QRadioButton>("Option1")->isChecked());
+        QVERIFY(!fx.as<QRadioButton>("Option2")->isChecked());
+        QCOMPARE(fx.focusedControl(), QStringLiteral("Combo1"));
+        QVERIFY(fx.as<QPushButton>("Command1")->isDefault());
+    }
+
+    void title_menu_and_icon_are_as_designed() {
+        QCOMPARE(fx.window()->windowTitle(), QStringLiteral("Kestrova"));
+        auto* bar = fx.window()->findChild<QMenuBar*>();
+        QVERIFY(bar);
+        QCOMPARE(bar->actions().size(), 1);
+        QAction* help = bar->actions().first();
+        QCOMPARE(help->text(), QStringLiteral("ヘルプ"));
+        QVERIFY(help->menu());
+        QCOMPARE(help->menu()->actions().size(), 1);
+        QAction* vol = help->menu()->actions().first();
+        QCOMPARE(vol->text(), QStringLiteral("バージョン情報"));
+        QVERIFY(vol->shortcut().isEmpty());
+        QVERIFY(!vol->isCheckable() && vol->isEnabled() && vol->isVisible());
+        const QIcon icon = fx.window()->windowIcon();
+        QVERIFY(!icon.isNull());
+        QCOMPARE(icon.pixmap(32, 32).size(), QSize(32, 32));
+        QCOMPARE(QApplication::windowIcon().cacheKey() != 0, true);
+    }
+
+    void title_bar_has_no_maximise_button() {
+        const Qt::WindowFlags flags = fx.window()->windowFlags();
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(flags & Qt::WindowSystemMenuHint);
+        QVERIFY(flags & Qt::WindowTitleHint);
+        QCOMPARE(fx.window()->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    }
+
+    void window_opens_centred_on_the_screen() {
+        const QRect screen = fx.window()->screen()->availableGeometry();
+        const QPoint offset = fx.window()->frameGeometry().center() - screen.center();
+        QVERIFY2(qAbs(offset.x()) <= 2 && qAbs(offset.y()) <= 2,
+                 qPrintable(QStringLiteral("off centre by %1, %2").arg(offset.x()).arg(offset.y())));
+    }
+
+    void enlarging_the_window_moves_no_control() {
+        std::vector<std::pair<QWidget*, QRect>> before;
+        for (QWidget* w : fx.client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            before.emplace_back(w, w->geometry());
+        fx.window()->resize(600, 300);
+        QTRY_COMPARE(fx.window()->size(), QSize(600, 300));
+        for (const auto& [w, rect] : before) QCOMPARE(w->geometry(), rect);
+        QVERIFY(fx.client()->width() == 600);
+        const QImage image = fx.grabWindow();
+        QCOMPARE(QColor(image.pixel(590, 290)), QColor(0, 192, 0));
+    }
+
+    void inputs_carry_japanese_accessible_names_data() {
+        QTest::addColumn<QString>("accessible");
+        QTest::newRow("Combo1") << "開催地";
+        QTest::newRow("Combo2") << "馬場状態";
+        QTest::newRow("Option1") << "芝";
+        QTest::newRow("Option2") << "ダート";
+        QTest::newRow("Text1") << "距離";
+        QTest::newRow("Text2") << "分";
+        QTest::newRow("Text3") << "秒";
+        QTest::newRow("Text4") << "1/100";
+        QTest::newRow("Text5") << "スピード指数";
+    }
+    void inputs_carry_japanese_accessible_names() {
+        QFETCH(QString, accessible);
+        QCOMPARE(fx.widget(QTest::currentDataTag())->accessibleName(), accessible);
+    }
+};
+
+KESTROVA_WINDOW_TEST_MAIN(FormLayoutTest)
+#include "form_layout_test.moc"

@@ -1,0 +1,151 @@
+// The turf and dirt colours on the thirteen targets, on screen as well as
+// in the palettes, and nowhere else.
+#include <QLineEdit>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QtTest>
+#include <map>
+
+#include "surface_theme.hpp"
+#include "window_fixture.hpp"
+
+using namespace kestrova::window;
+using namespace kestrova::window::test;
+
+namespace {
+
+// The most frequent colour in a rectangle: the background, whatever text
+// or frame lines are drawn over it.
+QColor dominantColour(const QImage& image, const QRect& rect) {
+    std::map<QRgb, int> counts;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x) ++counts[image.pixel(x, y) | 0xFF000000u];
+    const auto best = std::max_element(counts.begin(), counts.end(),
+                                       [](const auto& l, const auto& r) { return l.second < r.second; });
+    return QColor(best->first);
+}
+
+QColor qcolour(Colour c) { return QColor(c.red(), c.green(), c.blue()); }
+
+}  // namespace
+
+class SurfaceThemeTest : public QObject {
+    Q_OBJECT
+
+    WindowFixture fx;
+
+    // Where a target shows on the grabbed window, minus what lies over it.
+    QRect visibleRect(const QString& target) {
+        QWidget* w = fx.widget(qPrintable(target));
+        if (target == QLatin1String("Form1")) return QRect(fx.client()->mapTo(fx.window(), QPoint(330, 80)), QSize(50, 40));
+        QRect r(w->mapTo(fx.window(), QPoint(0, 0)), w->size());
+        // The caption strip: the style tints the panel below it.
+        if (target.startsWith(QLatin1String("Frame"))) return QRect(r.right() - 6, r.top() + 1, 4, 3);
+        if (target == QLatin1String("Command1")) return r.adjusted(3, 3, -3, -3);
+        return r.adjusted(0, 0, -1, -1);
+    }
+
+    void choose(const QString& how) {
+        if (how == QLatin1String("dirt") || how == QLatin1String("dirt, then turf"))
+            QTest::mouseClick(fx.widget("Option2"), Qt::LeftButton);
+        if (how == QLatin1String("dirt, then turf")) QTest::mouseClick(fx.widget("Option1"), Qt::LeftButton);
+    }
+
+private Q_SLOTS:
+    void init() { fx.setUp(); }
+    void cleanup() {
+        QString why;
+        QVERIFY2(fx.tearDown(&why), qPrintable(why));
+    }
+
+    void every_target_shows_the_theme_colour_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QColor>("colour");
+        const std::pair<const char*, const SurfaceTheme*> states[] = {
+            {"at start", &kTurfTheme}, {"dirt", &kDirtTheme}, {"dirt, then turf", &kTurfTheme}};
+        for (const auto& [how, theme] : states) {
+            for (const char* target : {"Form1", "Frame1", "Frame2", "Frame3", "Frame4", "Frame5", "Option1", "Option2",
+                                       "Label1", "Label2", "Label3", "Label6"})
+                QTest::addRow("%s: %s", how, target) << how << target << qcolour(theme->surface);
+            QTest::addRow("%s: Command1", how) << how << "Command1" << qcolour(theme->button);
+        }
+    }
+    void every_target_shows_the_theme_colour() {
+        QFETCH(QString, how);
+        QFETCH(QString, target);
+        QFETCH(QColor, colour);
+        choose(how);
+        QCOMPARE(qcolour(fx.toolkit().backColour(qPrintable(target))), colour);
+        const QColor shown = dominantColour(fx.grabWindow(), visibleRect(target));
+        if (target == QLatin1String("Command1")) {
+            // The style lightens the face into a gradient to keep its bevel;
+            // the hue must stay the button colour's.
+            QVERIFY2(qAbs(shown.hsvHue() - colour.hsvHue()) <= 12 && shown.hsvSaturation() > 128,
+                     qPrintable(shown.name()));
+        } else {
+            QCOMPARE(shown, colour);
+        }
+    }
+
+    void the_turf_and_dirt_colours_are_the_designed_ones() {
+        QCOMPARE(qcolour(kTurfTheme.surface), QColor(0, 192, 0));
+        QCOMPARE(qcolour(kTurfTheme.button), QColor(0, 255, 0));
+        QCOMPARE(qcolour(kDirtTheme.surface), QColor(192, 192, 0));
+        QCOMPARE(qcolour(kDirtTheme.button), QColor(255, 255, 0));
+    }
+
+    void boxes_keep_the_platform_window_colour_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("box");
+        for (const char* how : {"at start", "dirt", "dirt, then turf"})
+            for (const char* box : {"Combo1", "Combo2", "Text1", "Text2", "Text3", "Text4", "Text5"})
+                QTest::addRow("%s: %s", how, box) << how << box;
+    }
+    void boxes_keep_the_platform_window_colour() {
+        QFETCH(QString, how);
+        QFETCH(QString, box);
+        choose(how);
+        QWidget* w = fx.widget(qPrintable(box));
+        const QColor base = QApplication::palette(w).color(QPalette::Base);
+        QCOMPARE(w->palette().color(QPalette::Base), base);
+        QRect r(w->mapTo(fx.window(), QPoint(0, 0)), w->size());
+        r = qobject_cast<QComboBox*>(w) ? QRect(r.left() + 4, r.top() + 4, r.width() / 2, r.height() - 8)
+                                        : r.adjusted(3, 3, -3, -3);
+        QCOMPARE(dominantColour(fx.grabWindow(), r), base);
+    }
+
+    void a_theme_changes_no_text_and_no_selection() {
+        fx.fill(QStringLiteral("東京"), QStringLiteral("重"), true, QStringLiteral("1600"), QStringLiteral("1"),
+                QStringLiteral("37"), QStringLiteral("2"));
+        fx.toolkit().setText("Text5", "93.1");
+        const QString before = QString::fromStdString(fx.toolkit().comboText("Combo1") + fx.toolkit().comboText("Combo2") +
+                                                      fx.toolkit().text("Text1") + fx.toolkit().text("Text2") +
+                                                      fx.toolkit().text("Text3") + fx.toolkit().text("Text4") +
+                                                      fx.toolkit().text("Text5"));
+        Option2_Click(fx.toolkit());  // raised by code: the selection stays
+        QVERIFY(fx.as<QRadioButton>("Option1")->isChecked());
+        Option1_Click(fx.toolkit());
+        const QString after = QString::fromStdString(fx.toolkit().comboText("Combo1") + fx.toolkit().comboText("Combo2") +
+                                                     fx.toolkit().text("Text1") + fx.toolkit().text("Text2") +
+                                                     fx.toolkit().text("Text3") + fx.toolkit().text("Text4") +
+                                                     fx.toolkit().text("Text5"));
+        QCOMPARE(after, before);
+    }
+
+    void switching_the_surface_back_gives_the_same_index() {
+        fx.fill(QStringLiteral("中山"), QStringLiteral("良"), true, QStringLiteral("1200"), QStringLiteral("1"),
+                QStringLiteral("11"), QStringLiteral("5"));
+        QTest::mouseClick(fx.widget("Command1"), Qt::LeftButton);
+        const std::string once = fx.toolkit().text("Text5");
+        QTest::mouseClick(fx.widget("Option2"), Qt::LeftButton);
+        QTest::mouseClick(fx.widget("Option1"), Qt::LeftButton);
+        fx.toolkit().setText("Text5", "");
+        QTest::mouseClick(fx.widget("Command1"), Qt::LeftButton);
+        QCOMPARE(fx.toolkit().text("Text5"), once);
+        QVERIFY(!once.empty());
+    }
+};
+
+KESTROVA_WINDOW_TEST_MAIN(SurfaceThemeTest)
+#include "surface_theme_test.moc"

@@ -1,0 +1,140 @@
+#include "window_fixture.hpp"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QtTest>
+
+namespace kestrova::window::test {
+
+int runWindowTest(QObject& test, int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    installFontSubstitutions();
+    setProgramIcon();
+    return QTest::qExec(&test, argc, argv);
+}
+
+void WindowFixture::setUp() {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    boxes_.clear();
+    strayBoxes_.clear();
+    realBoxAllowed_ = false;
+    form_ = std::make_unique<Form1>();
+    toolkit().setMessagePresenter([this](const MessageBoxRequest& r) { boxes_.push_back(r); });
+    QObject::disconnect(&watchdog_, nullptr, nullptr, nullptr);
+    QObject::connect(&watchdog_, &QTimer::timeout, [this] { watchForStrayBoxes(); });
+    watchdog_.start(20);
+    form_->show();
+    activate();
+}
+
+bool WindowFixture::tearDown(QString* why) {
+    watchdog_.stop();
+    form_.reset();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QStringList problems = strayBoxes_;
+    for (const MessageBoxRequest& r : boxes_)
+        problems << QStringLiteral("box not taken by the test: %1 / %2")
+                        .arg(QString::fromStdString(r.title), QString::fromStdString(r.prompt));
+    *why = problems.join(QStringLiteral("; "));
+    return problems.isEmpty();
+}
+
+void WindowFixture::watchForStrayBoxes() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || realBoxAllowed_) return;
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    strayBoxes_ << QStringLiteral("unexpected modal box: %1 / %2")
+                       .arg(modal->windowTitle(), box ? box->text() : QString());
+    if (box) box->done(0);
+}
+
+std::vector<MessageBoxRequest> WindowFixture::takeBoxes() { return std::exchange(boxes_, {}); }
+
+ShownBox WindowFixture::showRealBox(const std::function<void()>& opener) {
+    ShownBox shown;
+    bool seen = false;
+    toolkit().setMessagePresenter({});
+    realBoxAllowed_ = true;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || seen) return;
+        seen = true;
+        shown.title = box->windowTitle();
+        shown.text = box->text();
+        shown.standardButtons = static_cast<int>(box->standardButtons());
+        shown.icon = static_cast<int>(box->icon());
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        shown.okButtonHasIcon = ok && !ok->icon().isNull();
+        shown.applicationModal = box->isModal() && box->windowModality() == Qt::ApplicationModal;
+        if (ok) ok->click();
+    });
+    probe.start(10);
+    opener();
+    probe.stop();
+    realBoxAllowed_ = false;
+    toolkit().setMessagePresenter([this](const MessageBoxRequest& r) { boxes_.push_back(r); });
+    if (!seen) shown.icon = -2;
+    return shown;
+}
+
+bool WindowFixture::activate() {
+    window()->activateWindow();
+    return QTest::qWaitForWindowActive(window());
+}
+
+QString WindowFixture::focusedControl() const {
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+        const QString name = w->objectName();
+        if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_"))) return name;
+    }
+    return {};
+}
+
+void WindowFixture::key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClick(target ? target : window(), key, modifiers);
+}
+
+void WindowFixture::type(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString one = text.mid(i, n);
+        i += n - 1;
+        QWidget* target = QApplication::focusWidget();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, one);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, one);
+        QApplication::sendEvent(target, &press);
+        QApplication::sendEvent(target, &release);
+    }
+}
+
+void WindowFixture::focus(const char* name) {
+    widget(name)->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+}
+
+void WindowFixture::fill(const QString& venue, const QString& going, bool turf, const QString& distance,
+                         const QString& minutes, const QString& seconds, const QString& tenths) {
+    const std::pair<const char*, QString> boxes[] = {
+        {"Combo1", venue}, {"Combo2", going}, {"Text1", distance},
+        {"Text2", minutes}, {"Text3", seconds}, {"Text4", tenths},
+    };
+    for (const auto& [name, text] : boxes) {
+        focus(name);
+        if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget())) edit->clear();
+        type(text);
+    }
+    // By click, as a user would, so the theme follows.
+    QTest::mouseClick(as<QRadioButton>(turf ? "Option1" : "Option2"), Qt::LeftButton);
+}
+
+QImage WindowFixture::grabWindow() { return window()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+}  // namespace kestrova::window::test

@@ -1,0 +1,85 @@
+// What every window test shares: the offscreen platform, a pinned locale, a
+// fresh Form1 for each test, and a guard that fails a test on any message
+// box it did not ask for.
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "main_window.hpp"
+#include "toolkit.hpp"
+
+namespace kestrova::window::test {
+
+// Runs one QtTest class; defaults QT_QPA_PLATFORM to offscreen, since ctest
+// may start the binary without the test's environment.
+int runWindowTest(QObject& test, int argc, char** argv);
+
+#define KESTROVA_WINDOW_TEST_MAIN(TestClass)                              \
+    int main(int argc, char** argv) {                                     \
+        TestClass test;                                                   \
+        return kestrova::window::test::runWindowTest(test, argc, argv);   \
+    }
+
+// What a real message box showed, read while it was open.
+struct ShownBox {
+    QString title;
+    QString text;
+    int standardButtons = 0;
+    int icon = -1;
+    bool okButtonHasIcon = true;
+    bool applicationModal = false;
+};
+
+class WindowFixture {
+public:
+    // Call from the test class's init() and cleanup(); cleanup fails the
+    // test if a box appeared that the test did not take.
+    void setUp();
+    bool tearDown(QString* why);
+
+    Form1& form() { return *form_; }
+    Toolkit& toolkit() { return form_->toolkit(); }
+    QWidget* window() { return toolkit().window(); }
+    QWidget* client() { return toolkit().clientArea(); }
+    QWidget* widget(const char* name) { return toolkit().widget(name); }
+    template <typename W>
+    W* as(const char* name) {
+        return qobject_cast<W*>(widget(name));
+    }
+
+    // The boxes the toolkit was asked to show since the last call.
+    std::vector<MessageBoxRequest> takeBoxes();
+
+    // Lets the next real box through to the screen, reads it and closes it.
+    ShownBox showRealBox(const std::function<void()>& opener);
+
+    bool activate();
+    // The name of the design control that has the keyboard focus.
+    QString focusedControl() const;
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Types text into the focused control as key presses, one character
+    // (or surrogate pair) at a time.
+    void type(const QString& text);
+    void focus(const char* name);
+    void fill(const QString& venue, const QString& going, bool turf, const QString& distance, const QString& minutes,
+              const QString& seconds, const QString& tenths);
+    QImage grabWindow();
+
+private:
+    void watchForStrayBoxes();
+
+    std::unique_ptr<Form1> form_;
+    std::vector<MessageBoxRequest> boxes_;
+    QStringList strayBoxes_;
+    QTimer watchdog_;
+    bool realBoxAllowed_ = false;
+};
+
+}  // namespace kestrova::window::test
