@@ -1,0 +1,74 @@
+#include "run_program.hpp"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace kestrova::test {
+namespace {
+
+std::string temporaryFile() {
+    const char* dir = std::getenv("TMPDIR");
+    std::string path = std::string(dir ? dir : "/tmp") + "/kestrova-rate-test-XXXXXX";
+    const int fd = ::mkstemp(path.data());
+    if (fd < 0) throw std::runtime_error("mkstemp failed");
+    ::close(fd);
+    return path;
+}
+
+// In the child: only async-signal-safe calls until exec.
+[[noreturn]] void execute(const ProgramCall& call, const std::string& out, const std::string& err,
+                          char* const* argv) {
+    const int in = ::open(call.stdinPath.c_str(), O_RDONLY);
+    const int o = ::open(out.c_str(), O_WRONLY | O_TRUNC);
+    const int e = ::open(err.c_str(), O_WRONLY | O_TRUNC);
+    if (in < 0 || o < 0 || e < 0 || ::chdir(call.directory.c_str()) != 0) ::_exit(127);
+    ::dup2(in, 0);
+    ::dup2(o, 1);
+    ::dup2(e, 2);
+    ::execv(call.program.c_str(), argv);
+    ::_exit(127);
+}
+
+}  // namespace
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+ProgramRun runProgram(const ProgramCall& call) {
+    const std::string out = call.stdoutPath.empty() ? temporaryFile() : call.stdoutPath;
+    const std::string err = temporaryFile();
+    std::vector<std::string> words{call.program};
+    words.insert(words.end(), call.args.begin(), call.args.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+
+    const pid_t pid = ::fork();
+    if (pid < 0) throw std::runtime_error("fork failed");
+    if (pid == 0) execute(call, out, err, argv.data());
+    int wstatus = 0;
+    ::waitpid(pid, &wstatus, 0);
+
+    ProgramRun run;
+    run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+    if (call.stdoutPath.empty()) {
+        run.out = readFile(out);
+        ::unlink(out.c_str());
+    }
+    run.err = readFile(err);
+    ::unlink(err.c_str());
+    return run;
+}
+
+}  // namespace kestrova::test
