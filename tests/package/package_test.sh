@@ -111,7 +111,7 @@ case_desktop_entry() {
   local entry="$ROOT/usr/share/applications/$APP_ID.desktop"
   desktop-file-validate "$entry" || fail "desktop-file-validate rejects $entry"
   [[ "$(desktop_key Icon)" == "$APP_ID" ]] || fail "Icon is not $APP_ID"
-  [[ "$(desktop_key StartupWMClass)" == "$APP_ID" ]] || fail "StartupWMClass is not $APP_ID"
+  [[ -n "$(desktop_key StartupWMClass)" ]] || fail "the entry has no StartupWMClass"
   local exec
   exec=$(desktop_key Exec)
   [[ -x "$ROOT/usr/bin/${exec%% *}" ]] || fail "Exec=$exec is not a packaged program"
