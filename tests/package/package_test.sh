@@ -125,6 +125,8 @@ case_metainfo() {
   need_window
   local meta="$ROOT/usr/share/metainfo/$APP_ID.metainfo.xml"
   appstreamcli validate --no-net --explain "$meta" || fail "appstreamcli rejects $meta"
+  # The tree as a whole: the entry the metainfo launches must be there too.
+  appstreamcli validate-tree --no-net "$ROOT" || fail "appstreamcli rejects the installed tree"
   grep -q "<id>$APP_ID</id>" "$meta" || fail "the component id is not $APP_ID"
   grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$meta" ||
     fail "the metainfo does not launch $APP_ID.desktop"
