@@ -254,7 +254,12 @@ private Q_SLOTS:
     void window_opens_centred_on_the_screen() {
         const QRect screen = fx.window()->screen()->availableGeometry();
         const QPoint offset = fx.window()->frameGeometry().center() - screen.center();
-        QVERIFY2(qAbs(offset.x()) <= 2 && qAbs(offset.y()) <= 2,
+        // Before a window manager has framed it, Qt on X guesses the frame
+        // (10 by 40 pixels); offscreen there is no frame to guess.
+        const bool guessed = QGuiApplication::platformName() != QLatin1String("offscreen");
+        const int slackX = guessed ? 10 : 2;
+        const int slackY = guessed ? 40 : 2;
+        QVERIFY2(qAbs(offset.x()) <= slackX && qAbs(offset.y()) <= slackY,
                  qPrintable(QStringLiteral("off centre by %1, %2").arg(offset.x()).arg(offset.y())));
     }
 
