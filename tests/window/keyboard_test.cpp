@@ -69,26 +69,31 @@ private Q_SLOTS:
         QCOMPARE(fx.focusedControl(), backwards ? QStringLiteral("Combo2") : QStringLiteral("Text1"));
     }
 
-    void arrow_keys_move_the_surface_and_its_colours_data() {
+    void keys_on_the_option_pair_move_the_surface_and_its_colours_data() {
         QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("focused");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("selected");
-        QTest::newRow("Down from turf") << "Option1" << int(Qt::Key_Down) << "Option2";
-        QTest::newRow("Right from turf") << "Option1" << int(Qt::Key_Right) << "Option2";
-        QTest::newRow("Up from dirt") << "Option2" << int(Qt::Key_Up) << "Option1";
-        QTest::newRow("Left from dirt") << "Option2" << int(Qt::Key_Left) << "Option1";
+        QTest::newRow("Down from turf") << "Option1" << "Option1" << int(Qt::Key_Down) << "Option2";
+        QTest::newRow("Right from turf") << "Option1" << "Option1" << int(Qt::Key_Right) << "Option2";
+        QTest::newRow("Up from dirt") << "Option2" << "Option2" << int(Qt::Key_Up) << "Option1";
+        QTest::newRow("Left from dirt") << "Option2" << "Option2" << int(Qt::Key_Left) << "Option1";
+        QTest::newRow("Space on dirt") << "Option1" << "Option2" << int(Qt::Key_Space) << "Option2";
+        QTest::newRow("Space on turf") << "Option2" << "Option1" << int(Qt::Key_Space) << "Option1";
     }
-    void arrow_keys_move_the_surface_and_its_colours() {
+    void keys_on_the_option_pair_move_the_surface_and_its_colours() {
         QFETCH(QString, from);
+        QFETCH(QString, focused);
         QFETCH(int, key);
         QFETCH(QString, selected);
         QTest::mouseClick(fx.widget(qPrintable(from)), Qt::LeftButton);
-        fx.focus(qPrintable(from));
+        fx.focus(qPrintable(focused));
         fx.key(Qt::Key(key));
         QVERIFY(fx.as<QRadioButton>(qPrintable(selected))->isChecked());
         QCOMPARE(fx.focusedControl(), selected);
         const SurfaceTheme& theme = selected == QLatin1String("Option1") ? kTurfTheme : kDirtTheme;
         QCOMPARE(fx.toolkit().backColour("Form1"), theme.surface);
+        QCOMPARE(fx.toolkit().backColour("Label6"), theme.surface);
         QCOMPARE(fx.toolkit().backColour("Command1"), theme.button);
     }
 
