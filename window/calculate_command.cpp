@@ -54,13 +54,21 @@ void Command1_Click(Toolkit& toolkit) {
     }
 }
 
-void coment1_sub(Toolkit& toolkit) { showError(toolkit, "えっ！？それどこの開催地？"); }
+void coment1_sub(Toolkit& toolkit) {
+    showError(toolkit, "えっ！？それどこの開催地？");
+}
 
-void coment2_sub(Toolkit& toolkit) { showError(toolkit, "なんだぁ。その馬場状態は？"); }
+void coment2_sub(Toolkit& toolkit) {
+    showError(toolkit, "なんだぁ。その馬場状態は？");
+}
 
-void coment3_sub(Toolkit& toolkit) { showError(toolkit, "しっかりと距離の入力をおねがい！"); }
+void coment3_sub(Toolkit& toolkit) {
+    showError(toolkit, "しっかりと距離の入力をおねがい！");
+}
 
-void coment4_sub(Toolkit& toolkit) { showError(toolkit, "そのタイムはおかしくない？"); }
+void coment4_sub(Toolkit& toolkit) {
+    showError(toolkit, "そのタイムはおかしくない？");
+}
 
 void vol_Click(Toolkit& toolkit) {
     toolkit.showMessage({.title = std::string(kVersionTitle), .prompt = std::string(kVersionPrompt)});

@@ -11,7 +11,9 @@ namespace kestrova::window {
 // 1/1440 inch; the design was drawn at 96 dpi, where 15 twips make a pixel.
 inline constexpr int kTwipsPerPixel = 15;
 
-constexpr int pixelsFromTwips(int twips) noexcept { return twips / kTwipsPerPixel; }
+constexpr int pixelsFromTwips(int twips) noexcept {
+    return twips / kTwipsPerPixel;
+}
 
 // A colour as the platform value 0x00BBGGRR the design is written in.
 struct Colour {
@@ -58,7 +60,7 @@ struct ControlDesign {
     FontDesign font{};
     Alignment alignment = Alignment::Left;
     bool themed = false;  // false: keeps the platform's window colour
-    Colour back{};          // used when themed
+    Colour back{};        // used when themed
     int maxLength = 0;    // 0: no limit
     int tabIndex = 0;
     TabStop tabStop = TabStop::None;

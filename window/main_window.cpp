@@ -15,7 +15,6 @@ constexpr FontDesign kWindowFont{};
 
 constexpr Colour kTurf = kTurfTheme.surface;
 
-
 using K = ControlKind;
 using A = Alignment;
 using T = TabStop;
@@ -59,7 +58,9 @@ constexpr FormDesign kForm1{
 
 }  // namespace
 
-const FormDesign& form1Design() { return kForm1; }
+const FormDesign& form1Design() {
+    return kForm1;
+}
 
 Form1::Form1() : toolkit_(kForm1) {
     toolkit_.onClick("Command1", [this] { Command1_Click(toolkit_); });

@@ -9,8 +9,12 @@ void applyTheme(Toolkit& toolkit, const SurfaceTheme& theme) {
         toolkit.setBackColour(target.control, target.colour == ThemeColour::Button ? theme.button : theme.surface);
 }
 
-void Option1_Click(Toolkit& toolkit) { applyTheme(toolkit, kTurfTheme); }
+void Option1_Click(Toolkit& toolkit) {
+    applyTheme(toolkit, kTurfTheme);
+}
 
-void Option2_Click(Toolkit& toolkit) { applyTheme(toolkit, kDirtTheme); }
+void Option2_Click(Toolkit& toolkit) {
+    applyTheme(toolkit, kDirtTheme);
+}
 
 }  // namespace kestrova::window

@@ -17,8 +17,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QValidator>
 #include <QVBoxLayout>
+#include <QValidator>
 #include <algorithm>
 #include <map>
 #include <stdexcept>
@@ -27,11 +27,17 @@
 namespace kestrova::window {
 namespace {
 
-QString qs(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+QString qs(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 
-QColor qcolour(Colour c) { return QColor(c.red(), c.green(), c.blue()); }
+QColor qcolour(Colour c) {
+    return QColor(c.red(), c.green(), c.blue());
+}
 
-Colour colourOf(const QColor& c) { return rgb(c.red(), c.green(), c.blue()); }
+Colour colourOf(const QColor& c) {
+    return rgb(c.red(), c.green(), c.blue());
+}
 
 QFont qfont(const FontDesign& f) {
     QFont font(qs(f.family));
@@ -47,8 +53,9 @@ QFont qfont(const FontDesign& f) {
 // presses; Esc, which would reject a dialog, must leave this window alone.
 class FormWindow : public QDialog {
 public:
-    FormWindow() : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {}
+    FormWindow()
+        : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                               Qt::WindowCloseButtonHint) {}
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
@@ -82,7 +89,9 @@ public:
     }
 };
 
-Qt::Alignment qalignment(Alignment a) { return a == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft; }
+Qt::Alignment qalignment(Alignment a) {
+    return a == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+}
 
 // Option buttons and the push button paint with the Button role, the rest
 // with Window.
@@ -99,7 +108,9 @@ Qt::FocusPolicy focusPolicy(TabStop stop) {
     return Qt::NoFocus;
 }
 
-QIcon programIcon() { return QIcon(QStringLiteral(":/kestrova/icon/kestrova.png")); }
+QIcon programIcon() {
+    return QIcon(QStringLiteral(":/kestrova/icon/kestrova.png"));
+}
 
 QString displayedPrompt(const std::string& prompt) {
     // Qt breaks lines at LF; a CR left in front of it would show as a glyph.
@@ -280,8 +291,8 @@ void Toolkit::Impl::setTabOrder(const FormDesign& design) {
     std::stable_sort(order.begin(), order.end(),
                      [](const ControlDesign* l, const ControlDesign* r) { return l->tabIndex < r->tabIndex; });
     for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(find(order[i - 1]->name), find(order[i]->name));
-    const auto first = std::find_if(order.begin(), order.end(),
-                                    [](const ControlDesign* c) { return c->tabStop == TabStop::Tab; });
+    const auto first =
+        std::find_if(order.begin(), order.end(), [](const ControlDesign* c) { return c->tabStop == TabStop::Tab; });
     if (first != order.end()) find((*first)->name)->setFocus(Qt::OtherFocusReason);
 }
 
@@ -305,9 +316,13 @@ Toolkit::Toolkit(const FormDesign& design) : impl_(std::make_unique<Impl>()) {
     impl_->form->resize(impl_->form->layout()->minimumSize());
 }
 
-Toolkit::~Toolkit() { delete impl_->form; }
+Toolkit::~Toolkit() {
+    delete impl_->form;
+}
 
-void Toolkit::show() { impl_->form->show(); }
+void Toolkit::show() {
+    impl_->form->show();
+}
 
 std::string Toolkit::comboText(std::string_view control) const {
     return impl_->as<QComboBox>(control)->currentText().toStdString();
@@ -317,9 +332,13 @@ std::string Toolkit::text(std::string_view control) const {
     return impl_->as<QLineEdit>(control)->text().toStdString();
 }
 
-void Toolkit::setText(std::string_view control, std::string_view utf8) { impl_->as<QLineEdit>(control)->setText(qs(utf8)); }
+void Toolkit::setText(std::string_view control, std::string_view utf8) {
+    impl_->as<QLineEdit>(control)->setText(qs(utf8));
+}
 
-bool Toolkit::isSelected(std::string_view control) const { return impl_->as<QAbstractButton>(control)->isChecked(); }
+bool Toolkit::isSelected(std::string_view control) const {
+    return impl_->as<QAbstractButton>(control)->isChecked();
+}
 
 void Toolkit::setBackColour(std::string_view target, Colour colour) {
     QWidget* w = impl_->find(target);
@@ -349,7 +368,9 @@ void Toolkit::showMessage(const MessageBoxRequest& request) {
     if (impl_->form->isVisible()) impl_->form->activateWindow();
 }
 
-void Toolkit::setMessagePresenter(MessagePresenter presenter) { impl_->presenter = std::move(presenter); }
+void Toolkit::setMessagePresenter(MessagePresenter presenter) {
+    impl_->presenter = std::move(presenter);
+}
 
 void Toolkit::onClick(std::string_view control, std::function<void()> handler) {
     if (const auto it = impl_->actions.find(control); it != impl_->actions.end()) {
@@ -369,11 +390,17 @@ void Toolkit::onClick(std::string_view control, std::function<void()> handler) {
     QObject::connect(button, &QAbstractButton::clicked, button, [h = std::move(handler)] { h(); });
 }
 
-std::string Toolkit::decimalSeparator() const { return QLocale().decimalPoint().toStdString(); }
+std::string Toolkit::decimalSeparator() const {
+    return QLocale().decimalPoint().toStdString();
+}
 
-QWidget* Toolkit::window() const { return impl_->form; }
+QWidget* Toolkit::window() const {
+    return impl_->form;
+}
 
-QWidget* Toolkit::clientArea() const { return impl_->client; }
+QWidget* Toolkit::clientArea() const {
+    return impl_->client;
+}
 
 QWidget* Toolkit::widget(std::string_view name) const {
     if (name == impl_->formName) return impl_->form;
@@ -391,6 +418,8 @@ void installFontSubstitutions() {
                                {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
 }
 
-void setProgramIcon() { QApplication::setWindowIcon(programIcon()); }
+void setProgramIcon() {
+    QApplication::setWindowIcon(programIcon());
+}
 
 }  // namespace kestrova::window
