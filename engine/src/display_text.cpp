@@ -1,9 +1,12 @@
 #include "kestrova/display_text.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 namespace kestrova {
 namespace {
@@ -15,19 +18,23 @@ constexpr int kSmallestFixedExponent = -15;  // 0.00000000000000123456789012345
 // A value rounded to 15 significant digits: the digits without trailing
 // zeros, and the decimal exponent of the first one.
 struct Rounded {
-    bool negative;
-    std::array<char, kSignificantDigits> digits;
-    int count;
-    int exponent;
+    bool negative = false;
+    std::array<char, kSignificantDigits> digits{};
+    int count = 0;
+    int exponent = 0;
 };
 
-Rounded roundToSignificant(double v) {
-    // to_chars rounds correctly from the exact binary value: "-d.dddddddddddddde+XX".
-    std::array<char, 32> sci{};
+void dropTrailingZeros(Rounded& r) {
+    while (r.count > 1 && r.digits[static_cast<std::size_t>(r.count - 1)] == '0') --r.count;
+}
+
+// Correct for every double: to_chars rounds from the exact binary value.
+Rounded roundExactly(double v) {
+    std::array<char, 32> sci{};  // "-d.dddddddddddddde+XXX"
     const auto end =
         std::to_chars(sci.data(), sci.data() + sci.size(), v, std::chars_format::scientific, kSignificantDigits - 1)
             .ptr;
-    Rounded r{};
+    Rounded r;
     const char* p = sci.data();
     r.negative = (*p == '-');
     if (r.negative) ++p;
@@ -35,14 +42,52 @@ Rounded roundToSignificant(double v) {
         if (*p != '.') r.digits[static_cast<std::size_t>(r.count++)] = *p;
     }
     std::from_chars(p + 1 + (p[1] == '+'), end, r.exponent);
-    while (r.count > 1 && r.digits[static_cast<std::size_t>(r.count - 1)] == '0') --r.count;
+    dropTrailingZeros(r);
     return r;
 }
 
-void appendDigits(DisplayText& out, const Rounded& r, int from, int to) {
-    for (int i = from; i < to; ++i) {
-        out.append(i < r.count ? std::string_view(&r.digits[static_cast<std::size_t>(i)], 1) : "0");
+constexpr std::array<double, 15> kPowersOfTen{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6, 1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14};
+
+// The common case, several times faster: for 1 <= |v| < 1e15, |v| * 10^k
+// lands in [1e14, 1e15] with one rounding of at most 1/16, so its nearest
+// whole number is the exact one unless the fraction lies near one half.
+// Gives nothing where that is not certain.
+std::optional<Rounded> roundQuickly(double v) {
+    const double m = std::fabs(v);
+    if (!(m >= 1.0 && m < 1e15)) return std::nullopt;
+    int exponent = 0;
+    while (exponent < kLargestFixedExponent && m >= kPowersOfTen[static_cast<std::size_t>(exponent + 1)]) ++exponent;
+    const double scaled = m * kPowersOfTen[static_cast<std::size_t>(kLargestFixedExponent - exponent)];
+    const auto whole = static_cast<std::int64_t>(scaled);
+    const double fraction = scaled - static_cast<double>(whole);
+    if (fraction > 0.4 && fraction < 0.6) return std::nullopt;
+    std::int64_t n = fraction >= 0.6 ? whole + 1 : whole;
+    if (n == 1'000'000'000'000'000) {  // rounded up into the next power of ten
+        n /= 10;
+        ++exponent;
     }
+    Rounded r;
+    r.negative = v < 0;
+    r.exponent = exponent;
+    r.count = kSignificantDigits;
+    for (int i = kSignificantDigits - 1; i >= 0; --i, n /= 10) {
+        r.digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + n % 10);
+    }
+    dropTrailingZeros(r);
+    return r;
+}
+
+Rounded roundToSignificant(double v) {
+    if (const auto quick = roundQuickly(v)) return *quick;
+    return roundExactly(v);
+}
+
+// Digits [from, to) of r, with zeros past its last significant digit.
+void appendDigits(DisplayText& out, const Rounded& r, int from, int to) {
+    const int stored = std::min(to, r.count);
+    if (stored > from) out.append({r.digits.data() + from, static_cast<std::size_t>(stored - from)});
+    for (int i = std::max(from, stored); i < to; ++i) out.append("0");
 }
 
 void appendFixed(DisplayText& out, const Rounded& r, std::string_view sep) {
@@ -76,9 +121,9 @@ void appendExponentForm(DisplayText& out, const Rounded& r, std::string_view sep
 }  // namespace
 
 void DisplayText::append(std::string_view s) noexcept {
-    for (const char c : s) {
-        if (size_ < kCapacity) chars_[size_++] = c;
-    }
+    const std::size_t n = std::min(s.size(), kCapacity - size_);
+    for (std::size_t i = 0; i < n; ++i) chars_[size_ + i] = s[i];
+    size_ += n;
 }
 
 DisplayText displayTextOf(double sisuu, DecimalSeparator separator) noexcept {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <string>
 #include <system_error>
 
@@ -95,9 +96,22 @@ std::optional<double> readInBuffer(std::string_view text, std::string_view sep, 
     return readPlain({buffer, *plain});
 }
 
+// Most texts people type are a few plain digits; their value is exact as a
+// double, so the general path need not run for them.
+std::optional<double> readShortDigits(std::string_view text) {
+    if (text.empty() || text.size() > 15) return std::nullopt;
+    std::uint64_t n = 0;
+    for (const char c : text) {
+        if (!isDigit(c)) return std::nullopt;
+        n = n * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    return static_cast<double>(n);
+}
+
 }  // namespace
 
 std::optional<double> readNumberText(std::string_view text, DecimalSeparator separator) {
+    if (const auto digits = readShortDigits(text)) return digits;
     if (text.size() <= kInlineBytes) {
         std::array<char, kInlineBytes> buffer;
         return readInBuffer(text, separator.text(), buffer.data());

@@ -1,6 +1,7 @@
 #include "kestrova/speed_index.hpp"
 
 #include <cmath>
+#include <cstdint>
 
 #include "kestrova/coefficient_table.hpp"
 #include "kestrova/number_text.hpp"
@@ -26,6 +27,15 @@ std::optional<CalcFailure> readTimeField(const TimeField& field, DecimalSeparato
     }
     if (value < field.lowest || value > field.highest) return CalcFailure::TimeOutOfRange;
     return std::nullopt;
+}
+
+// The greatest whole number not above x, as std::floor gives it, but inline:
+// baseline x86-64 has no rounding instruction, so std::floor is a call.
+double floorToWhole(double x) {
+    if (!(std::fabs(x) < 4503599627370496.0)) return x;  // 2^52 and above are whole; inf and nan stay
+    const double t = static_cast<double>(static_cast<std::int64_t>(x));
+    if (t == x) return x;  // keeps the sign of a zero
+    return t > x ? t - 1.0 : t;
 }
 
 // Each line is one double operation, in the order the rating is defined by:
@@ -59,7 +69,7 @@ double rate(double fun, double byo, double ss, double distance, const RaceEntry&
     const double step19 = step18 - kijyun;
     const double step20 = step17 - step19;
     const double step21 = step20 * 100.0;
-    const double hosei = std::floor(step21);
+    const double hosei = floorToWhole(step21);
 
     const double step23 = hosei / 100.0;
     const double step24 = 59.0 - step23;

@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <ostream>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "case_name.hpp"
 
@@ -68,6 +75,48 @@ TEST(DisplayTextBuffer, holds_the_longest_form_with_the_widest_separator) {
     const std::string longest = "-0\u066B00000000000000123456789012345";
     EXPECT_EQ(displayTextOf(-1.23456789012345e-15, DecimalSeparator("\u066B")).view(), longest);
     EXPECT_LE(longest.size(), DisplayText::kCapacity);
+}
+
+// The C library's printf rounds from the exact binary value; two texts of at
+// most 15 significant digits read back to the same double only if they are
+// the same number.
+double roundedByPrintf(double v) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.14e", v);
+    return std::strtod(text, nullptr);
+}
+
+double readBack(double v) {
+    return std::strtod(std::string(displayTextOf(v).view()).c_str(), nullptr);
+}
+
+// Index-like values with rounding noise, values just beside a rounding tie
+// of the 15th digit, and values of every magnitude.
+std::vector<double> roundingProbes() {
+    std::mt19937_64 random(20261220);
+    std::vector<double> probes;
+    for (int i = 0; i < 20000; ++i) {
+        const double tenths = static_cast<double>(static_cast<int>(random() % 40000) - 20000) / 10.0;
+        probes.push_back(std::nextafter(tenths, tenths + static_cast<double>(random() % 3) - 1.0));
+        const double exponent = static_cast<double>(random() % 16);
+        const double tie =
+            (static_cast<double>(random() % 900000000000000 + 100000000000000) + 0.5) * std::pow(10.0, exponent - 14.0);
+        probes.push_back(tie);
+        probes.push_back(std::nextafter(tie, 0.0));
+        probes.push_back(std::nextafter(tie, 1e300));
+        std::uint64_t bits = random();
+        double any;
+        std::memcpy(&any, &bits, sizeof any);
+        if (std::isfinite(any)) probes.push_back(any);
+    }
+    return probes;
+}
+
+TEST(DisplayTextRounding, agrees_with_exact_rounding_to_fifteen_digits) {
+    for (const double v : roundingProbes()) {
+        if (v == 0.0) continue;
+        ASSERT_EQ(readBack(v), roundedByPrintf(v)) << std::hexfloat << v << " shown as " << displayTextOf(v).view();
+    }
 }
 
 }  // namespace
