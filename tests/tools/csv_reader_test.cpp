@@ -5,6 +5,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "csv/byte_source.hpp"
@@ -25,12 +26,19 @@ struct Expected {
     std::size_t faultLine = 0;
 };
 
-std::vector<Expected> readAll(std::string_view text, std::size_t piece, std::size_t capacity) {
+// Copies a batch only once it is read whole, so that a record spoiled by a
+// later one of its batch shows.
+std::vector<Expected> readAll(std::string_view text, std::size_t piece, std::size_t capacity,
+                              std::size_t batch = 1) {
     MemorySource source(text, piece);
     Reader reader(source, capacity);
+    std::vector<Record> records(batch);
     std::vector<Expected> got;
-    for (Record r; reader.next(r);) {
-        got.push_back({{r.fields.begin(), r.fields.end()}, r.line, r.malformation, r.malformation ? r.faultLine : 0});
+    while (const std::size_t n = reader.nextBatch(records)) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const Record& r = records[i];
+            got.push_back({{r.fields.begin(), r.fields.end()}, r.line, r.malformation, r.malformation ? r.faultLine : 0});
+        }
     }
     return got;
 }
@@ -71,20 +79,38 @@ const std::vector<Expected> kTrickyRecords{
 struct Chunking {
     std::size_t piece;
     std::size_t capacity;
+    std::size_t batch;
 };
 
-void PrintTo(const Chunking& c, std::ostream* os) { *os << "piece " << c.piece << ", capacity " << c.capacity; }
+void PrintTo(const Chunking& c, std::ostream* os) {
+    *os << "piece " << c.piece << ", capacity " << c.capacity << ", batch " << c.batch;
+}
 
 class ReaderChunking : public testing::TestWithParam<Chunking> {};
 
 TEST_P(ReaderChunking, SameRecordsHoweverTheBytesArrive) {
-    expectRecords(readAll(kTricky, GetParam().piece, GetParam().capacity), kTrickyRecords);
+    const Chunking& c = GetParam();
+    expectRecords(readAll(kTricky, c.piece, c.capacity, c.batch), kTrickyRecords);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pieces, ReaderChunking,
-                         testing::Values(Chunking{1, 4}, Chunking{2, 4}, Chunking{3, 8}, Chunking{5, 16},
-                                         Chunking{7, 4}, Chunking{64, 16}, Chunking{1000, 4096},
-                                         Chunking{static_cast<std::size_t>(-1), Reader::kDefaultCapacity}));
+                         testing::Values(Chunking{1, 4, 1}, Chunking{2, 4, 3}, Chunking{3, 8, 1}, Chunking{5, 16, 2},
+                                         Chunking{7, 4, 9}, Chunking{64, 16, 1}, Chunking{1000, 4096, 4},
+                                         Chunking{static_cast<std::size_t>(-1), Reader::kDefaultCapacity, 1},
+                                         Chunking{static_cast<std::size_t>(-1), Reader::kDefaultCapacity, 32}));
+
+// Doubled quotes are undone into storage that the batch's later records
+// must not move or overwrite.
+TEST(Reader, BatchKeepsUnescapedFieldsOfEarlierRecords) {
+    std::string text;
+    std::vector<Expected> want;
+    for (std::size_t i = 0; i < 40; ++i) {
+        const std::string n = std::to_string(i);
+        text += "\"" + n + "\"\"q\",\"" + std::string(i * 5, 'x') + "\"\"\"\n";
+        want.push_back({{n + "\"q", std::string(i * 5, 'x') + "\""}, i + 1});
+    }
+    expectRecords(readAll(text, 1000, 64, 8), want);
+}
 
 TEST(Reader, FieldLongerThanTheBuffer) {
     const std::string big(100000, 'x');
@@ -106,6 +132,16 @@ TEST(Reader, LoneCarriageReturnIsData) {
 TEST(Reader, NoFinalLineEnd) {
     expectRecords(readAll("a,b\nc,", 1, 4), {{{"a", "b"}, 1}, {{"c", ""}, 2}});
     expectRecords(readAll("\"q\"", 1, 4), {{{"q"}, 1}});
+}
+
+// The program copies a plain record's text in place of writing its fields.
+TEST(Reader, PlainRecordsAreTheirFieldsJoined) {
+    MemorySource source("a,b\r\n\"q\",c\nd\re\nlast\r");
+    Reader reader(source, 4);
+    std::vector<std::pair<bool, std::string>> got;
+    for (Record r; reader.next(r);) got.emplace_back(r.plain, r.plain ? std::string(r.text) : "");
+    const std::vector<std::pair<bool, std::string>> want{{true, "a,b"}, {false, ""}, {false, ""}, {false, ""}};
+    EXPECT_EQ(got, want);
 }
 
 class FieldRoundTrip : public testing::TestWithParam<std::string> {};

@@ -30,17 +30,28 @@ void Reader::grow() {
     scratch_.reserve(buffer_.size());
 }
 
-bool Reader::next(Record& record) {
+bool Reader::next(Record& record) { return nextBatch(std::span<Record>(&record, 1)) == 1; }
+
+// A refill moves the bytes, so a batch ends where the next record would need
+// one; that record starts the next batch.
+std::size_t Reader::nextBatch(std::span<Record> records) {
     if (!started_) skipByteOrderMark();
-    for (;;) {
-        if (begin_ == end_) {
-            if (eof_) return false;
-            refill();
-            continue;
+    scratch_.clear();
+    std::size_t n = 0;
+    while (n < records.size()) {
+        if (begin_ == end_ && (eof_ || n > 0)) break;
+        if (begin_ < end_) {
+            const std::size_t mark = scratch_.size();
+            if (parse(records[n]) == Step::Done) {
+                ++n;
+                continue;
+            }
+            scratch_.resize(mark);  // drop what the unfinished attempt unescaped
+            if (n > 0) break;
         }
-        if (parse(record) == Step::Done) return true;
         refill();
     }
+    return n;
 }
 
 void Reader::skipByteOrderMark() {
@@ -75,10 +86,9 @@ void Reader::refill() {
 // record may go on past the bytes read so far.
 Reader::Step Reader::parse(Record& record) {
     record.fields.clear();
-    scratch_.clear();
     record.malformation.reset();
     std::size_t at = begin_;
-    bool anyQuoted = false;  // only a quoted field can hold a line break
+    bool anyQuoted = false;  // only a quoted field can hold a line break or a quote
     for (bool recordEnds = false; !recordEnds;) {
         const bool quoted = at < end_ && buffer_[at] == '"';
         anyQuoted = anyQuoted || quoted;
@@ -171,6 +181,7 @@ Reader::Step Reader::fault(std::size_t at, Malformation kind, Record& record) {
     if (lf && rawEnd > begin_ && data[rawEnd - 1] == '\r') --rawEnd;
 
     record.malformation = kind;
+    record.plain = false;
     record.faultLine = line_ + countLineFeeds(data + begin_, data + at);
     record.line = line_;
     record.fields.clear();
@@ -187,10 +198,20 @@ Reader::Step Reader::fault(std::size_t at, Malformation kind, Record& record) {
     return Step::Done;
 }
 
-void Reader::finish(Record& record, std::size_t next, bool multiLine) {
+void Reader::finish(Record& record, std::size_t next, bool anyQuoted) {
     const char* data = buffer_.data();
     record.line = line_;
-    if (multiLine) {
+    record.plain = false;
+    if (!anyQuoted) {
+        std::size_t textEnd = next;
+        if (textEnd > begin_ && data[textEnd - 1] == '\n') {
+            --textEnd;
+            if (textEnd > begin_ && data[textEnd - 1] == '\r') --textEnd;
+        }
+        record.text = std::string_view(data + begin_, textEnd - begin_);
+        record.plain = std::memchr(record.text.data(), '\r', record.text.size()) == nullptr;
+    }
+    if (anyQuoted) {
         line_ += countLineFeeds(data + begin_, data + next);
     } else if (next > begin_ && data[next - 1] == '\n') {
         ++line_;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,11 @@ public:
     // record it carries on at the line after the fault.
     bool next(Record& record);
 
+    // Reads up to records.size() records, all valid until the next call, so
+    // that a caller can start work on several at once. Returns how many; 0
+    // only at the end of input.
+    std::size_t nextBatch(std::span<Record> records);
+
 private:
     enum class Step { Done, NeedMore };
 
@@ -29,7 +35,7 @@ private:
     Step parseQuoted(std::size_t& at, bool& recordEnds, Record& record);
     Step parseUnquoted(std::size_t& at, bool& recordEnds, Record& record);
     Step fault(std::size_t at, Malformation kind, Record& record);
-    void finish(Record& record, std::size_t next, bool multiLine);
+    void finish(Record& record, std::size_t next, bool anyQuoted);
     void grow();
     void refill();
     void skipByteOrderMark();
@@ -41,9 +47,10 @@ private:
     bool eof_ = false;
     bool started_ = false;
     std::size_t line_ = 1;
-    // Quoted fields whose doubled quotes were undone. It never holds more than
-    // one record, and its capacity follows the buffer's, so it never moves
-    // while a record is read and views into it stay valid.
+    // Quoted fields whose doubled quotes were undone, for the records of one
+    // batch. Those come from the buffer and are never longer than their text
+    // there, and its capacity follows the buffer's, so it never moves while
+    // a batch is read and views into it stay valid.
     std::string scratch_;
 };
 

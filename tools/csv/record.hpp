@@ -15,6 +15,10 @@ struct Record {
     // its raw text split at every comma, quotes and all, so nothing is lost.
     std::vector<std::string_view> fields;
     std::size_t line = 0;  // the line the record begins on, from 1
+    // True when the record's text, without its line end, is already the fields
+    // as RFC 4180 writes them: no quotes, no CR. It can then be copied whole.
+    bool plain = false;
+    std::string_view text;  // valid as fields are; set when plain
     std::optional<Malformation> malformation;
     std::size_t faultLine = 0;  // where the malformation was found
 };

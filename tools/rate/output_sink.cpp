@@ -13,12 +13,18 @@ namespace kestrova::rate {
 // grows the string.
 OutputSink::OutputSink(int fd) : fd_(fd) { buffer_.reserve(kFlushAt * 2); }
 
-void OutputSink::writeRecord(std::span<const std::string_view> fields, std::string_view index,
-                             std::string_view refusal) {
-    for (const std::string_view f : fields) {
+void OutputSink::writeFields(const csv::Record& record) {
+    if (record.plain) {
+        buffer_.append(record.text).push_back(',');
+        return;
+    }
+    for (const std::string_view f : record.fields) {
         csv::appendField(buffer_, f);
         buffer_.push_back(',');
     }
+}
+
+void OutputSink::writeRating(std::string_view index, std::string_view refusal) {
     csv::appendField(buffer_, index);
     buffer_.push_back(',');
     csv::appendField(buffer_, refusal);

@@ -2,10 +2,11 @@
 #pragma once
 
 #include <cstddef>
-#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
+
+#include "csv/record.hpp"
 
 namespace kestrova::rate {
 
@@ -21,8 +22,17 @@ public:
 
     explicit OutputSink(int fd);
 
-    // One record: the fields, quoted where needed, and an LF.
-    void writeRecord(std::span<const std::string_view> fields, std::string_view index, std::string_view refusal);
+    // One record: the fields, quoted where needed, the two added columns and
+    // an LF.
+    void writeRecord(const csv::Record& record, std::string_view index, std::string_view refusal) {
+        writeFields(record);
+        writeRating(index, refusal);
+    }
+
+    // The same in two halves: the input fields, then the two added columns
+    // and the end of the record.
+    void writeFields(const csv::Record& record);
+    void writeRating(std::string_view index, std::string_view refusal);
 
     // Throws OutputError when the bytes cannot be written.
     void flush();

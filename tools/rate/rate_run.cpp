@@ -50,15 +50,24 @@ void RateRun::rateRecords(csv::Reader& reader, std::string_view label) {
         dataError_ = true;
         return;
     }
-    while (reader.next(record)) {
+    while (const std::size_t n = reader.nextBatch(batch_)) rateBatch(std::span(batch_).first(n), label);
+}
+
+// Every answer of the batch is sent for before the first is used.
+void RateRun::rateBatch(std::span<const csv::Record> records, std::string_view label) {
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (!records[i].malformation) pending_[i] = rater_->lookAhead(records[i].fields);
+    }
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const csv::Record& record = records[i];
         if (record.malformation) {
             report(at(label, record.faultLine), malformedMessage(record));
             dataError_ = true;
-            out_.writeRecord(record.fields, {}, kMalformedRecord);
+            out_.writeRecord(record, {}, kMalformedRecord);
             continue;
         }
-        const Rating rating = rater_->rate(record.fields);
-        out_.writeRecord(record.fields, rating.index, rating.refusal);
+        const Rating rating = rater_->rate(pending_[i]);
+        out_.writeRecord(record, rating.index, rating.refusal);
     }
 }
 
@@ -83,7 +92,7 @@ bool RateRun::adoptFirstHeader(const csv::Record& header, std::string_view label
     if (!check.problems.empty()) return false;
     header_.assign(header.fields.begin(), header.fields.end());
     rater_.emplace(check.positions, header_.size());
-    out_.writeRecord(header.fields, "index", "refusal");
+    out_.writeRecord(header, "index", "refusal");
     return true;
 }
 

@@ -19,7 +19,7 @@ class RatingCache {
 public:
     // One cache line a slot, 2 MiB in all: room for the distinct entries of
     // decades of results, and a fixed size however long the input is.
-    static constexpr std::size_t kSlots = std::size_t{1} << 15;
+    static constexpr std::size_t kSlots = std::size_t{1} << 17;
     static constexpr std::size_t kKeyBytes = 40;   // longer entries are not remembered
     static constexpr std::size_t kTextBytes = 21;  // longer display texts are not remembered
 
@@ -27,13 +27,16 @@ public:
     // length. Empty when the entry is too long to be remembered.
     class Key {
     public:
+        Key() noexcept = default;
         Key(Surface siba, std::span<const std::string_view, 6> texts) noexcept;
         bool usable() const noexcept { return size_ > 0; }
         std::string_view bytes() const noexcept { return {bytes_.data(), size_}; }
+        std::size_t hash() const noexcept { return hash_; }
 
     private:
         std::array<char, kKeyBytes> bytes_;
         std::size_t size_ = 0;
+        std::size_t hash_ = 0;
     };
 
     struct Answer {
@@ -43,6 +46,9 @@ public:
 
     RatingCache();
 
+    // Starts loading the slot of the key, so that a find() a little later
+    // does not wait for memory.
+    void prefetch(const Key& key) const noexcept;
     std::optional<Answer> find(const Key& key) const noexcept;
     void store(const Key& key, const SpeedIndexResult& result) noexcept;
 
@@ -57,9 +63,12 @@ private:
 
     static_assert(sizeof(Slot) == 64);
 
-    Slot& slotFor(std::string_view key) const noexcept;
+    Slot& slotFor(const Key& key) const noexcept;
 
-    std::unique_ptr<Slot[]> slots_;
+    struct FreeSlots {
+        void operator()(Slot* slots) const noexcept;
+    };
+    std::unique_ptr<Slot[], FreeSlots> slots_;
 };
 
 }  // namespace kestrova::rate

@@ -1,7 +1,5 @@
 #include "rate/record_rater.hpp"
 
-#include <array>
-
 #include "rate/refusal.hpp"
 #include "rate/surface_text.hpp"
 
@@ -15,30 +13,42 @@ Rating ratingOf(std::optional<CalcFailure> failure, std::string_view text) {
 
 }  // namespace
 
-Rating RecordRater::rate(std::span<const std::string_view> fields) {
-    if (fields.size() != width_) return {{}, kWrongFieldCount};
+PendingRating RecordRater::lookAhead(std::span<const std::string_view> fields) const noexcept {
+    PendingRating p;
+    if (fields.size() != width_) {
+        p.early = Rating{{}, kWrongFieldCount};
+        return p;
+    }
     const auto field = [&](Column c) { return fields[positions_.of(c)]; };
     const auto surface = readSurfaceText(field(Column::Surface));
-    if (!surface) return {{}, kBadSurface};
-
-    const std::array<std::string_view, 6> texts{field(Column::Venue),   field(Column::Going),
-                                                field(Column::Distance), field(Column::Minutes),
-                                                field(Column::Seconds),  field(Column::Tenths)};
-    const RatingCache::Key key(*surface, texts);
-    if (const auto known = cache_.find(key)) return ratingOf(known->failure, known->text);
-    return calculate(*surface, texts, key);
+    if (!surface) {
+        p.early = Rating{{}, kBadSurface};
+        return p;
+    }
+    p.siba = *surface;
+    p.texts = {field(Column::Venue),   field(Column::Going),   field(Column::Distance),
+               field(Column::Minutes), field(Column::Seconds), field(Column::Tenths)};
+    p.key = RatingCache::Key(p.siba, p.texts);
+    cache_.prefetch(p.key);
+    return p;
 }
 
-Rating RecordRater::calculate(Surface siba, std::span<const std::string_view, 6> texts, const RatingCache::Key& key) {
-    entry_.siba = siba;
-    entry_.basyo.assign(texts[0]);
-    entry_.jyoutai.assign(texts[1]);
-    entry_.kyori.assign(texts[2]);
-    entry_.fun.assign(texts[3]);
-    entry_.byo.assign(texts[4]);
-    entry_.ss.assign(texts[5]);
+Rating RecordRater::rate(const PendingRating& pending) {
+    if (pending.early) return *pending.early;
+    if (const auto known = cache_.find(pending.key)) return ratingOf(known->failure, known->text);
+    return calculate(pending);
+}
+
+Rating RecordRater::calculate(const PendingRating& p) {
+    entry_.siba = p.siba;
+    entry_.basyo.assign(p.texts[0]);
+    entry_.jyoutai.assign(p.texts[1]);
+    entry_.kyori.assign(p.texts[2]);
+    entry_.fun.assign(p.texts[3]);
+    entry_.byo.assign(p.texts[4]);
+    entry_.ss.assign(p.texts[5]);
     result_ = calculateSpeedIndex(entry_);
-    cache_.store(key, result_);
+    cache_.store(p.key, result_);
     return ratingOf(result_.failure(), result_.displayText());
 }
 

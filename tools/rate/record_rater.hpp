@@ -1,7 +1,9 @@
 // Rating one well-formed record: its fields to the index and refusal texts.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -16,17 +18,33 @@ struct Rating {
     std::string_view refusal;  // empty when there is an index
 };
 
+// A record on its way through the rater: what was settled without the
+// engine, or the key its answer is sought under.
+struct PendingRating {
+    std::optional<Rating> early;  // a refusal found without the engine
+    Surface siba = Surface::Turf;
+    std::array<std::string_view, 6> texts;  // venue, going, distance, minutes, seconds, tenths
+    RatingCache::Key key;
+};
+
 class RecordRater {
 public:
     RecordRater(const ColumnPositions& positions, std::size_t headerWidth) noexcept
         : positions_(positions), width_(headerWidth) {}
 
+    // Starts on a record and sends for its remembered answer, so that work on
+    // other records meanwhile hides the wait for memory. The fields must stay
+    // where they are until rate().
+    PendingRating lookAhead(std::span<const std::string_view> fields) const noexcept;
+
     // The views stay valid until the next call. One entry is reused for every
     // record, so once its strings have grown, rating allocates nothing.
-    Rating rate(std::span<const std::string_view> fields);
+    Rating rate(const PendingRating& pending);
+
+    Rating rate(std::span<const std::string_view> fields) { return rate(lookAhead(fields)); }
 
 private:
-    Rating calculate(Surface siba, std::span<const std::string_view, 6> texts, const RatingCache::Key& key);
+    Rating calculate(const PendingRating& pending);
 
     ColumnPositions positions_;
     std::size_t width_;
