@@ -12,9 +12,12 @@ TURF_DISTANCES = [1000, 1200, 1400, 1600, 1800, 2000, 2200, 2400, 2500, 3000, 32
 DIRT_DISTANCES = [1000, 1150, 1200, 1400, 1600, 1700, 1800, 1900, 2100]
 
 
-def race(rng):
+def race(rng, any_distance):
     turf = rng.random() < 0.55
-    distance = rng.choice(TURF_DISTANCES if turf else DIRT_DISTANCES)
+    if any_distance:  # to the metre: hardly any record repeats another
+        distance = rng.randint(1000, 3600)
+    else:
+        distance = rng.choice(TURF_DISTANCES if turf else DIRT_DISTANCES)
     # Pace in seconds per 1000 m: slower over longer trips and on dirt.
     pace = 58.0 + (distance - 1000) / 1000 * 1.2 + (0 if turf else 1.5) + rng.gauss(0, 1.0)
     tenths_total = round(pace * distance / 100)
@@ -28,13 +31,15 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("records", type=int)
     parser.add_argument("--seed", type=int, default=20240101)
+    parser.add_argument("--any-distance", action="store_true",
+                        help="distances to the metre instead of the distances races are run over")
     args = parser.parse_args()
     rng = random.Random(args.seed)
     out = sys.stdout
     out.write("開催地,馬場状態,芝・ダート,距離,分,秒,1/100\n")
     batch = []
     for _ in range(args.records):
-        batch.append(",".join(race(rng)))
+        batch.append(",".join(race(rng, args.any_distance)))
         if len(batch) == 10000:
             out.write("\n".join(batch) + "\n")
             batch.clear()
