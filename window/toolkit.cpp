@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QIcon>
 #include <QKeyEvent>
@@ -17,6 +18,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QVBoxLayout>
 #include <QValidator>
 #include <algorithm>
@@ -89,6 +92,18 @@ public:
     }
 };
 
+// IPA P Gothic, standing in for MS P Gothic, draws digits a third wider than
+// the design font did, and "1/100" would be cut off in its label; tighten the
+// letter spacing just enough for a caption to fit its designed width.
+void fitCaption(QLabel* label, int width) {
+    const QString caption = label->text();
+    const qreal overflow = QFontMetricsF(label->font()).horizontalAdvance(caption) - width;
+    if (overflow <= 0 || caption.size() < 2) return;
+    QFont font = label->font();
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -(overflow + 1) / static_cast<qreal>(caption.size()));
+    label->setFont(font);
+}
+
 Qt::Alignment qalignment(Alignment a) {
     return a == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
 }
@@ -119,8 +134,17 @@ QString displayedPrompt(const std::string& prompt) {
 
 }  // namespace
 
+// The classic look paints frames, labels, option buttons and the push
+// button's face in exactly their back colour; Fusion tints and shades them.
+QStyle* classicStyle(QObject* owner) {
+    QStyle* style = QStyleFactory::create(QStringLiteral("Windows"));
+    if (style) style->setParent(owner);
+    return style;
+}
+
 struct Toolkit::Impl {
     FormWindow* form = nullptr;  // owns every widget below
+    QStyle* style = nullptr;     // null where the classic look is missing
     QWidget* client = nullptr;
     QButtonGroup* options = nullptr;
     std::string formName;
@@ -162,6 +186,7 @@ void Toolkit::Impl::buildForm(const FormDesign& design) {
     form->setWindowTitle(qs(design.title));
     form->setWindowIcon(programIcon());
     form->setSizeGripEnabled(false);
+    style = classicStyle(form);
 
     // The client area is a widget of its own, so the menu bar keeps the
     // platform's colours and font while the area takes the design's; it
@@ -172,6 +197,7 @@ void Toolkit::Impl::buildForm(const FormDesign& design) {
     client->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     client->setFont(qfont(design.font));
     client->setAutoFillBackground(true);
+    if (style) client->setStyle(style);
 
     auto* layout = new QVBoxLayout(form);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -248,7 +274,9 @@ QWidget* Toolkit::Impl::buildControl(const ControlDesign& c, QWidget* parent) {
         }
     }
     w->setObjectName(qs(c.name));
+    if (style) w->setStyle(style);
     if (!c.font.family.empty()) w->setFont(qfont(c.font));
+    if (auto* label = qobject_cast<QLabel*>(w)) fitCaption(label, pixelsFromTwips(c.width));
     if (c.themed) {
         QPalette palette = w->palette();
         palette.setColor(backRole(c.kind), qcolour(c.back));

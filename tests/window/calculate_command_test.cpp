@@ -1,5 +1,7 @@
 // Pressing the calculate button: the index in Text5 or the one box of the
 // first refusal, and the version box.
+#include "calculate_command.hpp"
+
 #include <QAction>
 #include <QLineEdit>
 #include <QLocale>
@@ -7,7 +9,6 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "calculate_command.hpp"
 #include "kestrova/speed_index.hpp"
 #include "window_fixture.hpp"
 
@@ -63,16 +64,56 @@ private Q_SLOTS:
     void a_refused_entry_shows_its_one_box_and_leaves_text5_data() {
         addEntryColumns();
         QTest::addColumn<QString>("prompt");
-        QTest::newRow("no venue, whatever else") << "" << "良" << true << "2000" << "2" << "0" << "3" << kNoVenue;
-        QTest::newRow("no venue and no going") << "" << "" << true << "" << "" << "" << "" << kNoVenue;
-        QTest::newRow("no going and no distance") << "京都" << "" << true << "" << "" << "" << "" << kNoGoing;
-        QTest::newRow("no distance, 9 minutes") << "京都" << "良" << true << "" << "9" << "" << "" << kNoDistance;
-        QTest::newRow("60 seconds") << "京都" << "良" << true << "2000" << "2" << "60" << "3" << kBadTime;
-        QTest::newRow("6 minutes") << "京都" << "良" << false << "2000" << "6" << "0" << "0" << kBadTime;
-        QTest::newRow("minus one second") << "京都" << "良" << true << "2000" << "2" << "-1" << "0" << kBadTime;
-        QTest::newRow("seconds no number") << "京都" << "良" << true << "2000" << "2" << "ab" << "0" << kBadTime;
-        QTest::newRow("distance no number") << "京都" << "良" << true << "abc" << "2" << "0" << "3" << kNoDistance;
-        QTest::newRow("distance zero") << "京都" << "良" << true << "0" << "2" << "0" << "3" << kNoDistance;
+        QTest::newRow("no venue, whatever else") << ""
+                                                 << "良" << true << "2000"
+                                                 << "2"
+                                                 << "0"
+                                                 << "3" << kNoVenue;
+        QTest::newRow("no venue and no going") << ""
+                                               << "" << true << ""
+                                               << ""
+                                               << ""
+                                               << "" << kNoVenue;
+        QTest::newRow("no going and no distance") << "京都"
+                                                  << "" << true << ""
+                                                  << ""
+                                                  << ""
+                                                  << "" << kNoGoing;
+        QTest::newRow("no distance, 9 minutes") << "京都"
+                                                << "良" << true << ""
+                                                << "9"
+                                                << ""
+                                                << "" << kNoDistance;
+        QTest::newRow("60 seconds") << "京都"
+                                    << "良" << true << "2000"
+                                    << "2"
+                                    << "60"
+                                    << "3" << kBadTime;
+        QTest::newRow("6 minutes") << "京都"
+                                   << "良" << false << "2000"
+                                   << "6"
+                                   << "0"
+                                   << "0" << kBadTime;
+        QTest::newRow("minus one second") << "京都"
+                                          << "良" << true << "2000"
+                                          << "2"
+                                          << "-1"
+                                          << "0" << kBadTime;
+        QTest::newRow("seconds no number") << "京都"
+                                           << "良" << true << "2000"
+                                           << "2"
+                                           << "ab"
+                                           << "0" << kBadTime;
+        QTest::newRow("distance no number") << "京都"
+                                            << "良" << true << "abc"
+                                            << "2"
+                                            << "0"
+                                            << "3" << kNoDistance;
+        QTest::newRow("distance zero") << "京都"
+                                       << "良" << true << "0"
+                                       << "2"
+                                       << "0"
+                                       << "3" << kNoDistance;
     }
     void a_refused_entry_shows_its_one_box_and_leaves_text5() {
         fillFromData();
@@ -91,16 +132,54 @@ private Q_SLOTS:
     void a_rated_entry_replaces_text5_data() {
         addEntryColumns();
         QTest::addColumn<QString>("index");
-        QTest::newRow("Kyoto turf 2000") << "京都" << "良" << true << "2000" << "2" << "0" << "3" << "88.5";
-        QTest::newRow("Tokyo dirt heavy") << "東京" << "重" << false << "1600" << "1" << "37" << "2" << "93.1";
-        QTest::newRow("empty tenths count 0") << "阪神" << "良" << true << "1600" << "1" << "34" << "" << "96.2";
-        QTest::newRow("all time boxes empty") << "京都" << "良" << true << "1600" << "" << "" << "" << "678.4";
-        QTest::newRow("a blank venue is none of the ten") << " " << "良" << false << "1600" << "1" << "40" << "0"
+        QTest::newRow("Kyoto turf 2000") << "京都"
+                                         << "良" << true << "2000"
+                                         << "2"
+                                         << "0"
+                                         << "3"
+                                         << "88.5";
+        QTest::newRow("Tokyo dirt heavy") << "東京"
+                                          << "重" << false << "1600"
+                                          << "1"
+                                          << "37"
+                                          << "2"
+                                          << "93.1";
+        QTest::newRow("empty tenths count 0") << "阪神"
+                                              << "良" << true << "1600"
+                                              << "1"
+                                              << "34"
+                                              << ""
+                                              << "96.2";
+        QTest::newRow("all time boxes empty") << "京都"
+                                              << "良" << true << "1600"
+                                              << ""
+                                              << ""
+                                              << ""
+                                              << "678.4";
+        QTest::newRow("a blank venue is none of the ten") << " "
+                                                          << "良" << false << "1600"
+                                                          << "1"
+                                                          << "40"
+                                                          << "0"
                                                           << "-537.4";
-        QTest::newRow("a typed going none of the four") << "東京" << "やや重" << false << "1600" << "1" << "35" << "0"
+        QTest::newRow("a typed going none of the four") << "東京"
+                                                        << "やや重" << false << "1600"
+                                                        << "1"
+                                                        << "35"
+                                                        << "0"
                                                         << "84.7";
-        QTest::newRow("full-width digits") << "京都" << "良" << true << "２０００" << "２" << "０" << "３" << "88.5";
-        QTest::newRow("longest time") << "京都" << "良" << true << "2000" << "5" << "59" << "9" << "-1109.5";
+        QTest::newRow("full-width digits") << "京都"
+                                           << "良" << true << "２０００"
+                                           << "２"
+                                           << "０"
+                                           << "３"
+                                           << "88.5";
+        QTest::newRow("longest time") << "京都"
+                                      << "良" << true << "2000"
+                                      << "5"
+                                      << "59"
+                                      << "9"
+                                      << "-1109.5";
     }
     void a_rated_entry_replaces_text5() {
         fillFromData();
@@ -132,8 +211,13 @@ private Q_SLOTS:
         // A distance with a decimal comma reads as a number here.
         fx.as<QLineEdit>("Text1")->setText(QStringLiteral("16,5"));
         press();
-        const kestrova::RaceEntry entry{.basyo = "京都", .jyoutai = "良", .siba = kestrova::Surface::Turf,
-                                        .kyori = "16,5", .fun = "2", .byo = "0", .ss = "3"};
+        const kestrova::RaceEntry entry{.basyo = "京都",
+                                        .jyoutai = "良",
+                                        .siba = kestrova::Surface::Turf,
+                                        .kyori = "16,5",
+                                        .fun = "2",
+                                        .byo = "0",
+                                        .ss = "3"};
         const auto expected = kestrova::calculateSpeedIndex(entry, kestrova::DecimalSeparator(","));
         QVERIFY(expected.hasIndex());
         QCOMPARE(fx.toolkit().text("Text5"), std::string(expected.displayText()));
@@ -158,8 +242,13 @@ private Q_SLOTS:
         fx.fill(QStringLiteral("東京"), QStringLiteral("重"), turf, QStringLiteral("1600"), QStringLiteral("1"),
                 QStringLiteral("37"), QStringLiteral("2"));
         press();
-        kestrova::RaceEntry entry{.basyo = "東京", .jyoutai = "重", .siba = kestrova::Surface::Turf,
-                                  .kyori = "1600", .fun = "1", .byo = "37", .ss = "2"};
+        kestrova::RaceEntry entry{.basyo = "東京",
+                                  .jyoutai = "重",
+                                  .siba = kestrova::Surface::Turf,
+                                  .kyori = "1600",
+                                  .fun = "1",
+                                  .byo = "37",
+                                  .ss = "2"};
         const auto onTurf = kestrova::calculateSpeedIndex(entry);
         entry.siba = kestrova::Surface::Dirt;
         const auto onDirt = kestrova::calculateSpeedIndex(entry);
@@ -181,7 +270,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("opener");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("text");
-        QTest::newRow("version") << "vol" << "バージョン情報" << QString(kVersionText).replace("\r\n", "\n");
+        QTest::newRow("version") << "vol"
+                                 << "バージョン情報" << QString(kVersionText).replace("\r\n", "\n");
         QTest::newRow("error") << "Command1" << kTitle << kNoVenue;
     }
     void real_boxes_are_modal_with_ok_alone_and_no_icon() {

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -132,8 +133,8 @@ private Q_SLOTS:
         QTest::addColumn<double>("points");
         const QString gothic = QStringLiteral("ＭＳ ゴシック");
         const QString pgothic = QStringLiteral("ＭＳ Ｐゴシック");
-        for (const char* name : {"Frame1", "Combo1", "Frame2", "Combo2", "Option1", "Frame4", "Text1", "Command1",
-                                 "Label6"})
+        for (const char* name :
+             {"Frame1", "Combo1", "Frame2", "Combo2", "Option1", "Frame4", "Text1", "Command1", "Label6"})
             QTest::newRow(name) << gothic << 9.0;
         for (const char* name : {"Frame3", "Option2", "Frame5", "Label1", "Label2", "Label3"})
             QTest::newRow(name) << pgothic << 9.0;
@@ -159,6 +160,21 @@ private Q_SLOTS:
         QFETCH(QString, resolved);
         if (!QFontDatabase::families().contains(resolved)) QSKIP("IPA Gothic is not installed here");
         QCOMPARE(QFontInfo(fx.widget(QTest::currentDataTag())->font()).family(), resolved);
+    }
+
+    // A caption wider than its label would be cut off on screen.
+    void label_captions_fit_their_labels_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Label1") << QStringLiteral("分");
+        QTest::newRow("Label2") << QStringLiteral("秒");
+        QTest::newRow("Label3") << QStringLiteral("1/100");
+        QTest::newRow("Label6") << QStringLiteral("スピード指数＝");
+    }
+    void label_captions_fit_their_labels() {
+        QFETCH(QString, caption);
+        auto* label = fx.as<QLabel>(QTest::currentDataTag());
+        QCOMPARE(label->text(), caption);
+        QVERIFY(QFontMetricsF(label->font()).horizontalAdvance(caption) <= label->width());
     }
 
     void text_boxes_are_limited_and_centred_data() {

@@ -74,12 +74,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("focused");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("selected");
-        QTest::newRow("Down from turf") << "Option1" << "Option1" << int(Qt::Key_Down) << "Option2";
-        QTest::newRow("Right from turf") << "Option1" << "Option1" << int(Qt::Key_Right) << "Option2";
-        QTest::newRow("Up from dirt") << "Option2" << "Option2" << int(Qt::Key_Up) << "Option1";
-        QTest::newRow("Left from dirt") << "Option2" << "Option2" << int(Qt::Key_Left) << "Option1";
-        QTest::newRow("Space on dirt") << "Option1" << "Option2" << int(Qt::Key_Space) << "Option2";
-        QTest::newRow("Space on turf") << "Option2" << "Option1" << int(Qt::Key_Space) << "Option1";
+        QTest::newRow("Down from turf") << "Option1"
+                                        << "Option1" << int(Qt::Key_Down) << "Option2";
+        QTest::newRow("Right from turf") << "Option1"
+                                         << "Option1" << int(Qt::Key_Right) << "Option2";
+        QTest::newRow("Up from dirt") << "Option2"
+                                      << "Option2" << int(Qt::Key_Up) << "Option1";
+        QTest::newRow("Left from dirt") << "Option2"
+                                        << "Option2" << int(Qt::Key_Left) << "Option1";
+        QTest::newRow("Space on dirt") << "Option1"
+                                       << "Option2" << int(Qt::Key_Space) << "Option2";
+        QTest::newRow("Space on turf") << "Option2"
+                                       << "Option1" << int(Qt::Key_Space) << "Option1";
     }
     void keys_on_the_option_pair_move_the_surface_and_its_colours() {
         QFETCH(QString, from);
@@ -107,7 +113,8 @@ private Q_SLOTS:
     void enter_in_any_control_presses_calculate_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<int>("key");
-        for (const char* name : {"Combo1", "Combo2", "Option1", "Text1", "Text2", "Text3", "Text4", "Text5", "Command1"})
+        for (const char* name :
+             {"Combo1", "Combo2", "Option1", "Text1", "Text2", "Text3", "Text4", "Text5", "Command1"})
             QTest::newRow(name) << name << int(Qt::Key_Return);
         QTest::newRow("Text1 keypad Enter") << "Text1" << int(Qt::Key_Enter);
     }
@@ -169,10 +176,14 @@ private Q_SLOTS:
     void typed_combo_text_stays_exactly_as_typed_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("a prefix of a venue") << "Combo1" << "中";
-        QTest::newRow("a venue and a blank") << "Combo1" << "京都 ";
-        QTest::newRow("no venue at all") << "Combo1" << "ロンシャン";
-        QTest::newRow("a prefix of a going") << "Combo2" << "稍";
+        QTest::newRow("a prefix of a venue") << "Combo1"
+                                             << "中";
+        QTest::newRow("a venue and a blank") << "Combo1"
+                                             << "京都 ";
+        QTest::newRow("no venue at all") << "Combo1"
+                                         << "ロンシャン";
+        QTest::newRow("a prefix of a going") << "Combo2"
+                                             << "稍";
     }
     void typed_combo_text_stays_exactly_as_typed() {
         QFETCH(QString, control);
@@ -204,13 +215,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("Text1 takes no fifth") << "Text1" << "12345" << "1234";
-        QTest::newRow("Text2 takes no second") << "Text2" << "12" << "1";
-        QTest::newRow("Text3 takes no third") << "Text3" << "123" << "12";
-        QTest::newRow("Text4 takes no second") << "Text4" << "12" << "1";
-        QTest::newRow("Text5 has no limit") << "Text5" << "1234567890123456789012345" << "1234567890123456789012345";
-        QTest::newRow("letters count like digits") << "Text3" << "ab" << "ab";
-        QTest::newRow("full-width digits count one") << "Text1" << "２０００９" << "２０００";
+        QTest::newRow("Text1 takes no fifth") << "Text1"
+                                              << "12345"
+                                              << "1234";
+        QTest::newRow("Text2 takes no second") << "Text2"
+                                               << "12"
+                                               << "1";
+        QTest::newRow("Text3 takes no third") << "Text3"
+                                              << "123"
+                                              << "12";
+        QTest::newRow("Text4 takes no second") << "Text4"
+                                               << "12"
+                                               << "1";
+        QTest::newRow("Text5 has no limit") << "Text5"
+                                            << "1234567890123456789012345"
+                                            << "1234567890123456789012345";
+        QTest::newRow("letters count like digits") << "Text3"
+                                                   << "ab"
+                                                   << "ab";
+        QTest::newRow("full-width digits count one") << "Text1"
+                                                     << "２０００９"
+                                                     << "２０００";
     }
     void text_boxes_take_no_more_than_their_length() {
         QFETCH(QString, control);
@@ -227,9 +252,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("inserted");
         QTest::addColumn<QString>("kept");
         const QString yoshi = QStringLiteral("\U00020BB7");  // outside the basic plane
-        QTest::newRow("into a box of one") << "Text2" << "" << yoshi << "";
-        QTest::newRow("into the last place") << "Text1" << "123" << yoshi << "123";
-        QTest::newRow("into a box of two") << "Text3" << "" << yoshi << yoshi;
+        QTest::newRow("into a box of one") << "Text2"
+                                           << "" << yoshi << "";
+        QTest::newRow("into the last place") << "Text1"
+                                             << "123" << yoshi << "123";
+        QTest::newRow("into a box of two") << "Text3"
+                                           << "" << yoshi << yoshi;
     }
     void a_box_never_keeps_half_a_character() {
         QFETCH(QString, control);

@@ -1,12 +1,13 @@
 // The turf and dirt colours on the thirteen targets, on screen as well as
 // in the palettes, and nowhere else.
-#include <QLineEdit>
+#include "surface_theme.hpp"
+
 #include <QComboBox>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QtTest>
 #include <map>
 
-#include "surface_theme.hpp"
 #include "window_fixture.hpp"
 
 using namespace kestrova::window;
@@ -25,7 +26,9 @@ QColor dominantColour(const QImage& image, const QRect& rect) {
     return QColor(best->first);
 }
 
-QColor qcolour(Colour c) { return QColor(c.red(), c.green(), c.blue()); }
+QColor qcolour(Colour c) {
+    return QColor(c.red(), c.green(), c.blue());
+}
 
 }  // namespace
 
@@ -37,10 +40,9 @@ class SurfaceThemeTest : public QObject {
     // Where a target shows on the grabbed window, minus what lies over it.
     QRect visibleRect(const QString& target) {
         QWidget* w = fx.widget(qPrintable(target));
-        if (target == QLatin1String("Form1")) return QRect(fx.client()->mapTo(fx.window(), QPoint(330, 80)), QSize(50, 40));
+        if (target == QLatin1String("Form1"))
+            return QRect(fx.client()->mapTo(fx.window(), QPoint(330, 80)), QSize(50, 40));
         QRect r(w->mapTo(fx.window(), QPoint(0, 0)), w->size());
-        // The caption strip: the style tints the panel below it.
-        if (target.startsWith(QLatin1String("Frame"))) return QRect(r.right() - 6, r.top() + 1, 4, 3);
         if (target == QLatin1String("Command1")) return r.adjusted(3, 3, -3, -3);
         return r.adjusted(0, 0, -1, -1);
     }
@@ -77,15 +79,7 @@ private Q_SLOTS:
         QFETCH(QColor, colour);
         choose(how);
         QCOMPARE(qcolour(fx.toolkit().backColour(qPrintable(target))), colour);
-        const QColor shown = dominantColour(fx.grabWindow(), visibleRect(target));
-        if (target == QLatin1String("Command1")) {
-            // The style lightens the face into a gradient to keep its bevel;
-            // the hue must stay the button colour's.
-            QVERIFY2(qAbs(shown.hsvHue() - colour.hsvHue()) <= 12 && shown.hsvSaturation() > 128,
-                     qPrintable(shown.name()));
-        } else {
-            QCOMPARE(shown, colour);
-        }
+        QCOMPARE(dominantColour(fx.grabWindow(), visibleRect(target)), colour);
     }
 
     void the_turf_and_dirt_colours_are_the_designed_ones() {
@@ -119,17 +113,17 @@ private Q_SLOTS:
         fx.fill(QStringLiteral("東京"), QStringLiteral("重"), true, QStringLiteral("1600"), QStringLiteral("1"),
                 QStringLiteral("37"), QStringLiteral("2"));
         fx.toolkit().setText("Text5", "93.1");
-        const QString before = QString::fromStdString(fx.toolkit().comboText("Combo1") + fx.toolkit().comboText("Combo2") +
-                                                      fx.toolkit().text("Text1") + fx.toolkit().text("Text2") +
-                                                      fx.toolkit().text("Text3") + fx.toolkit().text("Text4") +
-                                                      fx.toolkit().text("Text5"));
+        const QString before = QString::fromStdString(fx.toolkit().comboText("Combo1") +
+                                                      fx.toolkit().comboText("Combo2") + fx.toolkit().text("Text1") +
+                                                      fx.toolkit().text("Text2") + fx.toolkit().text("Text3") +
+                                                      fx.toolkit().text("Text4") + fx.toolkit().text("Text5"));
         Option2_Click(fx.toolkit());  // raised by code: the selection stays
         QVERIFY(fx.as<QRadioButton>("Option1")->isChecked());
         Option1_Click(fx.toolkit());
-        const QString after = QString::fromStdString(fx.toolkit().comboText("Combo1") + fx.toolkit().comboText("Combo2") +
-                                                     fx.toolkit().text("Text1") + fx.toolkit().text("Text2") +
-                                                     fx.toolkit().text("Text3") + fx.toolkit().text("Text4") +
-                                                     fx.toolkit().text("Text5"));
+        const QString after = QString::fromStdString(fx.toolkit().comboText("Combo1") +
+                                                     fx.toolkit().comboText("Combo2") + fx.toolkit().text("Text1") +
+                                                     fx.toolkit().text("Text2") + fx.toolkit().text("Text3") +
+                                                     fx.toolkit().text("Text4") + fx.toolkit().text("Text5"));
         QCOMPARE(after, before);
     }
 

@@ -49,12 +49,14 @@ void WindowFixture::watchForStrayBoxes() {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || realBoxAllowed_) return;
     auto* box = qobject_cast<QMessageBox*>(modal);
-    strayBoxes_ << QStringLiteral("unexpected modal box: %1 / %2")
-                       .arg(modal->windowTitle(), box ? box->text() : QString());
+    strayBoxes_
+        << QStringLiteral("unexpected modal box: %1 / %2").arg(modal->windowTitle(), box ? box->text() : QString());
     if (box) box->done(0);
 }
 
-std::vector<MessageBoxRequest> WindowFixture::takeBoxes() { return std::exchange(boxes_, {}); }
+std::vector<MessageBoxRequest> WindowFixture::takeBoxes() {
+    return std::exchange(boxes_, {});
+}
 
 ShownBox WindowFixture::showRealBox(const std::function<void()>& opener) {
     ShownBox shown;
@@ -123,7 +125,7 @@ void WindowFixture::focus(const char* name) {
 void WindowFixture::fill(const QString& venue, const QString& going, bool turf, const QString& distance,
                          const QString& minutes, const QString& seconds, const QString& tenths) {
     const std::pair<const char*, QString> boxes[] = {
-        {"Combo1", venue}, {"Combo2", going}, {"Text1", distance},
+        {"Combo1", venue},  {"Combo2", going},  {"Text1", distance},
         {"Text2", minutes}, {"Text3", seconds}, {"Text4", tenths},
     };
     for (const auto& [name, text] : boxes) {
@@ -135,6 +137,8 @@ void WindowFixture::fill(const QString& venue, const QString& going, bool turf, 
     QTest::mouseClick(as<QRadioButton>(turf ? "Option1" : "Option2"), Qt::LeftButton);
 }
 
-QImage WindowFixture::grabWindow() { return window()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage WindowFixture::grabWindow() {
+    return window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 }  // namespace kestrova::window::test

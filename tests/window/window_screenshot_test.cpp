@@ -20,7 +20,8 @@ private Q_SLOTS:
     }
 
     void the_window_grabs_to_a_png_in_the_build_tree() {
-        const QString path = QDir(QStringLiteral(KESTROVA_TEST_OUTPUT_DIR)).filePath(QStringLiteral("kestrova-window.png"));
+        const QString path =
+            QDir(QStringLiteral(KESTROVA_TEST_OUTPUT_DIR)).filePath(QStringLiteral("kestrova-window.png"));
         QFile::remove(path);
         const QImage image = fx.grabWindow();
         QVERIFY(image.save(path));
