@@ -17,8 +17,9 @@ namespace kestrova::rate {
 
 class RatingCache {
 public:
-    // One cache line a slot, 2 MiB in all: room for the distinct entries of
-    // decades of results, and a fixed size however long the input is.
+    // One cache line a slot, 8 MiB in all: most of the distinct entries of
+    // decades of results find room, and the size is fixed however long the
+    // input is.
     static constexpr std::size_t kSlots = std::size_t{1} << 17;
     static constexpr std::size_t kKeyBytes = 40;   // longer entries are not remembered
     static constexpr std::size_t kTextBytes = 21;  // longer display texts are not remembered
