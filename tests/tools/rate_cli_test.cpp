@@ -35,6 +35,7 @@ const CliCase kCases[] = {
     {"EnglishNamesOtherOrderExtraColumns", {"english.csv"}, "", "english.expected", "", 0},
     {"QuotingAndLineBreaksInFields", {"quoting.csv"}, "", "quoting.expected", "", 0},
     {"ByteOrderMarkAndCrlf", {"bom_crlf.csv"}, "", "bom_crlf.expected", "", 0},
+    {"InvalidUtf8PassesThrough", {"invalid_utf8.csv"}, "", "invalid_utf8.expected", "", 0},
     {"EveryRefusal", {"refusals.csv"}, "", "refusals.expected", "", 0},
     {"MalformedRecordsNamedByLine",
      {"malformed.csv"},
