@@ -27,10 +27,8 @@ const QString kVersionText = QStringLiteral("Kestrova\u3000スピード指数計
 
 }  // namespace
 
-class CalculateCommandTest : public QObject {
+class CalculateCommandTest : public WindowTestCase {
     Q_OBJECT
-
-    WindowFixture fx;
 
     void addEntryColumns() {
         QTest::addColumn<QString>("venue");
@@ -55,11 +53,6 @@ class CalculateCommandTest : public QObject {
     QString text5() { return fx.as<QLineEdit>("Text5")->text(); }
 
 private Q_SLOTS:
-    void init() { fx.setUp(); }
-    void cleanup() {
-        QString why;
-        QVERIFY2(fx.tearDown(&why), qPrintable(why));
-    }
 
     void a_refused_entry_shows_its_one_box_and_leaves_text5_data() {
         addEntryColumns();

@@ -20,17 +20,10 @@
 using namespace kestrova::window;
 using namespace kestrova::window::test;
 
-class FormLayoutTest : public QObject {
+class FormLayoutTest : public WindowTestCase {
     Q_OBJECT
 
-    WindowFixture fx;
-
 private Q_SLOTS:
-    void init() { fx.setUp(); }
-    void cleanup() {
-        QString why;
-        QVERIFY2(fx.tearDown(&why), qPrintable(why));
-    }
 
     void every_control_opens_at_its_design_place_data() {
         QTest::addColumn<QString>("parent");

@@ -12,10 +12,8 @@
 using namespace kestrova::window;
 using namespace kestrova::window::test;
 
-class KeyboardTest : public QObject {
+class KeyboardTest : public WindowTestCase {
     Q_OBJECT
-
-    WindowFixture fx;
 
     void fillRowOne(bool withVenue = true) {
         fx.fill(withVenue ? QStringLiteral("京都") : QString(), QStringLiteral("良"), true, QStringLiteral("2000"),
@@ -24,11 +22,6 @@ class KeyboardTest : public QObject {
     QString text5() { return fx.as<QLineEdit>("Text5")->text(); }
 
 private Q_SLOTS:
-    void init() { fx.setUp(); }
-    void cleanup() {
-        QString why;
-        QVERIFY2(fx.tearDown(&why), qPrintable(why));
-    }
 
     void tab_moves_through_the_inputs_in_design_order_data() {
         QTest::addColumn<bool>("backwards");

@@ -32,10 +32,8 @@ QColor qcolour(Colour c) {
 
 }  // namespace
 
-class SurfaceThemeTest : public QObject {
+class SurfaceThemeTest : public WindowTestCase {
     Q_OBJECT
-
-    WindowFixture fx;
 
     // Where a target shows on the grabbed window, minus what lies over it.
     QRect visibleRect(const QString& target) {
@@ -54,11 +52,6 @@ class SurfaceThemeTest : public QObject {
     }
 
 private Q_SLOTS:
-    void init() { fx.setUp(); }
-    void cleanup() {
-        QString why;
-        QVERIFY2(fx.tearDown(&why), qPrintable(why));
-    }
 
     void every_target_shows_the_theme_colour_data() {
         QTest::addColumn<QString>("how");

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <QtTest>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -21,10 +22,10 @@ namespace kestrova::window::test {
 // may start the binary without the test's environment.
 int runWindowTest(QObject& test, int argc, char** argv);
 
-#define KESTROVA_WINDOW_TEST_MAIN(TestClass)                              \
-    int main(int argc, char** argv) {                                     \
-        TestClass test;                                                   \
-        return kestrova::window::test::runWindowTest(test, argc, argv);   \
+#define KESTROVA_WINDOW_TEST_MAIN(TestClass)                            \
+    int main(int argc, char** argv) {                                   \
+        TestClass test;                                                 \
+        return kestrova::window::test::runWindowTest(test, argc, argv); \
     }
 
 // What a real message box showed, read while it was open.
@@ -80,6 +81,21 @@ private:
     QStringList strayBoxes_;
     QTimer watchdog_;
     bool realBoxAllowed_ = false;
+};
+
+// The base of every window test class: a fresh fixture around each test.
+class WindowTestCase : public QObject {
+    Q_OBJECT
+
+protected:
+    WindowFixture fx;
+
+private Q_SLOTS:
+    void init() { fx.setUp(); }
+    void cleanup() {
+        QString why;
+        QVERIFY2(fx.tearDown(&why), qPrintable(why));
+    }
 };
 
 }  // namespace kestrova::window::test

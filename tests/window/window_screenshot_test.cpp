@@ -7,17 +7,10 @@
 
 using namespace kestrova::window::test;
 
-class WindowScreenshotTest : public QObject {
+class WindowScreenshotTest : public WindowTestCase {
     Q_OBJECT
 
-    WindowFixture fx;
-
 private Q_SLOTS:
-    void init() { fx.setUp(); }
-    void cleanup() {
-        QString why;
-        QVERIFY2(fx.tearDown(&why), qPrintable(why));
-    }
 
     void the_window_grabs_to_a_png_in_the_build_tree() {
         const QString path =
