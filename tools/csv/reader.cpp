@@ -4,6 +4,8 @@
 #include <array>
 #include <cstring>
 
+#include "csv/stop_scan.hpp"
+
 namespace kestrova::csv {
 namespace {
 
@@ -87,6 +89,7 @@ void Reader::refill() {
 Reader::Step Reader::parse(Record& record) {
     record.fields.clear();
     record.malformation.reset();
+    if (parsePlain(record)) return Step::Done;
     std::size_t at = begin_;
     bool anyQuoted = false;  // only a quoted field can hold a line break or a quote
     for (bool recordEnds = false; !recordEnds;) {
@@ -97,6 +100,29 @@ Reader::Step Reader::parse(Record& record) {
     }
     finish(record, at, anyQuoted);
     return Step::Done;
+}
+
+// Almost every record is one line of unquoted fields without a CR: those are
+// split here in one pass. Anything else, or a line not yet read to its end,
+// is left to the general parse from the start of the record.
+bool Reader::parsePlain(Record& record) {
+    const char* data = buffer_.data();
+    std::size_t from = begin_;
+    for (;;) {
+        const std::size_t stop = findStop(data, from, end_);
+        if (stop == end_ || data[stop] == '"' || data[stop] == '\r') {
+            record.fields.clear();
+            return false;
+        }
+        record.fields.emplace_back(data + from, stop - from);
+        from = stop + 1;
+        if (data[stop] == '\n') break;
+    }
+    record.line = line_++;
+    record.plain = true;
+    record.text = std::string_view(data + begin_, from - 1 - begin_);
+    begin_ = from;
+    return true;
 }
 
 Reader::Step Reader::parseUnquoted(std::size_t& at, bool& recordEnds, Record& record) {
