@@ -144,6 +144,69 @@ TEST(Reader, PlainRecordsAreTheirFieldsJoined) {
     EXPECT_EQ(got, want);
 }
 
+std::vector<std::string> splitAtCommas(const std::string& line) {
+    std::vector<std::string> fields(1);
+    for (const char c : line) {
+        if (c == ',') fields.emplace_back();
+        else fields.back() += c;
+    }
+    return fields;
+}
+
+// A line of unquoted fields of the given length, the commas off the block
+// boundaries the reader scans by.
+std::string unquotedLine(std::size_t length) {
+    std::string line;
+    for (std::size_t i = 0; i < length; ++i) line += (i % 7 == 6) ? ',' : static_cast<char>('a' + i % 26);
+    return line;
+}
+
+struct Spoiler {
+    char byte;  // put inside a field of the first line; 0: none
+    std::optional<Malformation> malformation;
+};
+
+class ReaderLineLengths : public testing::TestWithParam<Spoiler> {};
+
+// Lines of every length up to past two blocks, with a quote or a lone CR at
+// every place inside a field: the fields, the line numbers and whether the
+// record counts as plain must not depend on where the block edges fall.
+TEST_P(ReaderLineLengths, EveryLengthEveryPlace) {
+    const Spoiler& spoiler = GetParam();
+    for (std::size_t length = 1; length <= 70; ++length) {
+        for (std::size_t at = 0; at < length; ++at) {
+            std::string line = unquotedLine(length);
+            if (spoiler.byte != 0) {
+                // inside a field, not at its start nor just before the line end
+                if (at == 0 || at + 1 == length || line[at] == ',' || line[at - 1] == ',') continue;
+                line[at] = spoiler.byte;
+            } else if (at > 0) {
+                break;
+            }
+            const std::string text = line + "\nnext,line\n" + unquotedLine(40) + "\n";
+            const std::vector<Expected> want{{splitAtCommas(line), 1, spoiler.malformation, spoiler.malformation ? 1u : 0u},
+                                             {{"next", "line"}, 2},
+                                             {splitAtCommas(unquotedLine(40)), 3}};
+            SCOPED_TRACE("length " + std::to_string(length) + ", at " + std::to_string(at));
+            expectRecords(readAll(text, static_cast<std::size_t>(-1), Reader::kDefaultCapacity), want);
+            expectRecords(readAll(text, 5, 8, 3), want);
+
+            MemorySource source(text);
+            Reader reader(source);
+            Record r;
+            ASSERT_TRUE(reader.next(r));
+            EXPECT_EQ(r.plain, spoiler.byte == 0);
+            if (r.plain) {
+                EXPECT_EQ(r.text, line);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Spoilers, ReaderLineLengths,
+                         testing::Values(Spoiler{0, std::nullopt}, Spoiler{'\r', std::nullopt},
+                                         Spoiler{'"', Malformation::QuoteInUnquotedField}));
+
 class FieldRoundTrip : public testing::TestWithParam<std::string> {};
 
 TEST_P(FieldRoundTrip, WrittenFieldReadsBackUnchanged) {

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstring>
 
-#include "csv/stop_scan.hpp"
+#include "csv/stop_masks.hpp"
 
 namespace kestrova::csv {
 namespace {
@@ -103,26 +103,32 @@ Reader::Step Reader::parse(Record& record) {
 }
 
 // Almost every record is one line of unquoted fields without a CR: those are
-// split here in one pass. Anything else, or a line not yet read to its end,
-// is left to the general parse from the start of the record.
+// split here, a block at a time. Anything else, or a record near the end of
+// the bytes read so far, is left to the general parse.
 bool Reader::parsePlain(Record& record) {
     const char* data = buffer_.data();
-    std::size_t from = begin_;
-    for (;;) {
-        const std::size_t stop = findStop(data, from, end_);
-        if (stop == end_ || data[stop] == '"' || data[stop] == '\r') {
-            record.fields.clear();
-            return false;
+    std::size_t fieldStart = begin_;
+    for (std::size_t block = begin_; block + kStopBlock <= end_; block += kStopBlock) {
+        const StopMasks m = stopMasks(data + block);
+        const std::uint32_t toLineEnd = m.lineFeeds ? m.lineFeeds ^ (m.lineFeeds - 1) : ~std::uint32_t{0};
+        if (m.others & toLineEnd) break;
+        for (std::uint32_t c = m.commas & toLineEnd; c != 0; c &= c - 1) {
+            const std::size_t comma = block + static_cast<std::size_t>(__builtin_ctz(c));
+            record.fields.emplace_back(data + fieldStart, comma - fieldStart);
+            fieldStart = comma + 1;
         }
-        record.fields.emplace_back(data + from, stop - from);
-        from = stop + 1;
-        if (data[stop] == '\n') break;
+        if (m.lineFeeds != 0) {
+            const std::size_t lf = block + static_cast<std::size_t>(__builtin_ctz(m.lineFeeds));
+            record.fields.emplace_back(data + fieldStart, lf - fieldStart);
+            record.line = line_++;
+            record.plain = true;
+            record.text = std::string_view(data + begin_, lf - begin_);
+            begin_ = lf + 1;
+            return true;
+        }
     }
-    record.line = line_++;
-    record.plain = true;
-    record.text = std::string_view(data + begin_, from - 1 - begin_);
-    begin_ = from;
-    return true;
+    record.fields.clear();
+    return false;
 }
 
 Reader::Step Reader::parseUnquoted(std::size_t& at, bool& recordEnds, Record& record) {
