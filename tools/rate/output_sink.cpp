@@ -9,38 +9,55 @@
 
 namespace kestrova::rate {
 
-// Room for a full buffer plus one ordinary record, so the steady state never
-// grows the string.
-OutputSink::OutputSink(int fd) : fd_(fd) { buffer_.reserve(kFlushAt * 2); }
+// Room for a full buffer plus ordinary records, so the steady state only
+// flushes and never grows the buffer.
+OutputSink::OutputSink(int fd) : fd_(fd), capacity_(kFlushAt * 2), buffer_(new char[capacity_]) {}
 
-void OutputSink::writeFields(const csv::Record& record) {
+void OutputSink::writeRecord(const csv::Record& record, std::string_view index, std::string_view refusal) {
     if (record.plain) {
-        buffer_.append(record.text).push_back(',');
-        return;
+        put(record.text);
+        put(",");
+    } else {
+        for (const std::string_view f : record.fields) {
+            putField(f);
+            put(",");
+        }
     }
-    for (const std::string_view f : record.fields) {
-        csv::appendField(buffer_, f);
-        buffer_.push_back(',');
-    }
+    putField(index);
+    put(",");
+    putField(refusal);
+    put("\n");
+    if (size_ >= kFlushAt) flush();
 }
 
-void OutputSink::writeRating(std::string_view index, std::string_view refusal) {
-    csv::appendField(buffer_, index);
-    buffer_.push_back(',');
-    csv::appendField(buffer_, refusal);
-    buffer_.push_back('\n');
-    if (buffer_.size() >= kFlushAt) flush();
+void OutputSink::putField(std::string_view field) {
+    if (!csv::needsQuotes(field)) {
+        put(field);
+        return;
+    }
+    quoted_.clear();
+    csv::appendField(quoted_, field);
+    put(quoted_);
+}
+
+// Writes out what is buffered; a piece longer than the whole buffer gets a
+// buffer of its own size, kept from then on.
+void OutputSink::makeRoom(std::size_t bytes) {
+    flush();
+    if (bytes <= capacity_) return;
+    buffer_ = std::make_unique<char[]>(bytes);
+    capacity_ = bytes;
 }
 
 void OutputSink::flush() {
-    std::string_view rest = buffer_;
+    std::string_view rest(buffer_.get(), size_);
     while (!rest.empty()) {
         const ssize_t n = ::write(fd_, rest.data(), rest.size());
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) throw OutputError(errno, std::generic_category());
         rest.remove_prefix(static_cast<std::size_t>(n));
     }
-    buffer_.clear();
+    size_ = 0;
 }
 
 }  // namespace kestrova::rate
