@@ -15,10 +15,20 @@ bool equalsIgnoringAsciiCase(std::string_view text, std::string_view lower) noex
 
 }  // namespace
 
+// Asked once a record: the length picks the one or two texts worth comparing.
 std::optional<Surface> readSurfaceText(std::string_view text) noexcept {
-    if (text == surfaceText(Surface::Turf) || equalsIgnoringAsciiCase(text, "turf")) return Surface::Turf;
-    if (text == surfaceText(Surface::Dirt) || equalsIgnoringAsciiCase(text, "dirt")) return Surface::Dirt;
-    return std::nullopt;
+    constexpr std::string_view turf = surfaceText(Surface::Turf);
+    constexpr std::string_view dirt = surfaceText(Surface::Dirt);
+    static_assert(turf.size() != dirt.size() && turf.size() != 4 && dirt.size() != 4);
+    switch (text.size()) {
+        case turf.size(): return text == turf ? std::optional(Surface::Turf) : std::nullopt;
+        case dirt.size(): return text == dirt ? std::optional(Surface::Dirt) : std::nullopt;
+        case 4:
+            if (equalsIgnoringAsciiCase(text, "turf")) return Surface::Turf;
+            if (equalsIgnoringAsciiCase(text, "dirt")) return Surface::Dirt;
+            return std::nullopt;
+        default: return std::nullopt;
+    }
 }
 
 }  // namespace kestrova::rate
