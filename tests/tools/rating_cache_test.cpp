@@ -70,4 +70,25 @@ TEST(RatingCache, AgreesWithTheEngineOverManyEntries) {
     EXPECT_EQ(mismatches, 0);
 }
 
+// Records that hardly repeat, enough to fill the cache and have it left
+// alone, then a few entries over and over: rated alike whether the cache is
+// asked or not, and right once it is asked again.
+TEST(RatingCache, AgreesWithTheEngineWhileLeftAloneAndAfter) {
+    RecordRater rater(kInOrder, 7);
+    int mismatches = 0;
+    for (int i = 0; i < 500000; ++i) {
+        const bool repeating = i >= 300000;
+        const int n = repeating ? i % 50 : i;
+        const std::array<std::string, 7> r{(n % 2) ? "東京" : "京都",
+                                           (n % 3) ? "良" : "重",
+                                           (n % 5) ? "芝" : "ダート",
+                                           std::to_string(1000 + n % 2601),
+                                           std::to_string(n % 3),
+                                           std::to_string((n / 3) % 60),
+                                           std::to_string((n / 180) % 10)};
+        if (raterSays(rater, r) != engineSays(r)) ++mismatches;
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
 }  // namespace

@@ -62,6 +62,8 @@ std::optional<RatingCache::Answer> RatingCache::find(const Key& key) const noexc
     return answer;
 }
 
+bool RatingCache::taken(const Key& key) const noexcept { return key.usable() && slotFor(key).keySize != 0; }
+
 // A newer entry simply takes the slot of an older one with the same hash.
 void RatingCache::store(const Key& key, const SpeedIndexResult& result) noexcept {
     const std::string_view text = result.displayText();

@@ -51,6 +51,8 @@ public:
     // does not wait for memory.
     void prefetch(const Key& key) const noexcept;
     std::optional<Answer> find(const Key& key) const noexcept;
+    // Whether the slot of the key holds some entry, the key's own or another's.
+    bool taken(const Key& key) const noexcept;
     void store(const Key& key, const SpeedIndexResult& result) noexcept;
 
 private:

@@ -28,6 +28,7 @@ PendingRating RecordRater::lookAhead(std::span<const std::string_view> fields) c
     p.siba = *surface;
     p.texts = {field(Column::Venue),   field(Column::Going),   field(Column::Distance),
                field(Column::Minutes), field(Column::Seconds), field(Column::Tenths)};
+    if (!gate_.open()) return p;
     p.key = RatingCache::Key(p.siba, p.texts);
     cache_.prefetch(p.key);
     return p;
@@ -35,7 +36,14 @@ PendingRating RecordRater::lookAhead(std::span<const std::string_view> fields) c
 
 Rating RecordRater::rate(const PendingRating& pending) {
     if (pending.early) return *pending.early;
-    if (const auto known = cache_.find(pending.key)) return ratingOf(known->failure, known->text);
+    if (!pending.key.usable()) {
+        gate_.passBy();
+        return calculate(pending);
+    }
+    const auto known = cache_.find(pending.key);
+    // A miss on an empty slot says nothing yet: the cache is still filling.
+    if (known || cache_.taken(pending.key)) gate_.looked(known.has_value());
+    if (known) return ratingOf(known->failure, known->text);
     return calculate(pending);
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "kestrova/speed_index.hpp"
+#include "rate/cache_gate.hpp"
 #include "rate/columns.hpp"
 #include "rate/rating_cache.hpp"
 
@@ -24,7 +25,7 @@ struct PendingRating {
     std::optional<Rating> early;  // a refusal found without the engine
     Surface siba = Surface::Turf;
     std::array<std::string_view, 6> texts;  // venue, going, distance, minutes, seconds, tenths
-    RatingCache::Key key;
+    RatingCache::Key key;  // left unusable while the cache is not asked
 };
 
 class RecordRater {
@@ -51,6 +52,7 @@ private:
     RaceEntry entry_;
     SpeedIndexResult result_{CalcFailure::VenueMissing};
     RatingCache cache_;
+    CacheGate gate_;
 };
 
 }  // namespace kestrova::rate
