@@ -56,7 +56,7 @@ void RateRun::rateRecords(csv::Reader& reader, std::string_view label) {
 // Every answer of the batch is sent for before the first is used.
 void RateRun::rateBatch(std::span<const csv::Record> records, std::string_view label) {
     for (std::size_t i = 0; i < records.size(); ++i) {
-        if (!records[i].malformation) pending_[i] = rater_->lookAhead(records[i].fields);
+        if (!records[i].malformation) rater_->lookAhead(records[i].fields, pending_[i]);
     }
     for (std::size_t i = 0; i < records.size(); ++i) {
         const csv::Record& record = records[i];

@@ -10,9 +10,10 @@
 
 namespace kestrova::rate {
 
-RatingCache::Key::Key(Surface siba, std::span<const std::string_view, 6> texts) noexcept {
+void RatingCache::Key::assign(Surface siba, std::span<const std::string_view, 6> texts) noexcept {
     std::size_t need = 1;
     for (const std::string_view t : texts) need += 1 + t.size();
+    size_ = 0;
     if (need > kKeyBytes) return;
     char* p = bytes_.data();
     *p++ = static_cast<char>(siba);

@@ -29,7 +29,8 @@ public:
     class Key {
     public:
         Key() noexcept = default;
-        Key(Surface siba, std::span<const std::string_view, 6> texts) noexcept;
+        void assign(Surface siba, std::span<const std::string_view, 6> texts) noexcept;
+        void clear() noexcept { size_ = 0; }
         bool usable() const noexcept { return size_ > 0; }
         std::string_view bytes() const noexcept { return {bytes_.data(), size_}; }
         std::size_t hash() const noexcept { return hash_; }

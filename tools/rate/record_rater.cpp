@@ -13,25 +13,25 @@ Rating ratingOf(std::optional<CalcFailure> failure, std::string_view text) {
 
 }  // namespace
 
-PendingRating RecordRater::lookAhead(std::span<const std::string_view> fields) const noexcept {
-    PendingRating p;
+void RecordRater::lookAhead(std::span<const std::string_view> fields, PendingRating& p) const noexcept {
+    p.early.reset();
+    p.key.clear();
     if (fields.size() != width_) {
         p.early = Rating{{}, kWrongFieldCount};
-        return p;
+        return;
     }
     const auto field = [&](Column c) { return fields[positions_.of(c)]; };
     const auto surface = readSurfaceText(field(Column::Surface));
     if (!surface) {
         p.early = Rating{{}, kBadSurface};
-        return p;
+        return;
     }
     p.siba = *surface;
     p.texts = {field(Column::Venue),   field(Column::Going),   field(Column::Distance),
                field(Column::Minutes), field(Column::Seconds), field(Column::Tenths)};
-    if (!gate_.open()) return p;
-    p.key = RatingCache::Key(p.siba, p.texts);
+    if (!gate_.open()) return;
+    p.key.assign(p.siba, p.texts);
     cache_.prefetch(p.key);
-    return p;
 }
 
 Rating RecordRater::rate(const PendingRating& pending) {

@@ -36,13 +36,19 @@ public:
     // Starts on a record and sends for its remembered answer, so that work on
     // other records meanwhile hides the wait for memory. The fields must stay
     // where they are until rate().
-    PendingRating lookAhead(std::span<const std::string_view> fields) const noexcept;
+    // Fills a pending rating in place: copying one out would move some 150
+    // bytes a record.
+    void lookAhead(std::span<const std::string_view> fields, PendingRating& pending) const noexcept;
 
     // The views stay valid until the next call. One entry is reused for every
     // record, so once its strings have grown, rating allocates nothing.
     Rating rate(const PendingRating& pending);
 
-    Rating rate(std::span<const std::string_view> fields) { return rate(lookAhead(fields)); }
+    Rating rate(std::span<const std::string_view> fields) {
+        PendingRating pending;
+        lookAhead(fields, pending);
+        return rate(pending);
+    }
 
 private:
     Rating calculate(const PendingRating& pending);
