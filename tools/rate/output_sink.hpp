@@ -35,6 +35,7 @@ private:
     // A plain byte buffer rather than a string: every record appends five
     // pieces, and each append on a string pays for its checks and terminator.
     void put(std::string_view bytes) {
+        if (bytes.empty()) return;  // an empty view may have no data at all, not even for memcpy
         if (bytes.size() > capacity_ - size_) makeRoom(bytes.size());
         std::memcpy(buffer_.get() + size_, bytes.data(), bytes.size());
         size_ += bytes.size();
