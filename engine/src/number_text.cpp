@@ -98,20 +98,23 @@ std::optional<double> readInBuffer(std::string_view text, std::string_view sep, 
 
 // Most texts people type are a few plain digits; their value is exact as a
 // double, so the general path need not run for them.
-std::optional<double> readShortDigits(std::string_view text) {
-    if (text.empty() || text.size() > 15) return std::nullopt;
+bool readShortDigits(std::string_view text, double& value) {
+    if (text.empty() || text.size() > 15) return false;
     std::uint64_t n = 0;
     for (const char c : text) {
-        if (!isDigit(c)) return std::nullopt;
+        if (!isDigit(c)) return false;
         n = n * 10 + static_cast<std::uint64_t>(c - '0');
     }
-    return static_cast<double>(n);
+    value = static_cast<double>(n);
+    return true;
 }
 
 }  // namespace
 
 std::optional<double> readNumberText(std::string_view text, DecimalSeparator separator) {
-    if (const auto digits = readShortDigits(text)) return digits;
+    // Built in place: copying a finished optional<double> stalls on the
+    // partial stores it was made from.
+    if (double digits = 0.0; readShortDigits(text, digits)) return digits;
     if (text.size() <= kInlineBytes) {
         std::array<char, kInlineBytes> buffer;
         return readInBuffer(text, separator.text(), buffer.data());
