@@ -114,6 +114,15 @@ QPalette::ColorRole backRole(ControlKind kind) {
     return kind == ControlKind::OptionButton || kind == ControlKind::PushButton ? QPalette::Button : QPalette::Window;
 }
 
+// A back colour in the role the control paints with, and in Window too, so
+// that whatever of it the style fills shows the same colour.
+void paintBack(QWidget* w, QPalette::ColorRole role, Colour colour) {
+    QPalette palette = w->palette();
+    palette.setColor(role, qcolour(colour));
+    palette.setColor(QPalette::Window, qcolour(colour));
+    w->setPalette(palette);
+}
+
 Qt::FocusPolicy focusPolicy(TabStop stop) {
     switch (stop) {
         case TabStop::Tab: return Qt::StrongFocus;
@@ -205,9 +214,7 @@ void Toolkit::Impl::buildForm(const FormDesign& design) {
     layout->addWidget(client);
     buildMenu(design.menu);
 
-    QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, qcolour(design.back));
-    client->setPalette(palette);
+    paintBack(client, QPalette::Window, design.back);
 
     options = new QButtonGroup(form);
     options->setExclusive(true);
@@ -278,10 +285,7 @@ QWidget* Toolkit::Impl::buildControl(const ControlDesign& c, QWidget* parent) {
     if (!c.font.family.empty()) w->setFont(qfont(c.font));
     if (auto* label = qobject_cast<QLabel*>(w)) fitCaption(label, pixelsFromTwips(c.width));
     if (c.themed) {
-        QPalette palette = w->palette();
-        palette.setColor(backRole(c.kind), qcolour(c.back));
-        palette.setColor(QPalette::Window, qcolour(c.back));
-        w->setPalette(palette);
+        paintBack(w, backRole(c.kind), c.back);
         // Push buttons paint their own face; the others must fill their
         // rectangle or show their parent's colour through.
         w->setAutoFillBackground(c.kind != ControlKind::PushButton);
@@ -327,17 +331,14 @@ void Toolkit::Impl::setTabOrder(const FormDesign& design) {
 Toolkit::Toolkit(const FormDesign& design) : impl_(std::make_unique<Impl>()) {
     impl_->buildForm(design);
     // Parents first, so that a control inside a frame finds it.
-    for (const ControlDesign& c : design.controls) {
-        if (!c.parent.empty()) continue;
-        const std::string name(c.name);
-        impl_->widgets.emplace(name, impl_->buildControl(c, impl_->client));
-        impl_->kinds.emplace(name, c.kind);
-    }
-    for (const ControlDesign& c : design.controls) {
-        if (c.parent.empty()) continue;
-        const std::string name(c.name);
-        impl_->widgets.emplace(name, impl_->buildControl(c, impl_->find(c.parent)));
-        impl_->kinds.emplace(name, c.kind);
+    for (const bool inFrame : {false, true}) {
+        for (const ControlDesign& c : design.controls) {
+            if (c.parent.empty() == inFrame) continue;
+            QWidget* parent = inFrame ? impl_->find(c.parent) : impl_->client;
+            const std::string name(c.name);
+            impl_->widgets.emplace(name, impl_->buildControl(c, parent));
+            impl_->kinds.emplace(name, c.kind);
+        }
     }
     impl_->place(design);
     impl_->setTabOrder(design);
@@ -369,11 +370,7 @@ bool Toolkit::isSelected(std::string_view control) const {
 }
 
 void Toolkit::setBackColour(std::string_view target, Colour colour) {
-    QWidget* w = impl_->find(target);
-    QPalette palette = w->palette();
-    palette.setColor(impl_->roleOf(target), qcolour(colour));
-    palette.setColor(QPalette::Window, qcolour(colour));
-    w->setPalette(palette);
+    paintBack(impl_->find(target), impl_->roleOf(target), colour);
 }
 
 Colour Toolkit::backColour(std::string_view target) const {
