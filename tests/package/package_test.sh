@@ -5,10 +5,9 @@
 #   package_test.sh CASE
 #
 # The build passes its facts in the environment (see CMakeLists.txt beside
-# this file). A case exits 77 when the program it checks is not built.
+# this file).
 set -u -o pipefail
 
-readonly SKIP=77
 readonly APP_ID=org.kestrova.Kestrova
 readonly OUT="${PKG_WORK_DIR:?}/out"
 readonly ROOT="${PKG_WORK_DIR}/root"
@@ -17,9 +16,6 @@ fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
-
-need_window() { [[ "${PKG_HAVE_WINDOW:?}" == 1 ]] || { echo "kestrova is not built"; exit $SKIP; }; }
-need_rate() { [[ "${PKG_HAVE_RATE:?}" == 1 ]] || { echo "kestrova-rate is not built"; exit $SKIP; }; }
 
 the_deb() {
   local debs=("$OUT"/kestrova_*.deb)
@@ -59,10 +55,7 @@ case_control() {
 
   # The dependencies must be exactly what dpkg-shlibdeps finds in the
   # packaged binaries: nothing written by hand, nothing missing.
-  local bins=()
-  [[ "$PKG_HAVE_WINDOW" == 1 ]] && bins+=(-e "$ROOT/usr/bin/kestrova")
-  [[ "$PKG_HAVE_RATE" == 1 ]] && bins+=(-e "$ROOT/usr/bin/kestrova-rate")
-  [[ ${#bins[@]} -gt 0 ]] || { echo "no program is built"; exit $SKIP; }
+  local bins=(-e "$ROOT/usr/bin/kestrova" -e "$ROOT/usr/bin/kestrova-rate")
   local scratch="$PKG_WORK_DIR/shlibdeps"
   rm -rf "$scratch" && mkdir -p "$scratch/debian" || exit 1
   printf 'Source: kestrova\n\nPackage: kestrova\nArchitecture: any\n' >"$scratch/debian/control"
@@ -75,23 +68,17 @@ case_control() {
   diff <(normalise <<<"$expected") <(normalise <<<"$actual") ||
     fail "Depends ($actual) is not what dpkg-shlibdeps finds ($expected)"
   [[ "$actual" == *libc6* ]] || fail "Depends lacks libc6: $actual"
-  if [[ "$PKG_HAVE_WINDOW" == 1 ]]; then
-    [[ "$actual" == *libqt6widgets6* ]] || fail "Depends lacks the Qt widgets library: $actual"
-  fi
+  [[ "$actual" == *libqt6widgets6* ]] || fail "Depends lacks the Qt widgets library: $actual"
 }
 
 case_layout() {
-  local expected=(usr/share/doc/kestrova/copyright usr/share/doc/kestrova/changelog.Debian.gz)
-  if [[ "$PKG_HAVE_WINDOW" == 1 ]]; then
-    expected+=(usr/bin/kestrova usr/share/man/man1/kestrova.1.gz
-      "usr/share/applications/$APP_ID.desktop"
-      "usr/share/metainfo/$APP_ID.metainfo.xml"
-      "usr/share/icons/hicolor/32x32/apps/$APP_ID.png"
-      "usr/share/icons/hicolor/48x48/apps/$APP_ID.png")
-  fi
-  if [[ "$PKG_HAVE_RATE" == 1 ]]; then
-    expected+=(usr/bin/kestrova-rate usr/share/man/man1/kestrova-rate.1.gz)
-  fi
+  local expected=(usr/share/doc/kestrova/copyright usr/share/doc/kestrova/changelog.Debian.gz
+    usr/bin/kestrova usr/share/man/man1/kestrova.1.gz
+    "usr/share/applications/$APP_ID.desktop"
+    "usr/share/metainfo/$APP_ID.metainfo.xml"
+    "usr/share/icons/hicolor/32x32/apps/$APP_ID.png"
+    "usr/share/icons/hicolor/48x48/apps/$APP_ID.png"
+    usr/bin/kestrova-rate usr/share/man/man1/kestrova-rate.1.gz)
   local path missing=0
   for path in "${expected[@]}"; do
     [[ -f "$ROOT/$path" ]] || { echo "missing: /$path" >&2; missing=1; }
@@ -107,7 +94,6 @@ case_layout() {
 }
 
 case_desktop_entry() {
-  need_window
   local entry="$ROOT/usr/share/applications/$APP_ID.desktop"
   desktop-file-validate "$entry" || fail "desktop-file-validate rejects $entry"
   [[ "$(desktop_key Icon)" == "$APP_ID" ]] || fail "Icon is not $APP_ID"
@@ -122,7 +108,6 @@ case_desktop_entry() {
 }
 
 case_metainfo() {
-  need_window
   local meta="$ROOT/usr/share/metainfo/$APP_ID.metainfo.xml"
   appstreamcli validate --no-net --explain "$meta" || fail "appstreamcli rejects $meta"
   # The tree as a whole: the entry the metainfo launches must be there too.
@@ -135,8 +120,6 @@ case_metainfo() {
 }
 
 case_icons() {
-  need_window
-  [[ -n "${PKG_ICON_TOOL:-}" ]] || fail "no icon tool was built: is there no icon at $PKG_ICON_DESIGN?"
   local size
   for size in 32 48; do
     "${PKG_ICON_TOOL:?}" check-scaled "${PKG_ICON_DESIGN:?}" $size \
@@ -147,7 +130,6 @@ case_icons() {
 }
 
 case_rate() {
-  need_rate
   local rate="$ROOT/usr/bin/kestrova-rate" out
   out=$("$rate" --version) || fail "kestrova-rate --version failed"
   [[ "$out" == *"${PKG_VERSION:?}"* ]] || fail "--version does not name version $PKG_VERSION: $out"
@@ -159,7 +141,6 @@ case_rate() {
 }
 
 case_window_offscreen() {
-  need_window
   local log="$PKG_WORK_DIR/window-offscreen.log"
   QT_QPA_PLATFORM=offscreen "$ROOT/usr/bin/kestrova" >"$log" 2>&1 &
   local pid=$!
@@ -179,7 +160,6 @@ case_window_offscreen() {
 # On X11 a launcher matches the running window to its entry by WM_CLASS; the
 # entry's StartupWMClass must name the class the program really sets.
 case_window_x11_class() {
-  need_window
   local expected
   expected=$(desktop_key StartupWMClass)
   [[ -n "$expected" ]] || fail "the entry has no StartupWMClass"
@@ -228,10 +208,6 @@ check_fortify_flags() {
 
 case_hardening() {
   local exe=$1
-  case "$exe" in
-    kestrova) need_window ;;
-    kestrova-rate) need_rate ;;
-  esac
   # PIE, the stack protector, RELRO and immediate binding are visible in the
   # binary; control-flow protection is not among Debian's defaults here.
   hardening-check --nocfprotection --nofortify "$ROOT/usr/bin/$exe" || fail "$exe is not hardened"
