@@ -1,6 +1,8 @@
 // How fast the speed-index calculation runs over a fixed mix of entries like
 // the ones people type, and how many heap allocations one calculation makes.
 
+#include <benchmark/benchmark.h>
+
 #include <atomic>
 #include <cstddef>
 #include <cstdlib>
@@ -8,8 +10,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <benchmark/benchmark.h>
 
 #include "kestrova/decimal_separator.hpp"
 #include "kestrova/display_text.hpp"
@@ -37,12 +37,24 @@ void* countedAllocation(std::size_t size, std::size_t alignment) {
 }  // namespace
 
 // The array and nothrow forms fall back on these in libstdc++.
-void* operator new(std::size_t size) { return countedAllocation(size, 0); }
-void* operator new(std::size_t size, std::align_val_t a) { return countedAllocation(size, static_cast<std::size_t>(a)); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void* operator new(std::size_t size) {
+    return countedAllocation(size, 0);
+}
+void* operator new(std::size_t size, std::align_val_t a) {
+    return countedAllocation(size, static_cast<std::size_t>(a));
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
 
 // ---- The mix of entries ----------------------------------------------------
 
@@ -199,11 +211,21 @@ void makeDisplayTexts(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
 }
 
-bool all(Kind) { return true; }
-bool plain(Kind k) { return k == Kind::Plain; }
-bool fullWidth(Kind k) { return k == Kind::FullWidth; }
-bool comma(Kind k) { return k == Kind::Comma; }
-bool refused(Kind k) { return k == Kind::Refused; }
+bool all(Kind) {
+    return true;
+}
+bool plain(Kind k) {
+    return k == Kind::Plain;
+}
+bool fullWidth(Kind k) {
+    return k == Kind::FullWidth;
+}
+bool comma(Kind k) {
+    return k == Kind::Comma;
+}
+bool refused(Kind k) {
+    return k == Kind::Refused;
+}
 
 }  // namespace
 

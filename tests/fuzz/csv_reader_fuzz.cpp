@@ -47,7 +47,9 @@ std::vector<Copy> readAll(std::string_view text, std::size_t piece, std::size_t 
         for (std::size_t i = 0; i < n; ++i) {
             const Record& r = records[i];
             if (!plainTextHolds(r)) __builtin_trap();
-            all.push_back({{r.fields.begin(), r.fields.end()}, r.line, r.malformation.has_value(),
+            all.push_back({{r.fields.begin(), r.fields.end()},
+                           r.line,
+                           r.malformation.has_value(),
                            r.malformation ? r.faultLine : 0});
         }
     }

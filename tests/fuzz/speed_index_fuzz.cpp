@@ -183,7 +183,8 @@ std::optional<std::optional<double>> asciiReading(std::string_view text, std::st
 
     const std::size_t at = text.find(sep);
     const std::string_view whole = text.substr(0, at);
-    const std::string_view fraction = (at == std::string_view::npos) ? std::string_view{} : text.substr(at + sep.size());
+    const std::string_view fraction =
+        (at == std::string_view::npos) ? std::string_view{} : text.substr(at + sep.size());
     const auto allDigits = [](std::string_view t) {
         return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
     };
@@ -225,7 +226,9 @@ void checkNumberTexts(const RaceEntry& e, DecimalSeparator sep) {
 
 // ---- The display text ------------------------------------------------------
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The double nearest to the value rounded to 15 significant digits, by a
 // route of its own: the scientific form with 14 digits after the point.

@@ -1,10 +1,10 @@
 // When the rating cache is asked and when it is left alone.
+#include "rate/cache_gate.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <ostream>
-
-#include "rate/cache_gate.hpp"
 
 namespace {
 
@@ -20,7 +20,9 @@ struct TrialCase {
     bool staysOpen;
 };
 
-void PrintTo(const TrialCase& c, std::ostream* os) { *os << c.hits << " found of " << CacheGate::kTrial; }
+void PrintTo(const TrialCase& c, std::ostream* os) {
+    *os << c.hits << " found of " << CacheGate::kTrial;
+}
 
 class CacheGateTrial : public testing::TestWithParam<TrialCase> {};
 

@@ -28,8 +28,7 @@ struct Expected {
 
 // Copies a batch only once it is read whole, so that a record spoiled by a
 // later one of its batch shows.
-std::vector<Expected> readAll(std::string_view text, std::size_t piece, std::size_t capacity,
-                              std::size_t batch = 1) {
+std::vector<Expected> readAll(std::string_view text, std::size_t piece, std::size_t capacity, std::size_t batch = 1) {
     MemorySource source(text, piece);
     Reader reader(source, capacity);
     std::vector<Record> records(batch);
@@ -37,7 +36,8 @@ std::vector<Expected> readAll(std::string_view text, std::size_t piece, std::siz
     while (const std::size_t n = reader.nextBatch(records)) {
         for (std::size_t i = 0; i < n; ++i) {
             const Record& r = records[i];
-            got.push_back({{r.fields.begin(), r.fields.end()}, r.line, r.malformation, r.malformation ? r.faultLine : 0});
+            got.push_back(
+                {{r.fields.begin(), r.fields.end()}, r.line, r.malformation, r.malformation ? r.faultLine : 0});
         }
     }
     return got;
@@ -119,7 +119,13 @@ TEST(Reader, FieldLongerThanTheBuffer) {
 }
 
 TEST(Reader, ByteOrderMarkOnlyAtTheStart) {
-    expectRecords(readAll("a\n\xEF\xBB\xBF" "b\n", 1, 4), {{{"a"}, 1}, {{"\xEF\xBB\xBF" "b"}, 2}});
+    expectRecords(readAll("a\n\xEF\xBB\xBF"
+                          "b\n",
+                          1, 4),
+                  {{{"a"}, 1},
+                   {{"\xEF\xBB\xBF"
+                     "b"},
+                    2}});
     expectRecords(readAll("\xEF\xBB", 1, 4), {{{"\xEF\xBB"}, 1}});
 }
 
@@ -147,8 +153,10 @@ TEST(Reader, PlainRecordsAreTheirFieldsJoined) {
 std::vector<std::string> splitAtCommas(const std::string& line) {
     std::vector<std::string> fields(1);
     for (const char c : line) {
-        if (c == ',') fields.emplace_back();
-        else fields.back() += c;
+        if (c == ',')
+            fields.emplace_back();
+        else
+            fields.back() += c;
     }
     return fields;
 }
@@ -184,9 +192,10 @@ TEST_P(ReaderLineLengths, EveryLengthEveryPlace) {
                 break;
             }
             const std::string text = line + "\nnext,line\n" + unquotedLine(40) + "\n";
-            const std::vector<Expected> want{{splitAtCommas(line), 1, spoiler.malformation, spoiler.malformation ? 1u : 0u},
-                                             {{"next", "line"}, 2},
-                                             {splitAtCommas(unquotedLine(40)), 3}};
+            const std::vector<Expected> want{
+                {splitAtCommas(line), 1, spoiler.malformation, spoiler.malformation ? 1u : 0u},
+                {{"next", "line"}, 2},
+                {splitAtCommas(unquotedLine(40)), 3}};
             SCOPED_TRACE("length " + std::to_string(length) + ", at " + std::to_string(at));
             expectRecords(readAll(text, static_cast<std::size_t>(-1), Reader::kDefaultCapacity), want);
             expectRecords(readAll(text, 5, 8, 3), want);

@@ -1,5 +1,7 @@
 // The output buffer: records written whole and in order, however they fall
 // against its flushes, and fields far larger than the buffer itself.
+#include "rate/output_sink.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "csv/record.hpp"
-#include "rate/output_sink.hpp"
 
 namespace {
 

@@ -114,7 +114,9 @@ const CliCase kCases[] = {
      66},
 };
 
-void PrintTo(const CliCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CliCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 ProgramCall callWith(std::vector<std::string> args) {
     ProgramCall call;

@@ -37,9 +37,9 @@ std::string raterSays(RecordRater& rater, const std::array<std::string, 7>& f) {
 // must not be taken for one another.
 TEST(RatingCache, NeighbouringEntriesKeptApart) {
     const std::vector<std::array<std::string, 7>> records{
-        {"京都", "良", "芝", "1600", "1", "32", "8"}, {"京都", "良", "ダート", "1600", "1", "32", "8"},
-        {"京都", "良", "芝", "160", "01", "32", "8"}, {"京都", "良", "芝", "1600", "1", "3", "28"},
-        {"京都良", "", "芝", "1600", "1", "32", "8"}, {"京都", "良", "芝", "1600", "1", "32", ""},
+        {"京都", "良", "芝", "1600", "1", "32", "8"},  {"京都", "良", "ダート", "1600", "1", "32", "8"},
+        {"京都", "良", "芝", "160", "01", "32", "8"},  {"京都", "良", "芝", "1600", "1", "3", "28"},
+        {"京都良", "", "芝", "1600", "1", "32", "8"},  {"京都", "良", "芝", "1600", "1", "32", ""},
         {"京都", "良", "芝", "1600", "1", "32", "8 "},
     };
     RecordRater rater(kInOrder, 7);
@@ -79,12 +79,9 @@ TEST(RatingCache, AgreesWithTheEngineWhileLeftAloneAndAfter) {
     for (int i = 0; i < 500000; ++i) {
         const bool repeating = i >= 300000;
         const int n = repeating ? i % 50 : i;
-        const std::array<std::string, 7> r{(n % 2) ? "東京" : "京都",
-                                           (n % 3) ? "良" : "重",
-                                           (n % 5) ? "芝" : "ダート",
-                                           std::to_string(1000 + n % 2601),
-                                           std::to_string(n % 3),
-                                           std::to_string((n / 3) % 60),
+        const std::array<std::string, 7> r{(n % 2) ? "東京" : "京都",     (n % 3) ? "良" : "重",
+                                           (n % 5) ? "芝" : "ダート",     std::to_string(1000 + n % 2601),
+                                           std::to_string(n % 3),         std::to_string((n / 3) % 60),
                                            std::to_string((n / 180) % 10)};
         if (raterSays(rater, r) != engineSays(r)) ++mismatches;
     }

@@ -22,8 +22,7 @@ std::string temporaryFile() {
 }
 
 // In the child: only async-signal-safe calls until exec.
-[[noreturn]] void execute(const ProgramCall& call, const std::string& out, const std::string& err,
-                          char* const* argv) {
+[[noreturn]] void execute(const ProgramCall& call, const std::string& out, const std::string& err, char* const* argv) {
     const int in = ::open(call.stdinPath.c_str(), O_RDONLY);
     const int o = ::open(out.c_str(), O_WRONLY | O_TRUNC);
     const int e = ::open(err.c_str(), O_WRONLY | O_TRUNC);

@@ -18,7 +18,9 @@ constexpr std::array<bool, 256> kStopsUnquoted = [] {
     return stops;
 }();
 
-std::size_t countLineFeeds(const char* from, const char* to) { return static_cast<std::size_t>(std::count(from, to, '\n')); }
+std::size_t countLineFeeds(const char* from, const char* to) {
+    return static_cast<std::size_t>(std::count(from, to, '\n'));
+}
 
 }  // namespace
 
@@ -32,7 +34,9 @@ void Reader::grow() {
     scratch_.reserve(buffer_.size());
 }
 
-bool Reader::next(Record& record) { return nextBatch(std::span<Record>(&record, 1)) == 1; }
+bool Reader::next(Record& record) {
+    return nextBatch(std::span<Record>(&record, 1)) == 1;
+}
 
 // A refill moves the bytes, so a batch ends where the next record would need
 // one; that record starts the next batch.

@@ -10,7 +10,7 @@ namespace kestrova::rate {
 
 class CacheGate {
 public:
-    static constexpr std::size_t kTrial = 4096;       // lookups judged together
+    static constexpr std::size_t kTrial = 4096;        // lookups judged together
     static constexpr std::size_t kRest = 64 * kTrial;  // records rated without the cache after a poor trial
 
     bool open() const noexcept { return rest_ == 0; }

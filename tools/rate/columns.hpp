@@ -29,7 +29,9 @@ inline constexpr std::array<ColumnName, kColumnCount> kColumnNames{{
     {"tenths", "1/100"},
 }};
 
-constexpr const ColumnName& nameOf(Column c) noexcept { return kColumnNames[static_cast<std::size_t>(c)]; }
+constexpr const ColumnName& nameOf(Column c) noexcept {
+    return kColumnNames[static_cast<std::size_t>(c)];
+}
 
 struct ColumnPositions {
     std::array<std::size_t, kColumnCount> at{};

@@ -1,7 +1,8 @@
 // kestrova-rate: rates every race of a CSV file, a filter for whole race
 // cards and histories.
-#include <CLI/CLI.hpp>
+#include <unistd.h>
 
+#include <CLI/CLI.hpp>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,6 @@
 #include "rate/output_sink.hpp"
 #include "rate/rate_run.hpp"
 #include "rate/usage_text.hpp"
-
-#include <unistd.h>
 
 namespace {
 

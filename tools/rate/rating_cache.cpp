@@ -45,9 +45,13 @@ RatingCache::RatingCache() {
     slots_.reset(slots);
 }
 
-void RatingCache::FreeSlots::operator()(Slot* slots) const noexcept { std::free(slots); }
+void RatingCache::FreeSlots::operator()(Slot* slots) const noexcept {
+    std::free(slots);
+}
 
-RatingCache::Slot& RatingCache::slotFor(const Key& key) const noexcept { return slots_[key.hash() & (kSlots - 1)]; }
+RatingCache::Slot& RatingCache::slotFor(const Key& key) const noexcept {
+    return slots_[key.hash() & (kSlots - 1)];
+}
 
 void RatingCache::prefetch(const Key& key) const noexcept {
     if (key.usable()) __builtin_prefetch(&slotFor(key));
@@ -63,7 +67,9 @@ std::optional<RatingCache::Answer> RatingCache::find(const Key& key) const noexc
     return answer;
 }
 
-bool RatingCache::taken(const Key& key) const noexcept { return key.usable() && slotFor(key).keySize != 0; }
+bool RatingCache::taken(const Key& key) const noexcept {
+    return key.usable() && slotFor(key).keySize != 0;
+}
 
 // A newer entry simply takes the slot of an older one with the same hash.
 void RatingCache::store(const Key& key, const SpeedIndexResult& result) noexcept {

@@ -25,7 +25,7 @@ struct PendingRating {
     std::optional<Rating> early;  // a refusal found without the engine
     Surface siba = Surface::Turf;
     std::array<std::string_view, 6> texts;  // venue, going, distance, minutes, seconds, tenths
-    RatingCache::Key key;  // left unusable while the cache is not asked
+    RatingCache::Key key;                   // left unusable while the cache is not asked
 };
 
 class RecordRater {
