@@ -1,7 +1,15 @@
 # Warnings for every target of the project, and the floating-point rules for
 # every target that computes an index.
 
-add_compile_options(-Wall -Wextra -Wpedantic)
+# Headers of imported targets (Qt, GoogleTest) come in as system headers, so
+# these hold the project's own code only. CI adds -Werror.
+add_compile_options(
+  -Wall -Wextra -Wpedantic
+  -Wshadow -Wconversion -Wsign-conversion -Wold-style-cast -Wmissing-declarations)
+option(KESTROVA_WERROR "Turn every warning into an error" OFF)
+if(KESTROVA_WERROR)
+  add_compile_options(-Werror)
+endif()
 
 # The index must come out the same to the last bit whatever optimisation flags
 # a packager adds: no fused multiply-add, no x87 excess precision, no fast-math.

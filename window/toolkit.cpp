@@ -141,8 +141,6 @@ QString displayedPrompt(const std::string& prompt) {
     return qs(prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-}  // namespace
-
 // The classic look paints frames, labels, option buttons and the push
 // button's face in exactly their back colour; Fusion tints and shades them.
 QStyle* classicStyle(QObject* owner) {
@@ -150,6 +148,8 @@ QStyle* classicStyle(QObject* owner) {
     if (style) style->setParent(owner);
     return style;
 }
+
+}  // namespace
 
 struct Toolkit::Impl {
     FormWindow* form = nullptr;  // owns every widget below
@@ -251,7 +251,7 @@ QWidget* Toolkit::Impl::buildControl(const ControlDesign& c, QWidget* parent) {
         }
         case ControlKind::OptionButton: {
             auto* option = new QRadioButton(qs(c.caption), parent);
-            options->addButton(option, options->buttons().size());
+            options->addButton(option, static_cast<int>(options->buttons().size()));
             option->setChecked(c.selected);
             w = option;
             break;

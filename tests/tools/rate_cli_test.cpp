@@ -140,7 +140,7 @@ TEST_P(RateCli, WholeOutputs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, RateCli, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<CliCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<CliCase>& param) { return std::string(param.param.name); });
 
 TEST(RateCliInfo, HelpShowsUsageExampleAndCaptions) {
     const auto run = runProgram(callWith({"--help"}));
