@@ -10,7 +10,7 @@ namespace kestrova {
 namespace {
 
 struct TimeField {
-    const std::string& text;
+    std::string_view text;
     double lowest;
     double highest;
 };
@@ -40,7 +40,7 @@ double floorToWhole(double x) {
 
 // Each line is one double operation, in the order the rating is defined by:
 // regrouping any of them moves the last bits, and through the floor, the index.
-double rate(double fun, double byo, double ss, double distance, const RaceEntry& entry) {
+double rate(double fun, double byo, double ss, double distance, const RaceEntryView& entry) {
     const double minutesInSeconds = fun * 60.0;
     const double wholeSeconds = minutesInSeconds + byo;
     const double tenths = ss / 10.0;
@@ -91,7 +91,7 @@ std::string_view calcFailureName(CalcFailure f) noexcept {
     return "?";
 }
 
-SpeedIndexResult calculateSpeedIndex(const RaceEntry& entry, DecimalSeparator sep) {
+SpeedIndexResult calculateSpeedIndex(const RaceEntryView& entry, DecimalSeparator sep) {
     if (entry.basyo.empty()) return CalcFailure::VenueMissing;
     if (entry.jyoutai.empty()) return CalcFailure::GoingMissing;
     if (entry.kyori.empty()) return CalcFailure::DistanceMissing;

@@ -22,6 +22,22 @@ struct RaceEntry {
     std::string ss;     // tenths of a second
 };
 
+// The same entry over texts the caller keeps, for callers that already hold
+// them in memory (a CSV record, a test table): nothing is copied.
+struct RaceEntryView {
+    std::string_view basyo;
+    std::string_view jyoutai;
+    Surface siba = Surface::Turf;
+    std::string_view kyori;
+    std::string_view fun;
+    std::string_view byo;
+    std::string_view ss;
+};
+
+constexpr RaceEntryView viewOf(const RaceEntry& e) noexcept {
+    return {e.basyo, e.jyoutai, e.siba, e.kyori, e.fun, e.byo, e.ss};
+}
+
 // In the order the entry is tested.
 enum class CalcFailure {
     VenueMissing,
@@ -51,6 +67,10 @@ private:
 };
 
 // Pure: the same entry and separator always give the same result.
-SpeedIndexResult calculateSpeedIndex(const RaceEntry& entry, DecimalSeparator separator = {});
+SpeedIndexResult calculateSpeedIndex(const RaceEntryView& entry, DecimalSeparator separator = {});
+
+inline SpeedIndexResult calculateSpeedIndex(const RaceEntry& entry, DecimalSeparator separator = {}) {
+    return calculateSpeedIndex(viewOf(entry), separator);
+}
 
 }  // namespace kestrova
