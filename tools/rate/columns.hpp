@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "kestrova/captions.hpp"
+
 namespace kestrova::rate {
 
 enum class Column { Venue, Going, Surface, Distance, Minutes, Seconds, Tenths };
@@ -20,13 +22,13 @@ struct ColumnName {
 };
 
 inline constexpr std::array<ColumnName, kColumnCount> kColumnNames{{
-    {"venue", "開催地"},
-    {"going", "馬場状態"},
-    {"surface", "芝・ダート"},
-    {"distance", "距離"},
-    {"minutes", "分"},
-    {"seconds", "秒"},
-    {"tenths", "1/100"},
+    {"venue", captions::kVenue},
+    {"going", captions::kGoing},
+    {"surface", captions::kSurface},
+    {"distance", captions::kDistance},
+    {"minutes", captions::kMinutes},
+    {"seconds", captions::kSeconds},
+    {"tenths", captions::kTenths},
 }};
 
 constexpr const ColumnName& nameOf(Column c) noexcept {
