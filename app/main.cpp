@@ -1,20 +1,10 @@
-// Kestrova: opens the speed-index window and runs until it is closed.
-#include <QApplication>
-#include <QGuiApplication>
-
-#include "kestrova/version.hpp"
+// Kestrova: opens the speed-index window and runs until it is closed. The
+// toolkit's entry point calls this once its start-up is done.
 #include "main_window.hpp"
 #include "toolkit.hpp"
 
-int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kestrova"));
-    QApplication::setApplicationVersion(QString::fromUtf8(kestrova::kVersion.data(), kestrova::kVersion.size()));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.kestrova.Kestrova"));
-    kestrova::window::installFontSubstitutions();
-    kestrova::window::setProgramIcon();
-
-    kestrova::window::Form1 form;
+int kestrova::window::programMain(Application& application) {
+    Form1 form;
     form.show();
-    return app.exec();
+    return application.exec();
 }

@@ -26,13 +26,13 @@ DecimalSeparator separatorOf(const Toolkit& toolkit) {
 
 RaceEntry readEntry(const Toolkit& toolkit) {
     return RaceEntry{
-        .basyo = toolkit.comboText("Combo1"),
-        .jyoutai = toolkit.comboText("Combo2"),
-        .siba = toolkit.isSelected("Option1") ? Surface::Turf : Surface::Dirt,
-        .kyori = toolkit.text("Text1"),
-        .fun = toolkit.text("Text2"),
-        .byo = toolkit.text("Text3"),
-        .ss = toolkit.text("Text4"),
+        .basyo = toolkit.comboText(ControlId::Combo1),
+        .jyoutai = toolkit.comboText(ControlId::Combo2),
+        .siba = toolkit.isSelected(ControlId::Option1) ? Surface::Turf : Surface::Dirt,
+        .kyori = toolkit.text(ControlId::Text1),
+        .fun = toolkit.text(ControlId::Text2),
+        .byo = toolkit.text(ControlId::Text3),
+        .ss = toolkit.text(ControlId::Text4),
     };
 }
 
@@ -41,7 +41,7 @@ RaceEntry readEntry(const Toolkit& toolkit) {
 void Command1_Click(Toolkit& toolkit) {
     const SpeedIndexResult result = calculateSpeedIndex(readEntry(toolkit), separatorOf(toolkit));
     if (result.hasIndex()) {
-        toolkit.setText("Text5", result.displayText());
+        toolkit.setText(ControlId::Text5, result.displayText());
         return;
     }
     switch (*result.failure()) {

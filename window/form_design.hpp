@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 
+#include "control_id.hpp"
+
 namespace kestrova::window {
 
 // 1/1440 inch; the design was drawn at 96 dpi, where 15 twips make a pixel.
@@ -30,6 +32,26 @@ constexpr Colour rgb(int r, int g, int b) noexcept {
                   (static_cast<std::uint32_t>(b) << 16)};
 }
 
+// A pair of colours the window is themed in: the surface colour for the
+// window and its themed controls, the button colour for Command1's face.
+enum class ThemeColour { Surface, Button };
+
+struct SurfaceTheme {
+    Colour surface;
+    Colour button;
+
+    constexpr Colour colourFor(ThemeColour which) const noexcept {
+        return which == ThemeColour::Button ? button : surface;
+    }
+};
+
+// A control that takes a theme's colour; the controls that are no target
+// keep the platform's window colour.
+struct ThemeTarget {
+    ControlId control;
+    ThemeColour colour;
+};
+
 // An empty family means "the window's font".
 struct FontDesign {
     std::string_view family{};
@@ -48,9 +70,9 @@ enum class TabStop {
 };
 
 struct ControlDesign {
-    std::string_view name{};
+    ControlId id = ControlId::Form1;
     ControlKind kind = ControlKind::Label;
-    std::string_view parent{};  // empty: the window's client area
+    ControlId parent = ControlId::Form1;  // Form1: the window's client area
     // Always in client-area coordinates, also for a control inside a frame.
     int left = 0;
     int top = 0;
@@ -59,34 +81,41 @@ struct ControlDesign {
     std::string_view caption{};
     FontDesign font{};
     Alignment alignment = Alignment::Left;
-    bool themed = false;  // false: keeps the platform's window colour
-    Colour back{};        // used when themed
-    int maxLength = 0;    // 0: no limit
+    int maxLength = 0;  // 0: no limit
     int tabIndex = 0;
     TabStop tabStop = TabStop::None;
     bool border = true;
     std::span<const std::string_view> items{};
     std::string_view accessibleName{};
-    bool selected = false;       // option buttons
-    bool defaultButton = false;  // push buttons
+    bool selected = false;               // option buttons
+    ControlId group = ControlId::Form1;  // option buttons: the frame whose buttons exclude each other
+    bool defaultButton = false;          // push buttons
 };
 
 struct MenuDesign {
     std::string_view name{};
     std::string_view caption{};
-    std::string_view itemName{};
+    ControlId item = ControlId::vol;
     std::string_view itemCaption{};
 };
 
 struct FormDesign {
-    std::string_view name{};
     std::string_view title{};
     int clientWidth = 0;   // twips
     int clientHeight = 0;  // twips
     FontDesign font{};
-    Colour back{};
     MenuDesign menu{};
     std::span<const ControlDesign> controls{};
+    // The themed controls, the form among them, and the colours they open in.
+    std::span<const ThemeTarget> themeTargets{};
+    SurfaceTheme startTheme{};
 };
+
+// The colour a target opens in, or nothing for a control that is no target.
+constexpr const ThemeTarget* themeTargetOf(const FormDesign& design, ControlId id) noexcept {
+    for (const ThemeTarget& t : design.themeTargets)
+        if (t.control == id) return &t;
+    return nullptr;
+}
 
 }  // namespace kestrova::window

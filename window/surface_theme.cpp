@@ -6,7 +6,7 @@ namespace kestrova::window {
 
 void applyTheme(Toolkit& toolkit, const SurfaceTheme& theme) {
     for (const ThemeTarget& target : kThemeTargets)
-        toolkit.setBackColour(target.control, target.colour == ThemeColour::Button ? theme.button : theme.surface);
+        toolkit.setBackColour(target.control, theme.colourFor(target.colour));
 }
 
 void Option1_Click(Toolkit& toolkit) {

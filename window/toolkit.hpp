@@ -1,6 +1,7 @@
 // The one door to the window toolkit: builds a form from its design, reads
 // and sets the controls, sets back colours, shows modal message boxes and
-// routes click events. Nothing else in the program touches widgets.
+// routes click events. Nothing else in the program touches widgets; each
+// toolkit lives in a folder of its own behind this header (qt/, win32/).
 #pragma once
 
 #include <functional>
@@ -8,9 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "control_id.hpp"
 #include "form_design.hpp"
-
-class QWidget;
 
 namespace kestrova::window {
 
@@ -28,12 +28,27 @@ struct MessageBoxRequest {
 // Shows a request and returns once the user has closed it.
 using MessagePresenter = std::function<void(const MessageBoxRequest&)>;
 
-// Maps the design's fonts onto installed look-alikes; call before the first
-// widget exists, since Qt resolves a widget's font when it is created.
-void installFontSubstitutions();
+// The toolkit's own start-up, made once before the first form exists (the
+// program's name and icon, the fonts standing in for the design's), and
+// its event loop.
+class Application {
+public:
+    Application(int& argc, char** argv);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
 
-// The program's icon, also the window's.
-void setProgramIcon();
+    // Runs until the last window is closed; returns the exit code.
+    int exec();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// The program itself, written once for every toolkit: the toolkit's entry
+// point (main, wWinMain) makes the Application and hands it over.
+int programMain(Application& application);
 
 class Toolkit {
 public:
@@ -46,14 +61,14 @@ public:
     void show();
 
     // Texts are UTF-8, exactly as the control holds them.
-    std::string comboText(std::string_view control) const;
-    std::string text(std::string_view control) const;
-    void setText(std::string_view control, std::string_view utf8);
-    bool isSelected(std::string_view control) const;
+    std::string comboText(ControlId control) const;
+    std::string text(ControlId control) const;
+    void setText(ControlId control, std::string_view utf8);
+    bool isSelected(ControlId control) const;
 
-    // The form's own name colours its client area.
-    void setBackColour(std::string_view target, Colour colour);
-    Colour backColour(std::string_view target) const;
+    // Form1 colours the window's client area.
+    void setBackColour(ControlId target, Colour colour);
+    Colour backColour(ControlId target) const;
 
     // Modal; returns when the box is closed.
     void showMessage(const MessageBoxRequest& request);
@@ -63,18 +78,17 @@ public:
 
     // For a push button, an option button (mouse, Space and arrow keys) or
     // the menu item; one handler per control.
-    void onClick(std::string_view control, std::function<void()> handler);
+    void onClick(ControlId control, std::function<void()> handler);
 
-    // The decimal separator of the window's locale, as UTF-8.
+    // The decimal separator of the user's locale, as UTF-8.
     std::string decimalSeparator() const;
 
-    // The widgets themselves, for the program's start and for tests.
-    QWidget* window() const;
-    QWidget* clientArea() const;
-    QWidget* widget(std::string_view name) const;
+    // The toolkit's own state; its folder's handles header reaches the
+    // native window and controls through it.
+    struct Impl;
+    Impl& impl() const { return *impl_; }
 
 private:
-    struct Impl;
     std::unique_ptr<Impl> impl_;
 };
 

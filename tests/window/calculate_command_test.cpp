@@ -51,8 +51,8 @@ class CalculateCommandTest : public WindowTestCase {
         QFETCH(QString, tenths);
         fx.fill(venue, going, turf, distance, minutes, seconds, tenths);
     }
-    void press() { QTest::mouseClick(fx.widget("Command1"), Qt::LeftButton); }
-    QString text5() { return fx.as<QLineEdit>("Text5")->text(); }
+    void press() { QTest::mouseClick(fx.widget(ControlId::Command1), Qt::LeftButton); }
+    QString text5() { return fx.as<QLineEdit>(ControlId::Text5)->text(); }
 
 private Q_SLOTS:
 
@@ -113,7 +113,7 @@ private Q_SLOTS:
     void a_refused_entry_shows_its_one_box_and_leaves_text5() {
         fillFromData();
         QFETCH(QString, prompt);
-        fx.toolkit().setText("Text5", "93.1");
+        fx.toolkit().setText(ControlId::Text5, "93.1");
         press();
         const std::vector<MessageBoxRequest> boxes = fx.takeBoxes();
         QCOMPARE(boxes.size(), std::size_t{1});
@@ -179,7 +179,7 @@ private Q_SLOTS:
     void a_rated_entry_replaces_text5() {
         fillFromData();
         QFETCH(QString, index);
-        fx.toolkit().setText("Text5", "old text");
+        fx.toolkit().setText(ControlId::Text5, "old text");
         press();
         QCOMPARE(text5(), index);
     }
@@ -189,7 +189,7 @@ private Q_SLOTS:
                 QStringLiteral("0"), QStringLiteral("3"));
         press();
         QCOMPARE(text5(), QStringLiteral("88.5"));
-        fx.as<QLineEdit>("Text1")->clear();
+        fx.as<QLineEdit>(ControlId::Text1)->clear();
         press();
         const std::vector<MessageBoxRequest> boxes = fx.takeBoxes();
         QCOMPARE(boxes.size(), std::size_t{1});
@@ -204,7 +204,7 @@ private Q_SLOTS:
         press();
         QCOMPARE(text5(), QStringLiteral("88,5"));
         // A distance with a decimal comma reads as a number here.
-        fx.as<QLineEdit>("Text1")->setText(QStringLiteral("16,5"));
+        fx.as<QLineEdit>(ControlId::Text1)->setText(QStringLiteral("16,5"));
         press();
         const kestrova::RaceEntry entry{.basyo = "京都",
                                         .jyoutai = "良",
@@ -215,7 +215,7 @@ private Q_SLOTS:
                                         .ss = "3"};
         const auto expected = kestrova::calculateSpeedIndex(entry, kestrova::DecimalSeparator(","));
         QVERIFY(expected.hasIndex());
-        QCOMPARE(fx.toolkit().text("Text5"), std::string(expected.displayText()));
+        QCOMPARE(fx.toolkit().text(ControlId::Text5), std::string(expected.displayText()));
     }
 
     void a_full_stop_locale_refuses_a_decimal_comma() {
@@ -248,11 +248,11 @@ private Q_SLOTS:
         entry.siba = kestrova::Surface::Dirt;
         const auto onDirt = kestrova::calculateSpeedIndex(entry);
         QVERIFY(onTurf.displayText() != onDirt.displayText());
-        QCOMPARE(fx.toolkit().text("Text5"), std::string(turf ? onTurf.displayText() : onDirt.displayText()));
+        QCOMPARE(fx.toolkit().text(ControlId::Text5), std::string(turf ? onTurf.displayText() : onDirt.displayText()));
     }
 
     void the_version_box_shows_its_four_lines() {
-        fx.window()->findChild<QAction*>(QStringLiteral("vol"))->trigger();
+        qtMenuItem(fx.toolkit())->trigger();
         const std::vector<MessageBoxRequest> boxes = fx.takeBoxes();
         QCOMPARE(boxes.size(), std::size_t{1});
         QCOMPARE(QString::fromStdString(boxes[0].title), QStringLiteral("バージョン情報"));
@@ -262,21 +262,20 @@ private Q_SLOTS:
     }
 
     void real_boxes_are_modal_with_ok_alone_and_no_icon_data() {
-        QTest::addColumn<QString>("opener");
+        QTest::addColumn<ControlId>("opener");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("text");
-        QTest::newRow("version") << "vol"
-                                 << "バージョン情報" << QString(kVersionText).replace("\r\n", "\n");
-        QTest::newRow("error") << "Command1" << kTitle << kNoVenue;
+        QTest::newRow("version") << ControlId::vol << "バージョン情報" << QString(kVersionText).replace("\r\n", "\n");
+        QTest::newRow("error") << ControlId::Command1 << kTitle << kNoVenue;
     }
     void real_boxes_are_modal_with_ok_alone_and_no_icon() {
-        QFETCH(QString, opener);
+        QFETCH(ControlId, opener);
         QFETCH(QString, title);
         QFETCH(QString, text);
-        fx.toolkit().setText("Text5", "88.5");
+        fx.toolkit().setText(ControlId::Text5, "88.5");
         const ShownBox box = fx.showRealBox([&] {
-            if (opener == QLatin1String("vol"))
-                fx.window()->findChild<QAction*>(QStringLiteral("vol"))->trigger();
+            if (opener == ControlId::vol)
+                qtMenuItem(fx.toolkit())->trigger();
             else
                 press();
         });

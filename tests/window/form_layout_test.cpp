@@ -26,35 +26,37 @@ class FormLayoutTest : public WindowTestCase {
 private Q_SLOTS:
 
     void every_control_opens_at_its_design_place_data() {
-        QTest::addColumn<QString>("parent");
+        QTest::addColumn<ControlId>("control");
+        QTest::addColumn<ControlId>("parent");
         QTest::addColumn<QRect>("pixels");
         // Twips over 15; Label1 to Label3 in the coordinates of Frame5.
-        QTest::newRow("Frame1") << "" << QRect(8, 8, 97, 49);
-        QTest::newRow("Combo1") << "" << QRect(16, 24, 81, 20);
-        QTest::newRow("Frame2") << "" << QRect(8, 72, 97, 49);
-        QTest::newRow("Combo2") << "" << QRect(16, 88, 81, 20);
-        QTest::newRow("Frame3") << "" << QRect(112, 8, 73, 65);
-        QTest::newRow("Option1") << "" << QRect(120, 24, 49, 12);
-        QTest::newRow("Option2") << "" << QRect(120, 48, 57, 17);
-        QTest::newRow("Frame4") << "" << QRect(112, 80, 73, 41);
-        QTest::newRow("Text1") << "" << QRect(120, 96, 57, 18);
-        QTest::newRow("Frame5") << "" << QRect(192, 8, 129, 65);
-        QTest::newRow("Label1") << "Frame5" << QRect(8, 16, 33, 17);
-        QTest::newRow("Label2") << "Frame5" << QRect(48, 16, 33, 17);
-        QTest::newRow("Label3") << "Frame5" << QRect(88, 16, 33, 17);
-        QTest::newRow("Text2") << "" << QRect(200, 40, 33, 25);
-        QTest::newRow("Text3") << "" << QRect(240, 40, 33, 25);
-        QTest::newRow("Text4") << "" << QRect(280, 40, 33, 25);
-        QTest::newRow("Command1") << "" << QRect(328, 40, 49, 33);
-        QTest::newRow("Label6") << "" << QRect(192, 96, 89, 17);
-        QTest::newRow("Text5") << "" << QRect(280, 88, 65, 25);
+        row(ControlId::Frame1) << ControlId::Form1 << QRect(8, 8, 97, 49);
+        row(ControlId::Combo1) << ControlId::Form1 << QRect(16, 24, 81, 20);
+        row(ControlId::Frame2) << ControlId::Form1 << QRect(8, 72, 97, 49);
+        row(ControlId::Combo2) << ControlId::Form1 << QRect(16, 88, 81, 20);
+        row(ControlId::Frame3) << ControlId::Form1 << QRect(112, 8, 73, 65);
+        row(ControlId::Option1) << ControlId::Form1 << QRect(120, 24, 49, 12);
+        row(ControlId::Option2) << ControlId::Form1 << QRect(120, 48, 57, 17);
+        row(ControlId::Frame4) << ControlId::Form1 << QRect(112, 80, 73, 41);
+        row(ControlId::Text1) << ControlId::Form1 << QRect(120, 96, 57, 18);
+        row(ControlId::Frame5) << ControlId::Form1 << QRect(192, 8, 129, 65);
+        row(ControlId::Label1) << ControlId::Frame5 << QRect(8, 16, 33, 17);
+        row(ControlId::Label2) << ControlId::Frame5 << QRect(48, 16, 33, 17);
+        row(ControlId::Label3) << ControlId::Frame5 << QRect(88, 16, 33, 17);
+        row(ControlId::Text2) << ControlId::Form1 << QRect(200, 40, 33, 25);
+        row(ControlId::Text3) << ControlId::Form1 << QRect(240, 40, 33, 25);
+        row(ControlId::Text4) << ControlId::Form1 << QRect(280, 40, 33, 25);
+        row(ControlId::Command1) << ControlId::Form1 << QRect(328, 40, 49, 33);
+        row(ControlId::Label6) << ControlId::Form1 << QRect(192, 96, 89, 17);
+        row(ControlId::Text5) << ControlId::Form1 << QRect(280, 88, 65, 25);
     }
     void every_control_opens_at_its_design_place() {
-        QFETCH(QString, parent);
+        QFETCH(ControlId, control);
+        QFETCH(ControlId, parent);
         QFETCH(QRect, pixels);
-        QWidget* w = fx.widget(QTest::currentDataTag());
+        QWidget* w = fx.widget(control);
         QVERIFY(w);
-        QWidget* expectedParent = parent.isEmpty() ? fx.client() : fx.widget(qPrintable(parent));
+        QWidget* expectedParent = parent == ControlId::Form1 ? fx.client() : fx.widget(parent);
         QCOMPARE(w->parentWidget(), expectedParent);
         QCOMPARE(w->geometry(), pixels);
         QVERIFY(w->isVisible());
@@ -71,48 +73,50 @@ private Q_SLOTS:
 
     void boxes_and_buttons_cover_the_frames_and_labels_data() {
         QTest::addColumn<QPoint>("where");  // in the client area
-        QTest::addColumn<QString>("upper");
+        QTest::addColumn<ControlId>("upper");
         // The bottom row of each time label and the right column of Label6
         // belong to the box drawn over them.
-        QTest::newRow("Text2 over Label1") << QPoint(210, 40) << "Text2";
-        QTest::newRow("Text3 over Label2") << QPoint(250, 40) << "Text3";
-        QTest::newRow("Text4 over Label3") << QPoint(290, 40) << "Text4";
-        QTest::newRow("Text5 over Label6") << QPoint(280, 100) << "Text5";
-        QTest::newRow("Combo1 over Frame1") << QPoint(30, 34) << "Combo1";
-        QTest::newRow("Combo2 over Frame2") << QPoint(30, 98) << "Combo2";
-        QTest::newRow("Option1 over Frame3") << QPoint(150, 30) << "Option1";
-        QTest::newRow("Option2 over Frame3") << QPoint(150, 56) << "Option2";
-        QTest::newRow("Text1 over Frame4") << QPoint(150, 105) << "Text1";
-        QTest::newRow("Text2 over Frame5") << QPoint(216, 60) << "Text2";
-        QTest::newRow("Label1 lies in Frame5") << QPoint(210, 30) << "Label1";
+        QTest::newRow("Text2 over Label1") << QPoint(210, 40) << ControlId::Text2;
+        QTest::newRow("Text3 over Label2") << QPoint(250, 40) << ControlId::Text3;
+        QTest::newRow("Text4 over Label3") << QPoint(290, 40) << ControlId::Text4;
+        QTest::newRow("Text5 over Label6") << QPoint(280, 100) << ControlId::Text5;
+        QTest::newRow("Combo1 over Frame1") << QPoint(30, 34) << ControlId::Combo1;
+        QTest::newRow("Combo2 over Frame2") << QPoint(30, 98) << ControlId::Combo2;
+        QTest::newRow("Option1 over Frame3") << QPoint(150, 30) << ControlId::Option1;
+        QTest::newRow("Option2 over Frame3") << QPoint(150, 56) << ControlId::Option2;
+        QTest::newRow("Text1 over Frame4") << QPoint(150, 105) << ControlId::Text1;
+        QTest::newRow("Text2 over Frame5") << QPoint(216, 60) << ControlId::Text2;
+        QTest::newRow("Label1 lies in Frame5") << QPoint(210, 30) << ControlId::Label1;
     }
     void boxes_and_buttons_cover_the_frames_and_labels() {
         QFETCH(QPoint, where);
-        QFETCH(QString, upper);
+        QFETCH(ControlId, upper);
         QWidget* hit = fx.client()->childAt(where);
-        QWidget* expected = fx.widget(qPrintable(upper));
+        QWidget* expected = fx.widget(upper);
         QVERIFY(hit);
         QVERIFY2(hit == expected || expected->isAncestorOf(hit), qPrintable(hit->objectName()));
     }
 
     void captions_read_as_designed_data() {
+        QTest::addColumn<ControlId>("control");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("Frame1") << "開催地";
-        QTest::newRow("Frame2") << "馬場状態";
-        QTest::newRow("Frame3") << "芝・ダート";
-        QTest::newRow("Frame4") << "距離";
-        QTest::newRow("Frame5") << "タイム";
-        QTest::newRow("Option1") << "芝";
-        QTest::newRow("Option2") << "ダート";
-        QTest::newRow("Label1") << "分";
-        QTest::newRow("Label2") << "秒";
-        QTest::newRow("Label3") << "1/100";
-        QTest::newRow("Command1") << "押す";
-        QTest::newRow("Label6") << "スピード指数＝";
+        row(ControlId::Frame1) << "開催地";
+        row(ControlId::Frame2) << "馬場状態";
+        row(ControlId::Frame3) << "芝・ダート";
+        row(ControlId::Frame4) << "距離";
+        row(ControlId::Frame5) << "タイム";
+        row(ControlId::Option1) << "芝";
+        row(ControlId::Option2) << "ダート";
+        row(ControlId::Label1) << "分";
+        row(ControlId::Label2) << "秒";
+        row(ControlId::Label3) << "1/100";
+        row(ControlId::Command1) << "押す";
+        row(ControlId::Label6) << "スピード指数＝";
     }
     void captions_read_as_designed() {
+        QFETCH(ControlId, control);
         QFETCH(QString, caption);
-        QWidget* w = fx.widget(QTest::currentDataTag());
+        QWidget* w = fx.widget(control);
         QString shown;
         if (auto* frame = qobject_cast<QGroupBox*>(w)) shown = frame->title();
         if (auto* button = qobject_cast<QAbstractButton*>(w)) shown = button->text();
@@ -122,22 +126,26 @@ private Q_SLOTS:
     }
 
     void fonts_are_requested_as_designed_data() {
+        QTest::addColumn<ControlId>("control");
         QTest::addColumn<QString>("family");
         QTest::addColumn<double>("points");
         const QString gothic = QStringLiteral("ＭＳ ゴシック");
         const QString pgothic = QStringLiteral("ＭＳ Ｐゴシック");
-        for (const char* name :
-             {"Frame1", "Combo1", "Frame2", "Combo2", "Option1", "Frame4", "Text1", "Command1", "Label6"})
-            QTest::newRow(name) << gothic << 9.0;
-        for (const char* name : {"Frame3", "Option2", "Frame5", "Label1", "Label2", "Label3"})
-            QTest::newRow(name) << pgothic << 9.0;
-        for (const char* name : {"Text2", "Text3", "Text4"}) QTest::newRow(name) << gothic << 9.75;
-        QTest::newRow("Text5") << gothic << 12.0;
+        for (ControlId id :
+             {ControlId::Frame1, ControlId::Combo1, ControlId::Frame2, ControlId::Combo2, ControlId::Option1,
+              ControlId::Frame4, ControlId::Text1, ControlId::Command1, ControlId::Label6})
+            row(id) << gothic << 9.0;
+        for (ControlId id : {ControlId::Frame3, ControlId::Option2, ControlId::Frame5, ControlId::Label1,
+                             ControlId::Label2, ControlId::Label3})
+            row(id) << pgothic << 9.0;
+        for (ControlId id : {ControlId::Text2, ControlId::Text3, ControlId::Text4}) row(id) << gothic << 9.75;
+        row(ControlId::Text5) << gothic << 12.0;
     }
     void fonts_are_requested_as_designed() {
+        QFETCH(ControlId, control);
         QFETCH(QString, family);
         QFETCH(double, points);
-        const QFont font = fx.widget(QTest::currentDataTag())->font();
+        const QFont font = fx.widget(control)->font();
         QCOMPARE(font.family(), family);
         QCOMPARE(font.pointSizeF(), points);
         QCOMPARE(font.weight(), QFont::Normal);
@@ -145,44 +153,50 @@ private Q_SLOTS:
     }
 
     void design_fonts_resolve_to_ipa_gothic_data() {
+        QTest::addColumn<ControlId>("control");
         QTest::addColumn<QString>("resolved");
-        QTest::newRow("Text1") << "IPAGothic";
-        QTest::newRow("Label3") << "IPAPGothic";
+        row(ControlId::Text1) << "IPAGothic";
+        row(ControlId::Label3) << "IPAPGothic";
     }
     void design_fonts_resolve_to_ipa_gothic() {
+        QFETCH(ControlId, control);
         QFETCH(QString, resolved);
         if (!QFontDatabase::families().contains(resolved)) QSKIP("IPA Gothic is not installed here");
-        QCOMPARE(QFontInfo(fx.widget(QTest::currentDataTag())->font()).family(), resolved);
+        QCOMPARE(QFontInfo(fx.widget(control)->font()).family(), resolved);
     }
 
     // A caption wider than its label would be cut off on screen.
     void label_captions_fit_their_labels_data() {
+        QTest::addColumn<ControlId>("control");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("Label1") << QStringLiteral("分");
-        QTest::newRow("Label2") << QStringLiteral("秒");
-        QTest::newRow("Label3") << QStringLiteral("1/100");
-        QTest::newRow("Label6") << QStringLiteral("スピード指数＝");
+        row(ControlId::Label1) << QStringLiteral("分");
+        row(ControlId::Label2) << QStringLiteral("秒");
+        row(ControlId::Label3) << QStringLiteral("1/100");
+        row(ControlId::Label6) << QStringLiteral("スピード指数＝");
     }
     void label_captions_fit_their_labels() {
+        QFETCH(ControlId, control);
         QFETCH(QString, caption);
-        auto* label = fx.as<QLabel>(QTest::currentDataTag());
+        auto* label = fx.as<QLabel>(control);
         QCOMPARE(label->text(), caption);
         QVERIFY(QFontMetricsF(label->font()).horizontalAdvance(caption) <= label->width());
     }
 
     void text_boxes_are_limited_and_centred_data() {
+        QTest::addColumn<ControlId>("control");
         QTest::addColumn<int>("maxLength");
         QTest::addColumn<bool>("frame");
-        QTest::newRow("Text1") << 4 << true;
-        QTest::newRow("Text2") << 1 << true;
-        QTest::newRow("Text3") << 2 << true;
-        QTest::newRow("Text4") << 1 << true;
-        QTest::newRow("Text5") << 32767 << false;
+        row(ControlId::Text1) << 4 << true;
+        row(ControlId::Text2) << 1 << true;
+        row(ControlId::Text3) << 2 << true;
+        row(ControlId::Text4) << 1 << true;
+        row(ControlId::Text5) << 32767 << false;
     }
     void text_boxes_are_limited_and_centred() {
+        QFETCH(ControlId, control);
         QFETCH(int, maxLength);
         QFETCH(bool, frame);
-        auto* edit = fx.as<QLineEdit>(QTest::currentDataTag());
+        auto* edit = fx.as<QLineEdit>(control);
         QCOMPARE(edit->maxLength(), maxLength);
         QCOMPARE(edit->hasFrame(), frame);
         QCOMPARE(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
@@ -191,26 +205,30 @@ private Q_SLOTS:
     }
 
     void labels_align_as_designed_data() {
+        QTest::addColumn<ControlId>("control");
         QTest::addColumn<int>("horizontal");
-        QTest::newRow("Label1") << int(Qt::AlignHCenter);
-        QTest::newRow("Label2") << int(Qt::AlignHCenter);
-        QTest::newRow("Label3") << int(Qt::AlignLeft);
-        QTest::newRow("Label6") << int(Qt::AlignLeft);
+        row(ControlId::Label1) << int(Qt::AlignHCenter);
+        row(ControlId::Label2) << int(Qt::AlignHCenter);
+        row(ControlId::Label3) << int(Qt::AlignLeft);
+        row(ControlId::Label6) << int(Qt::AlignLeft);
     }
     void labels_align_as_designed() {
+        QFETCH(ControlId, control);
         QFETCH(int, horizontal);
-        QCOMPARE(int(fx.as<QLabel>(QTest::currentDataTag())->alignment() & Qt::AlignHorizontal_Mask), horizontal);
+        QCOMPARE(int(fx.as<QLabel>(control)->alignment() & Qt::AlignHorizontal_Mask), horizontal);
     }
 
     void lists_hold_the_venues_and_goings_in_order_data() {
+        QTest::addColumn<ControlId>("control");
         QTest::addColumn<QStringList>("items");
-        QTest::newRow("Combo1") << QStringList{"京都", "阪神", "東京", "中山", "中京",
-                                               "函館", "札幌", "小倉", "福島", "新潟"};
-        QTest::newRow("Combo2") << QStringList{"良", "稍重", "重", "不良"};
+        row(ControlId::Combo1) << QStringList{"京都", "阪神", "東京", "中山", "中京",
+                                              "函館", "札幌", "小倉", "福島", "新潟"};
+        row(ControlId::Combo2) << QStringList{"良", "稍重", "重", "不良"};
     }
     void lists_hold_the_venues_and_goings_in_order() {
+        QFETCH(ControlId, control);
         QFETCH(QStringList, items);
-        auto* combo = fx.as<QComboBox>(QTest::currentDataTag());
+        auto* combo = fx.as<QComboBox>(control);
         QStringList shown;
         for (int i = 0; i < combo->count(); ++i) {
             shown << combo->itemText(i);
@@ -225,10 +243,10 @@ private Q_SLOTS:
     }
 
     void turf_is_selected_and_the_venue_box_has_the_focus_at_start() {
-        QVERIFY(fx.as<QRadioButton>("Option1")->isChecked());
-        QVERIFY(!fx.as<QRadioButton>("Option2")->isChecked());
-        QCOMPARE(fx.focusedControl(), QStringLiteral("Combo1"));
-        QVERIFY(fx.as<QPushButton>("Command1")->isDefault());
+        QVERIFY(fx.as<QRadioButton>(ControlId::Option1)->isChecked());
+        QVERIFY(!fx.as<QRadioButton>(ControlId::Option2)->isChecked());
+        QCOMPARE(fx.focusedControl(), nameOf(ControlId::Combo1));
+        QVERIFY(fx.as<QPushButton>(ControlId::Command1)->isDefault());
     }
 
     void title_menu_and_icon_are_as_designed() {
@@ -285,20 +303,22 @@ private Q_SLOTS:
     }
 
     void inputs_carry_japanese_accessible_names_data() {
+        QTest::addColumn<ControlId>("control");
         QTest::addColumn<QString>("accessible");
-        QTest::newRow("Combo1") << "開催地";
-        QTest::newRow("Combo2") << "馬場状態";
-        QTest::newRow("Option1") << "芝";
-        QTest::newRow("Option2") << "ダート";
-        QTest::newRow("Text1") << "距離";
-        QTest::newRow("Text2") << "分";
-        QTest::newRow("Text3") << "秒";
-        QTest::newRow("Text4") << "1/100";
-        QTest::newRow("Text5") << "スピード指数";
+        row(ControlId::Combo1) << "開催地";
+        row(ControlId::Combo2) << "馬場状態";
+        row(ControlId::Option1) << "芝";
+        row(ControlId::Option2) << "ダート";
+        row(ControlId::Text1) << "距離";
+        row(ControlId::Text2) << "分";
+        row(ControlId::Text3) << "秒";
+        row(ControlId::Text4) << "1/100";
+        row(ControlId::Text5) << "スピード指数";
     }
     void inputs_carry_japanese_accessible_names() {
+        QFETCH(ControlId, control);
         QFETCH(QString, accessible);
-        QCOMPARE(fx.widget(QTest::currentDataTag())->accessibleName(), accessible);
+        QCOMPARE(fx.widget(control)->accessibleName(), accessible);
     }
 };
 

@@ -36,42 +36,42 @@ class SurfaceThemeTest : public WindowTestCase {
     Q_OBJECT
 
     // Where a target shows on the grabbed window, minus what lies over it.
-    QRect visibleRect(const QString& target) {
-        QWidget* w = fx.widget(qPrintable(target));
-        if (target == QLatin1String("Form1"))
-            return QRect(fx.client()->mapTo(fx.window(), QPoint(330, 80)), QSize(50, 40));
+    QRect visibleRect(ControlId target) {
+        QWidget* w = fx.widget(target);
+        if (target == ControlId::Form1) return QRect(fx.client()->mapTo(fx.window(), QPoint(330, 80)), QSize(50, 40));
         QRect r(w->mapTo(fx.window(), QPoint(0, 0)), w->size());
-        if (target == QLatin1String("Command1")) return r.adjusted(3, 3, -3, -3);
+        if (target == ControlId::Command1) return r.adjusted(3, 3, -3, -3);
         return r.adjusted(0, 0, -1, -1);
     }
 
     void choose(const QString& how) {
         if (how == QLatin1String("dirt") || how == QLatin1String("dirt, then turf"))
-            QTest::mouseClick(fx.widget("Option2"), Qt::LeftButton);
-        if (how == QLatin1String("dirt, then turf")) QTest::mouseClick(fx.widget("Option1"), Qt::LeftButton);
+            QTest::mouseClick(fx.widget(ControlId::Option2), Qt::LeftButton);
+        if (how == QLatin1String("dirt, then turf")) QTest::mouseClick(fx.widget(ControlId::Option1), Qt::LeftButton);
     }
 
 private Q_SLOTS:
 
     void every_target_shows_the_theme_colour_data() {
         QTest::addColumn<QString>("how");
-        QTest::addColumn<QString>("target");
+        QTest::addColumn<ControlId>("target");
         QTest::addColumn<QColor>("colour");
         const std::pair<const char*, const SurfaceTheme*> states[] = {
             {"at start", &kTurfTheme}, {"dirt", &kDirtTheme}, {"dirt, then turf", &kTurfTheme}};
         for (const auto& [how, theme] : states) {
-            for (const char* target : {"Form1", "Frame1", "Frame2", "Frame3", "Frame4", "Frame5", "Option1", "Option2",
-                                       "Label1", "Label2", "Label3", "Label6"})
-                QTest::addRow("%s: %s", how, target) << how << target << qcolour(theme->surface);
-            QTest::addRow("%s: Command1", how) << how << "Command1" << qcolour(theme->button);
+            for (ControlId target : {ControlId::Form1, ControlId::Frame1, ControlId::Frame2, ControlId::Frame3,
+                                     ControlId::Frame4, ControlId::Frame5, ControlId::Option1, ControlId::Option2,
+                                     ControlId::Label1, ControlId::Label2, ControlId::Label3, ControlId::Label6})
+                QTest::addRow("%s: %s", how, controlName(target).data()) << how << target << qcolour(theme->surface);
+            QTest::addRow("%s: Command1", how) << how << ControlId::Command1 << qcolour(theme->button);
         }
     }
     void every_target_shows_the_theme_colour() {
         QFETCH(QString, how);
-        QFETCH(QString, target);
+        QFETCH(ControlId, target);
         QFETCH(QColor, colour);
         choose(how);
-        QCOMPARE(qcolour(fx.toolkit().backColour(qPrintable(target))), colour);
+        QCOMPARE(qcolour(fx.toolkit().backColour(target)), colour);
         QCOMPARE(dominantColour(fx.grabWindow(), visibleRect(target)), colour);
     }
 
@@ -84,16 +84,17 @@ private Q_SLOTS:
 
     void boxes_keep_the_platform_window_colour_data() {
         QTest::addColumn<QString>("how");
-        QTest::addColumn<QString>("box");
+        QTest::addColumn<ControlId>("box");
         for (const char* how : {"at start", "dirt", "dirt, then turf"})
-            for (const char* box : {"Combo1", "Combo2", "Text1", "Text2", "Text3", "Text4", "Text5"})
-                QTest::addRow("%s: %s", how, box) << how << box;
+            for (ControlId box : {ControlId::Combo1, ControlId::Combo2, ControlId::Text1, ControlId::Text2,
+                                  ControlId::Text3, ControlId::Text4, ControlId::Text5})
+                QTest::addRow("%s: %s", how, controlName(box).data()) << how << box;
     }
     void boxes_keep_the_platform_window_colour() {
         QFETCH(QString, how);
-        QFETCH(QString, box);
+        QFETCH(ControlId, box);
         choose(how);
-        QWidget* w = fx.widget(qPrintable(box));
+        QWidget* w = fx.widget(box);
         const QColor base = QApplication::palette(w).color(QPalette::Base);
         QCOMPARE(w->palette().color(QPalette::Base), base);
         QRect r(w->mapTo(fx.window(), QPoint(0, 0)), w->size());
@@ -105,31 +106,33 @@ private Q_SLOTS:
     void a_theme_changes_no_text_and_no_selection() {
         fx.fill(QStringLiteral("東京"), QStringLiteral("重"), true, QStringLiteral("1600"), QStringLiteral("1"),
                 QStringLiteral("37"), QStringLiteral("2"));
-        fx.toolkit().setText("Text5", "93.1");
-        const QString before = QString::fromStdString(fx.toolkit().comboText("Combo1") +
-                                                      fx.toolkit().comboText("Combo2") + fx.toolkit().text("Text1") +
-                                                      fx.toolkit().text("Text2") + fx.toolkit().text("Text3") +
-                                                      fx.toolkit().text("Text4") + fx.toolkit().text("Text5"));
+        fx.toolkit().setText(ControlId::Text5, "93.1");
+        const QString before =
+            QString::fromStdString(fx.toolkit().comboText(ControlId::Combo1) +
+                                   fx.toolkit().comboText(ControlId::Combo2) + fx.toolkit().text(ControlId::Text1) +
+                                   fx.toolkit().text(ControlId::Text2) + fx.toolkit().text(ControlId::Text3) +
+                                   fx.toolkit().text(ControlId::Text4) + fx.toolkit().text(ControlId::Text5));
         Option2_Click(fx.toolkit());  // raised by code: the selection stays
-        QVERIFY(fx.as<QRadioButton>("Option1")->isChecked());
+        QVERIFY(fx.as<QRadioButton>(ControlId::Option1)->isChecked());
         Option1_Click(fx.toolkit());
-        const QString after = QString::fromStdString(fx.toolkit().comboText("Combo1") +
-                                                     fx.toolkit().comboText("Combo2") + fx.toolkit().text("Text1") +
-                                                     fx.toolkit().text("Text2") + fx.toolkit().text("Text3") +
-                                                     fx.toolkit().text("Text4") + fx.toolkit().text("Text5"));
+        const QString after =
+            QString::fromStdString(fx.toolkit().comboText(ControlId::Combo1) +
+                                   fx.toolkit().comboText(ControlId::Combo2) + fx.toolkit().text(ControlId::Text1) +
+                                   fx.toolkit().text(ControlId::Text2) + fx.toolkit().text(ControlId::Text3) +
+                                   fx.toolkit().text(ControlId::Text4) + fx.toolkit().text(ControlId::Text5));
         QCOMPARE(after, before);
     }
 
     void switching_the_surface_back_gives_the_same_index() {
         fx.fill(QStringLiteral("中山"), QStringLiteral("良"), true, QStringLiteral("1200"), QStringLiteral("1"),
                 QStringLiteral("11"), QStringLiteral("5"));
-        QTest::mouseClick(fx.widget("Command1"), Qt::LeftButton);
-        const std::string once = fx.toolkit().text("Text5");
-        QTest::mouseClick(fx.widget("Option2"), Qt::LeftButton);
-        QTest::mouseClick(fx.widget("Option1"), Qt::LeftButton);
-        fx.toolkit().setText("Text5", "");
-        QTest::mouseClick(fx.widget("Command1"), Qt::LeftButton);
-        QCOMPARE(fx.toolkit().text("Text5"), once);
+        QTest::mouseClick(fx.widget(ControlId::Command1), Qt::LeftButton);
+        const std::string once = fx.toolkit().text(ControlId::Text5);
+        QTest::mouseClick(fx.widget(ControlId::Option2), Qt::LeftButton);
+        QTest::mouseClick(fx.widget(ControlId::Option1), Qt::LeftButton);
+        fx.toolkit().setText(ControlId::Text5, "");
+        QTest::mouseClick(fx.widget(ControlId::Command1), Qt::LeftButton);
+        QCOMPARE(fx.toolkit().text(ControlId::Text5), once);
         QVERIFY(!once.empty());
     }
 };

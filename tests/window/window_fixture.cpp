@@ -9,13 +9,34 @@
 #include <QRadioButton>
 #include <QtTest>
 
+namespace kestrova::window {
+
+char* toString(ControlId id) {
+    return qstrdup(controlName(id).data());
+}
+
+}  // namespace kestrova::window
+
 namespace kestrova::window::test {
+
+QString nameOf(ControlId id) {
+    const std::string_view name = controlName(id);
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+QStringList namesOf(std::initializer_list<ControlId> ids) {
+    QStringList names;
+    for (ControlId id : ids) names << nameOf(id);
+    return names;
+}
+
+QTestData& row(ControlId id) {
+    return QTest::newRow(controlName(id).data()) << id;
+}
 
 int runWindowTest(QObject& test, int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    installFontSubstitutions();
-    setProgramIcon();
+    Application application(argc, argv);
     return QTest::qExec(&test, argc, argv);
 }
 
@@ -117,24 +138,24 @@ void WindowFixture::type(const QString& text) {
     }
 }
 
-void WindowFixture::focus(const char* name) {
-    widget(name)->setFocus(Qt::OtherFocusReason);
+void WindowFixture::focus(ControlId id) {
+    widget(id)->setFocus(Qt::OtherFocusReason);
     QCoreApplication::processEvents();
 }
 
 void WindowFixture::fill(const QString& venue, const QString& going, bool turf, const QString& distance,
                          const QString& minutes, const QString& seconds, const QString& tenths) {
-    const std::pair<const char*, QString> boxes[] = {
-        {"Combo1", venue},  {"Combo2", going},  {"Text1", distance},
-        {"Text2", minutes}, {"Text3", seconds}, {"Text4", tenths},
+    const std::pair<ControlId, QString> boxes[] = {
+        {ControlId::Combo1, venue},  {ControlId::Combo2, going},  {ControlId::Text1, distance},
+        {ControlId::Text2, minutes}, {ControlId::Text3, seconds}, {ControlId::Text4, tenths},
     };
-    for (const auto& [name, text] : boxes) {
-        focus(name);
+    for (const auto& [id, text] : boxes) {
+        focus(id);
         if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget())) edit->clear();
         type(text);
     }
     // By click, as a user would, so the theme follows.
-    QTest::mouseClick(as<QRadioButton>(turf ? "Option1" : "Option2"), Qt::LeftButton);
+    QTest::mouseClick(as<QRadioButton>(turf ? ControlId::Option1 : ControlId::Option2), Qt::LeftButton);
 }
 
 QImage WindowFixture::grabWindow() {

@@ -13,10 +13,27 @@
 #include <memory>
 #include <vector>
 
+#include "control_id.hpp"
 #include "main_window.hpp"
+#include "qt_handles.hpp"
 #include "toolkit.hpp"
 
+Q_DECLARE_METATYPE(kestrova::window::ControlId)
+
+namespace kestrova::window {
+
+// How QCOMPARE prints a control.
+char* toString(ControlId id);
+
+}  // namespace kestrova::window
+
 namespace kestrova::window::test {
+
+QString nameOf(ControlId id);
+QStringList namesOf(std::initializer_list<ControlId> ids);
+
+// A data row tagged with the control's name, its first column the control.
+QTestData& row(ControlId id);
 
 // Runs one QtTest class; defaults QT_QPA_PLATFORM to offscreen, since ctest
 // may start the binary without the test's environment.
@@ -47,12 +64,12 @@ public:
 
     Form1& form() { return *form_; }
     Toolkit& toolkit() { return form_->toolkit(); }
-    QWidget* window() { return toolkit().window(); }
-    QWidget* client() { return toolkit().clientArea(); }
-    QWidget* widget(const char* name) { return toolkit().widget(name); }
+    QWidget* window() { return qtWindow(toolkit()); }
+    QWidget* client() { return qtClientArea(toolkit()); }
+    QWidget* widget(ControlId id) { return qtWidget(toolkit(), id); }
     template <typename W>
-    W* as(const char* name) {
-        return qobject_cast<W*>(widget(name));
+    W* as(ControlId id) {
+        return qobject_cast<W*>(widget(id));
     }
 
     // The boxes the toolkit was asked to show since the last call.
@@ -68,7 +85,7 @@ public:
     // Types text into the focused control as key presses, one character
     // (or surrogate pair) at a time.
     void type(const QString& text);
-    void focus(const char* name);
+    void focus(ControlId id);
     void fill(const QString& venue, const QString& going, bool turf, const QString& distance, const QString& minutes,
               const QString& seconds, const QString& tenths);
     QImage grabWindow();

@@ -23,9 +23,13 @@
 #include <QVBoxLayout>
 #include <QValidator>
 #include <algorithm>
+#include <array>
 #include <map>
 #include <stdexcept>
 #include <vector>
+
+#include "program_icon.hpp"
+#include "qt_handles.hpp"
 
 namespace kestrova::window {
 namespace {
@@ -132,10 +136,6 @@ Qt::FocusPolicy focusPolicy(TabStop stop) {
     return Qt::NoFocus;
 }
 
-QIcon programIcon() {
-    return QIcon(QStringLiteral(":/kestrova/icon/kestrova.png"));
-}
-
 QString displayedPrompt(const std::string& prompt) {
     // Qt breaks lines at LF; a CR left in front of it would show as a glyph.
     return qs(prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -151,47 +151,58 @@ QStyle* classicStyle(QObject* owner) {
 
 }  // namespace
 
+QIcon programIcon() {
+    return QIcon(QStringLiteral(":/kestrova/icon/kestrova.png"));
+}
+
 struct Toolkit::Impl {
     FormWindow* form = nullptr;  // owns every widget below
     QStyle* style = nullptr;     // null where the classic look is missing
     QWidget* client = nullptr;
-    QButtonGroup* options = nullptr;
-    std::string formName;
-    std::map<std::string, QWidget*, std::less<>> widgets;
-    std::map<std::string, ControlKind, std::less<>> kinds;
-    std::map<std::string, QAction*, std::less<>> actions;
+    std::array<QWidget*, kControlIdCount> widgets{};
+    std::array<ControlKind, kControlIdCount> kinds{};
+    std::map<ControlId, QButtonGroup*> groups;  // by the frame that holds them
+    QAction* menuItem = nullptr;
+    ControlId menuItemId = ControlId::vol;
     MessagePresenter presenter;
 
-    QWidget* find(std::string_view name) const {
-        if (name == formName) return client;
-        const auto it = widgets.find(name);
-        if (it == widgets.end()) throw std::out_of_range("no control named " + std::string(name));
-        return it->second;
-    }
-
-    template <typename W>
-    W* as(std::string_view name) const {
-        auto* w = qobject_cast<W*>(find(name));
-        if (!w) throw std::invalid_argument("control of another kind: " + std::string(name));
+    QWidget* find(ControlId id) const {
+        if (id == ControlId::Form1) return client;
+        QWidget* w = widgets[indexOf(id)];
+        if (!w) throw std::out_of_range("no control " + std::string(controlName(id)) + " in this form");
         return w;
     }
 
-    QPalette::ColorRole roleOf(std::string_view name) const {
-        const auto it = kinds.find(name);
-        return it == kinds.end() ? QPalette::Window : backRole(it->second);
+    template <typename W>
+    W* as(ControlId id) const {
+        auto* w = qobject_cast<W*>(find(id));
+        if (!w) throw std::invalid_argument("control of another kind: " + std::string(controlName(id)));
+        return w;
+    }
+
+    QPalette::ColorRole roleOf(ControlId id) const {
+        return id == ControlId::Form1 ? QPalette::Window : backRole(kinds[indexOf(id)]);
+    }
+
+    QButtonGroup* groupOf(ControlId frame) {
+        QButtonGroup*& group = groups[frame];
+        if (!group) {
+            group = new QButtonGroup(form);
+            group->setExclusive(true);
+        }
+        return group;
     }
 
     void buildForm(const FormDesign& design);
     void buildMenu(const MenuDesign& menu);
-    QWidget* buildControl(const ControlDesign& c, QWidget* parent);
+    QWidget* buildControl(const FormDesign& design, const ControlDesign& c, QWidget* parent);
     void place(const FormDesign& design);
     void setTabOrder(const FormDesign& design);
 };
 
 void Toolkit::Impl::buildForm(const FormDesign& design) {
-    formName = std::string(design.name);
     form = new FormWindow;
-    form->setObjectName(qs(design.name));
+    form->setObjectName(qs(controlName(ControlId::Form1)));
     form->setWindowTitle(qs(design.title));
     form->setWindowIcon(programIcon());
     form->setSizeGripEnabled(false);
@@ -201,7 +212,7 @@ void Toolkit::Impl::buildForm(const FormDesign& design) {
     // platform's colours and font while the area takes the design's; it
     // grows with the window, and the controls keep their places in it.
     client = new QWidget(form);
-    client->setObjectName(qs(design.name) + QStringLiteral("_client"));
+    client->setObjectName(form->objectName() + QStringLiteral("_client"));
     client->setMinimumSize(pixelsFromTwips(design.clientWidth), pixelsFromTwips(design.clientHeight));
     client->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     client->setFont(qfont(design.font));
@@ -214,10 +225,8 @@ void Toolkit::Impl::buildForm(const FormDesign& design) {
     layout->addWidget(client);
     buildMenu(design.menu);
 
-    paintBack(client, QPalette::Window, design.back);
-
-    options = new QButtonGroup(form);
-    options->setExclusive(true);
+    if (const ThemeTarget* themed = themeTargetOf(design, ControlId::Form1))
+        paintBack(client, QPalette::Window, design.startTheme.colourFor(themed->colour));
 }
 
 void Toolkit::Impl::buildMenu(const MenuDesign& menu) {
@@ -226,12 +235,13 @@ void Toolkit::Impl::buildMenu(const MenuDesign& menu) {
     QMenu* help = bar->addMenu(qs(menu.caption));
     help->setObjectName(qs(menu.name));
     QAction* item = help->addAction(qs(menu.itemCaption));
-    item->setObjectName(qs(menu.itemName));
-    actions.emplace(std::string(menu.itemName), item);
+    item->setObjectName(qs(controlName(menu.item)));
+    menuItem = item;
+    menuItemId = menu.item;
     form->layout()->setMenuBar(bar);
 }
 
-QWidget* Toolkit::Impl::buildControl(const ControlDesign& c, QWidget* parent) {
+QWidget* Toolkit::Impl::buildControl(const FormDesign& design, const ControlDesign& c, QWidget* parent) {
     QWidget* w = nullptr;
     switch (c.kind) {
         case ControlKind::Frame: w = new QGroupBox(qs(c.caption), parent); break;
@@ -251,7 +261,8 @@ QWidget* Toolkit::Impl::buildControl(const ControlDesign& c, QWidget* parent) {
         }
         case ControlKind::OptionButton: {
             auto* option = new QRadioButton(qs(c.caption), parent);
-            options->addButton(option, static_cast<int>(options->buttons().size()));
+            QButtonGroup* group = groupOf(c.group);
+            group->addButton(option, static_cast<int>(group->buttons().size()));
             option->setChecked(c.selected);
             w = option;
             break;
@@ -280,12 +291,12 @@ QWidget* Toolkit::Impl::buildControl(const ControlDesign& c, QWidget* parent) {
             break;
         }
     }
-    w->setObjectName(qs(c.name));
+    w->setObjectName(qs(controlName(c.id)));
     if (style) w->setStyle(style);
     if (!c.font.family.empty()) w->setFont(qfont(c.font));
     if (auto* label = qobject_cast<QLabel*>(w)) fitCaption(label, pixelsFromTwips(c.width));
-    if (c.themed) {
-        paintBack(w, backRole(c.kind), c.back);
+    if (const ThemeTarget* themed = themeTargetOf(design, c.id)) {
+        paintBack(w, backRole(c.kind), design.startTheme.colourFor(themed->colour));
         // Push buttons paint their own face; the others must fill their
         // rectangle or show their parent's colour through.
         w->setAutoFillBackground(c.kind != ControlKind::PushButton);
@@ -302,18 +313,18 @@ void Toolkit::Impl::place(const FormDesign& design) {
     for (const ControlDesign& c : design.controls) {
         int left = c.left;
         int top = c.top;
-        if (!c.parent.empty()) {
+        if (c.parent != ControlId::Form1) {
             const auto parent = std::find_if(design.controls.begin(), design.controls.end(),
-                                             [&](const ControlDesign& p) { return p.name == c.parent; });
+                                             [&](const ControlDesign& p) { return p.id == c.parent; });
             left -= parent->left;
             top -= parent->top;
         }
-        find(c.name)->setGeometry(pixelsFromTwips(left), pixelsFromTwips(top), pixelsFromTwips(c.width),
-                                  pixelsFromTwips(c.height));
+        find(c.id)->setGeometry(pixelsFromTwips(left), pixelsFromTwips(top), pixelsFromTwips(c.width),
+                                pixelsFromTwips(c.height));
     }
     // Frames and labels lie beneath the boxes and buttons drawn over them.
     for (const ControlDesign& c : design.controls)
-        if (c.kind == ControlKind::Frame || c.kind == ControlKind::Label) find(c.name)->lower();
+        if (c.kind == ControlKind::Frame || c.kind == ControlKind::Label) find(c.id)->lower();
 }
 
 void Toolkit::Impl::setTabOrder(const FormDesign& design) {
@@ -322,10 +333,10 @@ void Toolkit::Impl::setTabOrder(const FormDesign& design) {
         if (c.tabStop != TabStop::None) order.push_back(&c);
     std::stable_sort(order.begin(), order.end(),
                      [](const ControlDesign* l, const ControlDesign* r) { return l->tabIndex < r->tabIndex; });
-    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(find(order[i - 1]->name), find(order[i]->name));
+    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(find(order[i - 1]->id), find(order[i]->id));
     const auto first =
         std::find_if(order.begin(), order.end(), [](const ControlDesign* c) { return c->tabStop == TabStop::Tab; });
-    if (first != order.end()) find((*first)->name)->setFocus(Qt::OtherFocusReason);
+    if (first != order.end()) find((*first)->id)->setFocus(Qt::OtherFocusReason);
 }
 
 Toolkit::Toolkit(const FormDesign& design) : impl_(std::make_unique<Impl>()) {
@@ -333,11 +344,10 @@ Toolkit::Toolkit(const FormDesign& design) : impl_(std::make_unique<Impl>()) {
     // Parents first, so that a control inside a frame finds it.
     for (const bool inFrame : {false, true}) {
         for (const ControlDesign& c : design.controls) {
-            if (c.parent.empty() == inFrame) continue;
+            if ((c.parent != ControlId::Form1) != inFrame) continue;
             QWidget* parent = inFrame ? impl_->find(c.parent) : impl_->client;
-            const std::string name(c.name);
-            impl_->widgets.emplace(name, impl_->buildControl(c, parent));
-            impl_->kinds.emplace(name, c.kind);
+            impl_->widgets[indexOf(c.id)] = impl_->buildControl(design, c, parent);
+            impl_->kinds[indexOf(c.id)] = c.kind;
         }
     }
     impl_->place(design);
@@ -353,27 +363,27 @@ void Toolkit::show() {
     impl_->form->show();
 }
 
-std::string Toolkit::comboText(std::string_view control) const {
+std::string Toolkit::comboText(ControlId control) const {
     return impl_->as<QComboBox>(control)->currentText().toStdString();
 }
 
-std::string Toolkit::text(std::string_view control) const {
+std::string Toolkit::text(ControlId control) const {
     return impl_->as<QLineEdit>(control)->text().toStdString();
 }
 
-void Toolkit::setText(std::string_view control, std::string_view utf8) {
+void Toolkit::setText(ControlId control, std::string_view utf8) {
     impl_->as<QLineEdit>(control)->setText(qs(utf8));
 }
 
-bool Toolkit::isSelected(std::string_view control) const {
+bool Toolkit::isSelected(ControlId control) const {
     return impl_->as<QAbstractButton>(control)->isChecked();
 }
 
-void Toolkit::setBackColour(std::string_view target, Colour colour) {
+void Toolkit::setBackColour(ControlId target, Colour colour) {
     paintBack(impl_->find(target), impl_->roleOf(target), colour);
 }
 
-Colour Toolkit::backColour(std::string_view target) const {
+Colour Toolkit::backColour(ControlId target) const {
     return colourOf(impl_->find(target)->palette().color(impl_->roleOf(target)));
 }
 
@@ -397,17 +407,17 @@ void Toolkit::setMessagePresenter(MessagePresenter presenter) {
     impl_->presenter = std::move(presenter);
 }
 
-void Toolkit::onClick(std::string_view control, std::function<void()> handler) {
-    if (const auto it = impl_->actions.find(control); it != impl_->actions.end()) {
-        QObject::connect(it->second, &QAction::triggered, it->second, [h = std::move(handler)] { h(); });
+void Toolkit::onClick(ControlId control, std::function<void()> handler) {
+    if (control == impl_->menuItemId && impl_->menuItem) {
+        QObject::connect(impl_->menuItem, &QAction::triggered, impl_->menuItem, [h = std::move(handler)] { h(); });
         return;
     }
     auto* button = impl_->as<QAbstractButton>(control);
-    if (qobject_cast<QRadioButton*>(button)) {
+    if (QButtonGroup* group = button->group()) {
         // The group reports clicks by mouse and Space and the arrow keys'
         // moves alike; a selection made from code raises no click.
-        const int id = impl_->options->id(button);
-        QObject::connect(impl_->options, &QButtonGroup::idClicked, button, [id, h = std::move(handler)](int clicked) {
+        const int id = group->id(button);
+        QObject::connect(group, &QButtonGroup::idClicked, button, [id, h = std::move(handler)](int clicked) {
             if (clicked == id) h();
         });
         return;
@@ -419,32 +429,23 @@ std::string Toolkit::decimalSeparator() const {
     return QLocale().decimalPoint().toStdString();
 }
 
-QWidget* Toolkit::window() const {
-    return impl_->form;
+QWidget* qtWindow(const Toolkit& toolkit) {
+    return toolkit.impl().form;
 }
 
-QWidget* Toolkit::clientArea() const {
-    return impl_->client;
+QWidget* qtClientArea(const Toolkit& toolkit) {
+    return toolkit.impl().client;
 }
 
-QWidget* Toolkit::widget(std::string_view name) const {
-    if (name == impl_->formName) return impl_->form;
-    if (const auto it = impl_->actions.find(name); it != impl_->actions.end()) return nullptr;
-    return impl_->find(name);
+QWidget* qtWidget(const Toolkit& toolkit, ControlId id) {
+    const Toolkit::Impl& impl = toolkit.impl();
+    if (id == ControlId::Form1) return impl.form;
+    if (id == impl.menuItemId) return nullptr;
+    return impl.find(id);
 }
 
-void installFontSubstitutions() {
-    // Linux has no MS Gothic. IPA Gothic was drawn to the same metrics, so the
-    // boxes keep their proportions; Noto Sans CJK JP is wider and taller and
-    // only a last resort.
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ ゴシック"),
-                               {QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans CJK JP")});
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"),
-                               {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
-}
-
-void setProgramIcon() {
-    QApplication::setWindowIcon(programIcon());
+QAction* qtMenuItem(const Toolkit& toolkit) {
+    return toolkit.impl().menuItem;
 }
 
 }  // namespace kestrova::window
