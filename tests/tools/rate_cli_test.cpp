@@ -47,6 +47,12 @@ const CliCase kCases[] = {
      65},
     {"StandardInputWhenNoFile", {}, "japanese.csv", "japanese.expected", "", 0},
     {"DashIsStandardInput", {"-"}, "japanese.csv", "japanese.expected", "", 0},
+    // Binary standard input: a CR LF must reach the reader as it is.
+    {"CrlfOnStandardInput", {}, "bom_crlf.csv", "bom_crlf.expected", "", 0},
+    // File names beyond ASCII, opened and reported in UTF-8 (on Windows
+    // through the wide command line and the wide file calls).
+    {"FileNamedInJapanese", {"日本語の名前.csv"}, "", "japanese.expected", "", 0},
+    {"MissingFileNamedInJapanese", {"無い.csv"}, "", "", messages({"無い.csv: No such file or directory"}), 66},
     {"SeveralFilesOneHeader", {"japanese.csv", "more_japanese.csv"}, "", "japanese_then_more.expected", "", 0},
     {"StandardInputAmongFiles", {"japanese.csv", "-"}, "more_japanese.csv", "japanese_then_more.expected", "", 0},
     {"LaterFileWithOtherHeaderIsSkipped",
@@ -164,7 +170,12 @@ TEST(RateCliOutput, WriteFailureIsReported) {
     call.stdoutPath = "/dev/full";
     const auto run = runProgram(call);
     EXPECT_EQ(run.status, 74);
+#ifdef _WIN32
+    // Windows has no full device: the runner gives a pipe nobody reads.
+    EXPECT_EQ(run.err, "kestrova-rate: standard output: Broken pipe\n");
+#else
     EXPECT_EQ(run.err, "kestrova-rate: standard output: No space left on device\n");
+#endif
 }
 
 }  // namespace

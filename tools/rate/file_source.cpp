@@ -1,29 +1,19 @@
 #include "rate/file_source.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <system_error>
+#include "platform/file_io.hpp"
 
 namespace kestrova::rate {
 
-FileSource::FileSource(const std::string& path) : fd_(STDIN_FILENO), owned_(path != "-") {
-    if (!owned_) return;
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) throw std::system_error(errno, std::generic_category());
+FileSource::FileSource(const std::string& path) : fd_(platform::kStandardInput), owned_(path != "-") {
+    if (owned_) fd_ = platform::openForReading(path);
 }
 
 FileSource::~FileSource() {
-    if (owned_) ::close(fd_);
+    if (owned_) platform::closeFile(fd_);
 }
 
 std::size_t FileSource::read(std::span<char> out) {
-    for (;;) {
-        const ssize_t n = ::read(fd_, out.data(), out.size());
-        if (n >= 0) return static_cast<std::size_t>(n);
-        if (errno != EINTR) throw std::system_error(errno, std::generic_category());
-    }
+    return platform::readSome(fd_, out);
 }
 
 }  // namespace kestrova::rate

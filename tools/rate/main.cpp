@@ -1,12 +1,12 @@
 // kestrova-rate: rates every race of a CSV file, a filter for whole race
 // cards and histories.
-#include <unistd.h>
-
 #include <CLI/CLI.hpp>
 #include <string>
 #include <vector>
 
 #include "kestrova/version.hpp"
+#include "platform/file_io.hpp"
+#include "platform/program_start.hpp"
 #include "rate/diagnostics.hpp"
 #include "rate/exit_status.hpp"
 #include "rate/output_sink.hpp"
@@ -17,7 +17,7 @@ namespace {
 
 int rateAll(const std::vector<std::string>& files) {
     using namespace kestrova::rate;
-    OutputSink out(STDOUT_FILENO);
+    OutputSink out(kestrova::platform::kStandardOutput);
     RateRun run(out);
     try {
         if (files.empty()) run.rateInput("-");
@@ -34,6 +34,7 @@ int rateAll(const std::vector<std::string>& files) {
 
 int main(int argc, char** argv) {
     using namespace kestrova::rate;
+    const kestrova::platform::ProgramStart start(argc, argv);
     CLI::App app{std::string(kDescription), "kestrova-rate"};
     std::vector<std::string> files;
     app.add_option("FILE", files, "CSV input, read in order; - or none for standard input");

@@ -1,11 +1,9 @@
 #include "rate/output_sink.hpp"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <system_error>
 
 #include "csv/field_writer.hpp"
+#include "platform/file_io.hpp"
 
 namespace kestrova::rate {
 
@@ -50,13 +48,8 @@ void OutputSink::makeRoom(std::size_t bytes) {
 }
 
 void OutputSink::flush() {
-    std::string_view rest(buffer_.get(), size_);
-    while (!rest.empty()) {
-        const ssize_t n = ::write(fd_, rest.data(), rest.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw OutputError(errno, std::generic_category());
-        rest.remove_prefix(static_cast<std::size_t>(n));
-    }
+    const int error = platform::writeAll(fd_, std::string_view(buffer_.get(), size_));
+    if (error != 0) throw OutputError(error, std::generic_category());
     size_ = 0;
 }
 

@@ -1,12 +1,11 @@
 #include "rate/rating_cache.hpp"
 
-#include <sys/mman.h>
-
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <new>
+
+#include "platform/aligned_memory.hpp"
 
 namespace kestrova::rate {
 
@@ -37,16 +36,16 @@ constexpr std::size_t kHugePage = std::size_t{2} << 20;
 RatingCache::RatingCache() {
     constexpr std::size_t bytes = kSlots * sizeof(Slot);
     constexpr std::size_t alignment = bytes >= kHugePage ? kHugePage : alignof(Slot);
-    void* memory = std::aligned_alloc(alignment, bytes);
+    void* memory = platform::allocateAligned(alignment, bytes);
     if (memory == nullptr) throw std::bad_alloc();
-    if (bytes >= kHugePage) ::madvise(memory, bytes, MADV_HUGEPAGE);
+    if (bytes >= kHugePage) platform::adviseHugePages(memory, bytes);
     Slot* slots = static_cast<Slot*>(memory);
     std::uninitialized_value_construct_n(slots, kSlots);
     slots_.reset(slots);
 }
 
 void RatingCache::FreeSlots::operator()(Slot* slots) const noexcept {
-    std::free(slots);
+    platform::freeAligned(slots);
 }
 
 RatingCache::Slot& RatingCache::slotFor(const Key& key) const noexcept {

@@ -1,0 +1,28 @@
+// Reading and writing the bytes of files and the standard streams, the same
+// on every system: binary, with no line-end translation, file names in UTF-8.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace kestrova::platform {
+
+inline constexpr int kStandardInput = 0;
+inline constexpr int kStandardOutput = 1;
+
+// Opens a file for reading. Throws std::system_error with the system's reason
+// (a directory is reported as such on every system).
+int openForReading(const std::string& utf8Path);
+
+void closeFile(int fd) noexcept;
+
+// Reads what is there, at most out.size() bytes; 0 only at the end. Throws
+// std::system_error.
+std::size_t readSome(int fd, std::span<char> out);
+
+// Writes all of bytes; returns 0, or the errno value of the failure.
+int writeAll(int fd, std::string_view bytes) noexcept;
+
+}  // namespace kestrova::platform

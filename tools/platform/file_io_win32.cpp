@@ -1,0 +1,64 @@
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <system_error>
+
+#include "platform/file_io.hpp"
+#include "platform/utf16.hpp"
+
+namespace kestrova::platform {
+namespace {
+
+// The C runtime counts in int.
+constexpr std::size_t kMostAtOnce = INT_MAX;
+
+bool isDirectory(const std::wstring& path) {
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// The C runtime calls a pipe whose reader has gone "Invalid argument".
+int writeError() {
+    const int error = errno;
+    const DWORD reason = ::GetLastError();
+    return reason == ERROR_NO_DATA || reason == ERROR_BROKEN_PIPE ? EPIPE : error;
+}
+
+}  // namespace
+
+// Windows refuses to open a directory with "Permission denied"; the true
+// reason is the one a user can act on.
+int openForReading(const std::string& utf8Path) {
+    const std::wstring path = toUtf16(utf8Path);
+    const int fd = ::_wopen(path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+    if (fd >= 0) return fd;
+    const int error = errno;
+    throw std::system_error(isDirectory(path) ? EISDIR : error, std::generic_category());
+}
+
+void closeFile(int fd) noexcept {
+    ::_close(fd);
+}
+
+std::size_t readSome(int fd, std::span<char> out) {
+    const auto want = static_cast<unsigned>(std::min(out.size(), kMostAtOnce));
+    const int n = ::_read(fd, out.data(), want);
+    if (n < 0) throw std::system_error(errno, std::generic_category());
+    return static_cast<std::size_t>(n);
+}
+
+int writeAll(int fd, std::string_view bytes) noexcept {
+    while (!bytes.empty()) {
+        const auto piece = static_cast<unsigned>(std::min(bytes.size(), kMostAtOnce));
+        const int n = ::_write(fd, bytes.data(), piece);
+        if (n < 0) return writeError();
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return 0;
+}
+
+}  // namespace kestrova::platform
