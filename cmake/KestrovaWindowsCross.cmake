@@ -56,3 +56,31 @@ set(KESTROVA_TEST_PROPERTIES FIXTURES_REQUIRED wine_prefix)
 # Paths compiled into test programs name the build machine's files; Wine
 # shows its root directory as drive Z:.
 set(KESTROVA_TEST_HOST_DRIVE "Z:")
+
+# Test discovery runs every test program once at build time, so the prefix
+# must be there before the first one links: making it takes longer than one
+# discovery may. The test run itself makes a fresh one (tests/windows).
+set(kestrova_wine_ready "${KESTROVA_WINE_STATE}/prefix/.kestrova-ready")
+add_custom_command(OUTPUT "${kestrova_wine_ready}"
+  COMMAND "${CMAKE_COMMAND}" -E make_directory "${KESTROVA_WINE_STATE}"
+  COMMAND flock "${KESTROVA_WINE_STATE}/lock"
+          "${PROJECT_SOURCE_DIR}/tests/windows/wine-session" prefix "${KESTROVA_WINE_STATE}" --no-server
+  COMMENT "Making a Wine prefix for test discovery"
+  VERBATIM)
+add_custom_target(kestrova_wine_prefix DEPENDS "${kestrova_wine_ready}")
+
+function(kestrova_wine_prefix_before_tests directory)
+  get_property(targets DIRECTORY "${directory}" PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+      add_dependencies(${target} kestrova_wine_prefix)
+    endif()
+  endforeach()
+  get_property(subdirectories DIRECTORY "${directory}" PROPERTY SUBDIRECTORIES)
+  foreach(subdirectory IN LISTS subdirectories)
+    kestrova_wine_prefix_before_tests("${subdirectory}")
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY "${PROJECT_SOURCE_DIR}"
+  CALL kestrova_wine_prefix_before_tests "${PROJECT_SOURCE_DIR}/tests")
