@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "entry_cases.hpp"
 #include "kestrova/speed_index.hpp"
 #include "window_fixture.hpp"
 
@@ -18,11 +19,13 @@ using namespace kestrova::window::test;
 namespace {
 
 // Texts spelt out with their code points where it matters.
-const QString kTitle = QStringLiteral("エラー\u3060\uFF01");
-const QString kNoVenue = QStringLiteral("えっ\uFF01\uFF1Fそれどこの開催地\uFF1F");
-const QString kNoGoing = QStringLiteral("なんだぁ\u3002その馬場状態は\uFF1F");
-const QString kNoDistance = QStringLiteral("しっかりと距離の入力をおねがい\uFF01");
-const QString kBadTime = QStringLiteral("そのタイムはおかしくない\uFF1F");
+QString qs(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+const QString kTitle = qs(kErrorTitleText);
+const QString kNoVenue = qs(kNoVenueText);
+const QString kNoDistance = qs(kNoDistanceText);
 // The release is the project's, major and minor: "　Ver 1.0" for 1.0.0.
 const QString kVersionText = QStringLiteral("Kestrova\u3000スピード指数計算\r\n\r\n\u3000Ver ") +
                              QStringLiteral(KESTROVA_TEST_RELEASE) + QStringLiteral("\r\n  Freeware");
@@ -40,6 +43,10 @@ class CalculateCommandTest : public WindowTestCase {
         QTest::addColumn<QString>("minutes");
         QTest::addColumn<QString>("seconds");
         QTest::addColumn<QString>("tenths");
+    }
+    QTestData& addEntryRow(const EntryCase& c) {
+        return QTest::newRow(c.name) << qs(c.venue) << qs(c.going) << c.turf << qs(c.distance) << qs(c.minutes)
+                                     << qs(c.seconds) << qs(c.tenths);
     }
     void fillFromData() {
         QFETCH(QString, venue);
@@ -59,56 +66,7 @@ private Q_SLOTS:
     void a_refused_entry_shows_its_one_box_and_leaves_text5_data() {
         addEntryColumns();
         QTest::addColumn<QString>("prompt");
-        QTest::newRow("no venue, whatever else") << ""
-                                                 << "良" << true << "2000"
-                                                 << "2"
-                                                 << "0"
-                                                 << "3" << kNoVenue;
-        QTest::newRow("no venue and no going") << ""
-                                               << "" << true << ""
-                                               << ""
-                                               << ""
-                                               << "" << kNoVenue;
-        QTest::newRow("no going and no distance") << "京都"
-                                                  << "" << true << ""
-                                                  << ""
-                                                  << ""
-                                                  << "" << kNoGoing;
-        QTest::newRow("no distance, 9 minutes") << "京都"
-                                                << "良" << true << ""
-                                                << "9"
-                                                << ""
-                                                << "" << kNoDistance;
-        QTest::newRow("60 seconds") << "京都"
-                                    << "良" << true << "2000"
-                                    << "2"
-                                    << "60"
-                                    << "3" << kBadTime;
-        QTest::newRow("6 minutes") << "京都"
-                                   << "良" << false << "2000"
-                                   << "6"
-                                   << "0"
-                                   << "0" << kBadTime;
-        QTest::newRow("minus one second") << "京都"
-                                          << "良" << true << "2000"
-                                          << "2"
-                                          << "-1"
-                                          << "0" << kBadTime;
-        QTest::newRow("seconds no number") << "京都"
-                                           << "良" << true << "2000"
-                                           << "2"
-                                           << "ab"
-                                           << "0" << kBadTime;
-        QTest::newRow("distance no number") << "京都"
-                                            << "良" << true << "abc"
-                                            << "2"
-                                            << "0"
-                                            << "3" << kNoDistance;
-        QTest::newRow("distance zero") << "京都"
-                                       << "良" << true << "0"
-                                       << "2"
-                                       << "0"
-                                       << "3" << kNoDistance;
+        for (const EntryCase& c : kRefusedEntries) addEntryRow(c) << qs(c.expected);
     }
     void a_refused_entry_shows_its_one_box_and_leaves_text5() {
         fillFromData();
@@ -127,54 +85,7 @@ private Q_SLOTS:
     void a_rated_entry_replaces_text5_data() {
         addEntryColumns();
         QTest::addColumn<QString>("index");
-        QTest::newRow("Kyoto turf 2000") << "京都"
-                                         << "良" << true << "2000"
-                                         << "2"
-                                         << "0"
-                                         << "3"
-                                         << "88.5";
-        QTest::newRow("Tokyo dirt heavy") << "東京"
-                                          << "重" << false << "1600"
-                                          << "1"
-                                          << "37"
-                                          << "2"
-                                          << "93.1";
-        QTest::newRow("empty tenths count 0") << "阪神"
-                                              << "良" << true << "1600"
-                                              << "1"
-                                              << "34"
-                                              << ""
-                                              << "96.2";
-        QTest::newRow("all time boxes empty") << "京都"
-                                              << "良" << true << "1600"
-                                              << ""
-                                              << ""
-                                              << ""
-                                              << "678.4";
-        QTest::newRow("a blank venue is none of the ten") << " "
-                                                          << "良" << false << "1600"
-                                                          << "1"
-                                                          << "40"
-                                                          << "0"
-                                                          << "-537.4";
-        QTest::newRow("a typed going none of the four") << "東京"
-                                                        << "やや重" << false << "1600"
-                                                        << "1"
-                                                        << "35"
-                                                        << "0"
-                                                        << "84.7";
-        QTest::newRow("full-width digits") << "京都"
-                                           << "良" << true << "２０００"
-                                           << "２"
-                                           << "０"
-                                           << "３"
-                                           << "88.5";
-        QTest::newRow("longest time") << "京都"
-                                      << "良" << true << "2000"
-                                      << "5"
-                                      << "59"
-                                      << "9"
-                                      << "-1109.5";
+        for (const EntryCase& c : kRatedEntries) addEntryRow(c) << qs(c.expected);
     }
     void a_rated_entry_replaces_text5() {
         fillFromData();
