@@ -1,7 +1,8 @@
 #include "accessible_names.hpp"
 
-#include <initguid.h>
 // initguid.h first: the annotation GUIDs are defined here, not imported.
+#include <initguid.h>
+// then the accessibility header that declares them
 #include <oleacc.h>
 
 namespace kestrova::window::win32 {

@@ -1,7 +1,8 @@
 // The Win32 program's start-up and message loop, for the program and for
 // the window's tests alike.
-#include <objbase.h>
 #include <windows.h>
+// windows.h before the other system headers, which build on it.
+#include <objbase.h>
 
 #include "dpi.hpp"
 #include "toolkit.hpp"

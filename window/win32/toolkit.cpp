@@ -1,7 +1,8 @@
 #include "toolkit.hpp"
 
-#include <commctrl.h>
 #include <windows.h>
+// windows.h before the other system headers, which build on it.
+#include <commctrl.h>
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,6 @@
 #include "whole_characters.hpp"
 
+// after windows.h, which the header brings
 #include <commctrl.h>
 
 #include <string>

@@ -1,9 +1,10 @@
 // Form1 as it opens on Win32: places at 96 and 144 dpi, fonts, captions,
 // lengths, lists, stacking, title bar, menu, icon and accessible names.
-#include <initguid.h>
-// initguid.h first: the annotation service's GUIDs are defined here.
+// initguid.h before oleacc.h: the annotation service's GUIDs are defined here.
 #include <gmock/gmock.h>
+#include <initguid.h>
 #include <oleacc.h>
+#include <windows.h>
 
 #include "win32_fixture.hpp"
 
