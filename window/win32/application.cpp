@@ -18,7 +18,7 @@ Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>(
     (void)argc;
     (void)argv;
     win32::declarePerMonitorDpiAwareness();
-    // The accessibility service the controls' names are given to is COM.
+    // Screen readers get the controls' objects through COM.
     impl_->com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
 }
 

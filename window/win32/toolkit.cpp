@@ -130,7 +130,6 @@ struct Toolkit::Impl {
     std::array<std::function<void()>, kControlIdCount> handlers;
     std::vector<HFONT> fonts;
     MessagePresenter presenter;
-    std::unique_ptr<AccessibleNames> names;
     ControlId defaultButton = ControlId::Form1;
     bool closing = false;
 
@@ -297,7 +296,7 @@ void Toolkit::Impl::buildControls(const FormDesign& d) {
                 break;
             case ControlKind::Label: break;
         }
-        if (!c->accessibleName.empty()) names->name(hwnd, wide(c->accessibleName));
+        if (!c->accessibleName.empty()) nameForScreenReaders(hwnd, wide(c->accessibleName));
     }
 
     // Stack the window's own children in that order, top first.
@@ -452,7 +451,6 @@ LRESULT CALLBACK Toolkit::Impl::formProc(HWND hwnd, UINT message, WPARAM wParam,
 
 Toolkit::Toolkit(const FormDesign& design) : impl_(std::make_unique<Impl>()) {
     impl_->design = &design;
-    impl_->names = std::make_unique<AccessibleNames>();
     impl_->buildForm(design);
     impl_->buildControls(design);
     impl_->layout(impl_->dpi);
@@ -472,8 +470,6 @@ Toolkit::Toolkit(const FormDesign& design) : impl_(std::make_unique<Impl>()) {
 }
 
 Toolkit::~Toolkit() {
-    for (HWND hwnd : impl_->controls)
-        if (hwnd) impl_->names->clear(hwnd);
     if (impl_->form) DestroyWindow(impl_->form);
     for (HBRUSH brush : impl_->brushes)
         if (brush) DeleteObject(brush);

@@ -1,8 +1,6 @@
 // Form1 as it opens on Win32: places at 96 and 144 dpi, fonts, captions,
 // lengths, lists, stacking, title bar, menu, icon and accessible names.
-// initguid.h before oleacc.h: the annotation service's GUIDs are defined here.
 #include <gmock/gmock.h>
-#include <initguid.h>
 #include <oleacc.h>
 #include <windows.h>
 
@@ -388,28 +386,9 @@ std::string accessibleName(HWND hwnd) {
     return text;
 }
 
-// Whether this system reads back a name given by annotation at all; Wine's
-// oleacc takes the call and forgets it.
-bool annotationIsRead(HWND scratch) {
-    IAccPropServices* services = nullptr;
-    if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
-                                reinterpret_cast<void**>(&services))))
-        return false;
-    services->SetHwndPropStr(scratch, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_NAME, L"probe");
-    const bool read = accessibleName(scratch) == "probe";
-    MSAAPROPID name = PROPID_ACC_NAME;
-    services->ClearHwndProps(scratch, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &name, 1);
-    services->Release();
-    return read;
-}
-
 }  // namespace
 
 TEST_P(AccessibleNames, inputs_carry_their_japanese_names) {
-    HWND scratch = CreateWindowExW(0, L"EDIT", L"", WS_CHILD, 0, 0, 10, 10, window(), nullptr, nullptr, nullptr);
-    const bool read = annotationIsRead(scratch);
-    DestroyWindow(scratch);
-    if (!read) GTEST_SKIP() << "this system's MSAA does not read annotated names back (Wine's oleacc)";
     EXPECT_EQ(accessibleName(control(GetParam().id)), GetParam().name);
 }
 
