@@ -8,23 +8,25 @@
 #     the Linux build's figure when there is one (build/default).
 #
 # Usage: bench/windows/run.sh [RESULTS-FILE]
+#   KESTROVA_BENCH_BUILD_DIR  the Windows build (default build/windows, preset windows)
 #   KESTROVA_BENCH_PAIRS   start-up pairs (default 15)
 #   KESTROVA_BENCH_CPU     core for the rate runs (default 0)
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
-build="$root/build/windows"
+build="${KESTROVA_BENCH_BUILD_DIR:-$root/build/windows}"
 results=${1:-windows-bench-results.txt}
 pairs=${KESTROVA_BENCH_PAIRS:-15}
 cpu=${KESTROVA_BENCH_CPU:-0}
 state="$build/bench-wine"
 work=$(mktemp -d)
 
-cmake --preset windows -DKESTROVA_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build --preset windows --parallel "$(nproc)" --target kestrova-rate bench_bare_dialog >/dev/null
-if cmake --build --preset windows --target help | grep -q '^\.\.\. kestrova$'; then
-    cmake --build --preset windows --parallel "$(nproc)" --target kestrova >/dev/null
+cmake --preset windows -B "$build" -DKESTROVA_BUILD_BENCHMARKS=ON >/dev/null
+cmake --build "$build" --parallel "$(nproc)" --target kestrova-rate bench_bare_dialog >/dev/null
+targets=$(cmake --build "$build" --target help)
+if grep -q '^\.\.\. kestrova$' <<<"$targets"; then
+    cmake --build "$build" --parallel "$(nproc)" --target kestrova >/dev/null
 fi
 
 session() { "$root/tests/windows/wine-session" "$1" "$state"; }
@@ -63,7 +65,8 @@ startup() {
     local program=$1 class start end
     class=$(basename "$program")
     start=$EPOCHREALTIME
-    kestrova_wine_env wine "$program" </dev/null >/dev/null 2>&1 &
+    # env and wine exec, so the pid is the program's own.
+    env "${kestrova_wine_locale[@]}" wine "$program" </dev/null >/dev/null 2>&1 &
     local pid=$!
     until xdotool search --onlyvisible --classname "^${class//./\\.}\$" >/dev/null 2>&1; do
         sleep 0.005
