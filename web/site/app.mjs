@@ -3,6 +3,11 @@
 import { createEngine } from './kestrova.mjs';
 
 const engine = createEngine();
+// For measuring how soon the page can rate; nothing reads it otherwise.
+engine.then(
+  () => performance.mark('kestrova-engine-ready'),
+  (e) => console.error('the engine did not load:', e),
+);
 const $ = (id) => document.getElementById(id);
 
 const THEMES = {

@@ -8,9 +8,28 @@ const SURFACES = { turf: 0, dirt: 1 };
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 
-function textOf(value, what) {
+function checkText(value, what) {
   if (typeof value !== 'string') throw new TypeError(`${what} must be a string`);
-  return encoder.encode(value);
+  return value;
+}
+
+// UTF-8 of text into heap at at, which has room for 3 bytes per UTF-16 unit.
+// Most texts are a few ASCII digits, copied here byte by byte: the encoder's
+// call costs more than the whole calculation.
+function writeUtf8(text, heap, at) {
+  let n = 0;
+  for (; n < text.length; ++n) {
+    const c = text.charCodeAt(n);
+    if (c >= 0x80) return n + encoder.encodeInto(text.slice(n), heap.subarray(at + n)).written;
+    heap[at + n] = c;
+  }
+  return n;
+}
+
+function readUtf8(heap, from, to) {
+  let ascii = true;
+  for (let i = from; i < to; ++i) ascii &&= heap[i] < 0x80;
+  return ascii ? String.fromCharCode(...heap.subarray(from, to)) : decoder.decode(heap.subarray(from, to));
 }
 
 // options.wasmBinary: the bytes of kestrova-engine.wasm, for hosts without
@@ -23,23 +42,21 @@ export async function createEngine(options = {}) {
   // seconds, tenths}, texts as typed. Returns {text} or {refusal}.
   function calculate(entry, separator) {
     if (!Object.hasOwn(SURFACES, entry.surface)) throw new TypeError('surface must be "turf" or "dirt"');
-    const texts = TEXT_FIELDS.map((field) => textOf(entry[field], field));
-    texts.push(textOf(separator, 'separator'));
-    const total = texts.reduce((sum, t) => sum + t.length, 0);
-    let at = wasm._kestrova_input(total);
+    let room = 3 * checkText(separator, 'separator').length;
+    for (const field of TEXT_FIELDS) room += 3 * checkText(entry[field], field).length;
+    let at = wasm._kestrova_input(room);
     // The buffer may have moved memory; take the views after the call.
-    const bytes = wasm.HEAPU8;
-    const lengths = new Uint32Array(bytes.buffer);
-    texts.forEach((t, i) => {
-      bytes.set(t, at);
-      at += t.length;
-      lengths[lengthsAt + i] = t.length;
-    });
-    const result = wasm._kestrova_calculate(SURFACES[entry.surface]);
     const heap = wasm.HEAPU8;
-    const end = heap.indexOf(0, result);
-    const kind = String.fromCharCode(heap[result]);
-    const text = decoder.decode(heap.subarray(result + 1, end));
+    const lengths = new Uint32Array(heap.buffer, 0, lengthsAt + TEXT_FIELDS.length + 1);
+    for (let i = 0; i <= TEXT_FIELDS.length; ++i) {
+      const written = writeUtf8(i < TEXT_FIELDS.length ? entry[TEXT_FIELDS[i]] : separator, heap, at);
+      at += written;
+      lengths[lengthsAt + i] = written;
+    }
+    const result = wasm._kestrova_calculate(SURFACES[entry.surface]);
+    const out = wasm.HEAPU8;
+    const kind = String.fromCharCode(out[result]);
+    const text = readUtf8(out, result + 1, out.indexOf(0, result));
     if (kind === 'T') return { text };
     if (kind === 'R') return { refusal: text };
     throw new RangeError('separator must be one character that is no digit, sign or blank');
