@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "kestrova/version.hpp"
 #include "rate/diagnostics.hpp"
 #include "rate/exit_status.hpp"
 #include "rate/output_sink.hpp"
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
     CLI::App app{std::string(kDescription), "kestrova-rate"};
     std::vector<std::string> files;
     app.add_option("FILE", files, "CSV input, read in order; - or none for standard input");
-    app.set_version_flag("--version", std::string(kVersionText));
+    app.set_version_flag("--version", "kestrova-rate " + std::string(kestrova::kVersion));
     app.footer(std::string(kFooter));
     try {
         app.parse(argc, argv);
