@@ -50,6 +50,13 @@ export function windowDesign(sourceDir) {
   const clientHeight = Number(/\.clientHeight = (\d+)/.exec(form)[1]);
   const menu = /\.menu = \{\.name = "help", \.caption = "([^"]*)", \.itemName = "vol", \.itemCaption = "([^"]*)"\}/.exec(form);
 
+  // The version box's prompt is made of literals and the release, which is
+  // the major and minor of the top-level project's version.
+  const [major, minor] = /project\(Kestrova\s+VERSION (\d+)\.(\d+)/.exec(read('CMakeLists.txt')).slice(1);
+  const versionReturn = /std::string versionPrompt\(\) \{\s*return (.*?);\s*\}/s.exec(read('window/calculate_command.cpp'))[1];
+  const versionPrompt = versionReturn.split(' + ').map((part) =>
+    part === 'std::string(kRelease)' ? `${major}.${minor}` : cString(/^"(.*)"$/.exec(part.trim())[1])).join('');
+
   const prompts = [...read('window/calculate_command.cpp').matchAll(/void (coment\d)_sub\(Toolkit& toolkit\) \{\s*showError\(toolkit, "([^"]*)"\);/g)];
   return {
     clientWidth,
@@ -59,7 +66,7 @@ export function windowDesign(sourceDir) {
     menuItemCaption: menu[2],
     errorTitle: command.kErrorTitle,
     versionTitle: command.kVersionTitle,
-    versionPrompt: command.kVersionPrompt,
+    versionPrompt,
     prompts: Object.fromEntries(prompts.map((m) => [m[1], m[2]])),
     venues: list(keys, 'kVenueTexts'),
     goings: list(keys, 'kGoingTexts'),
