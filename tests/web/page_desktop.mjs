@@ -254,6 +254,18 @@ await check('Enter while a box is open closes it and presses nothing else', asyn
   equal(await focused(page), 'Text4', 'focus back where it was');
 });
 
+await check('Enter in every box and on the option presses 押す', async () => {
+  await fill(page, { Combo1: '', Combo2: '', Text1: '', Text2: '', Text3: '', Text4: '' });
+  for (const target of ['#Combo1', '#Combo2', '#Option1 input', '#Text1', '#Text2', '#Text3', '#Text4']) {
+    await page.focus(target);
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('dialog[open]');
+    equal((await openDialog(page)).id, 'coment1', `box after Enter in ${target}`);
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+  }
+});
+
 await check('ヘルプ > バージョン情報 shows the version box', async () => {
   await page.click('#help');
   await page.click('#vol');
