@@ -33,7 +33,11 @@ ProgramStart::ProgramStart(int& argc, char**& argv) : arguments_(wideArguments()
         argc = static_cast<int>(arguments_.size());
         argv = pointers_.data();
     }
-    for (std::FILE* stream : {stdin, stdout, stderr}) ::_setmode(::_fileno(stream), _O_BINARY);
+    // Typed input keeps text mode, where Ctrl+Z then Enter ends it as a
+    // console user expects; files and pipes are read byte for byte.
+    DWORD consoleMode = 0;
+    if (!::GetConsoleMode(::GetStdHandle(STD_INPUT_HANDLE), &consoleMode)) ::_setmode(::_fileno(stdin), _O_BINARY);
+    for (std::FILE* stream : {stdout, stderr}) ::_setmode(::_fileno(stream), _O_BINARY);
     // Without a console (output to a file or a pipe) this changes nothing.
     const UINT own = ::GetConsoleOutputCP();
     if (own != 0 && own != CP_UTF8 && ::SetConsoleOutputCP(CP_UTF8)) consoleCodePage_ = own;
