@@ -34,11 +34,21 @@ programs() {
     [ "${PKG_WITH_WINDOW:-no}" = yes ] && echo kestrova.exe
 }
 
+# The version after this one, for the upgrade.
+readonly NEXT_VERSION="${PKG_VERSION%.*}.$((${PKG_VERSION##*.} + 1))"
+readonly NEXT_MSI="$WORK/kestrova-$NEXT_VERSION-win64.msi"
+
 case_build() {
     cmake --build "$PKG_BUILD_DIR" --target windows-packages >"$WORK.build.log" 2>&1 ||
         { cat "$WORK.build.log"; fail "the windows-packages target failed"; }
     rm -rf "$WORK" && mkdir -p "$WORK/zip" || exit 1
     cmake -E chdir "$WORK/zip" cmake -E tar xf "$ZIP" || fail "cannot unpack $ZIP"
+    # The same installer under the next version number, from the same script.
+    local wxs="${PKG_WXS_DIR:?}/next.wxs"
+    sed "s/Version=\"$PKG_VERSION\"/Version=\"$NEXT_VERSION\"/" "$PKG_WXS_DIR/kestrova.wxs" >"$wxs" || exit 1
+    (cd "$PKG_WXS_DIR" && wixl -a x64 -D "Window=${PKG_WITH_WINDOW:-no}" -D "Stage=$NAME" -o "$NEXT_MSI" next.wxs) ||
+        fail "wixl could not make the next version's installer"
+    rm -f "$wxs"
 }
 
 case_zip() {
@@ -101,6 +111,12 @@ uninstall_entries() {
         tr -d '\r' | grep -c 'DisplayName.*REG_SZ.*Kestrova$'
 }
 
+# The version the uninstall entries show for Kestrova.
+installed_version() {
+    wine_run reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null |
+        tr -d '\r' | grep -A20 'DisplayName.*REG_SZ.*Kestrova$' | sed -n 's/.*DisplayVersion *REG_SZ *//p'
+}
+
 case_msi() {
     # shellcheck source=wine-env.sh
     source "$HERE/wine-env.sh" "$STATE"
@@ -128,7 +144,14 @@ case_msi() {
     [ "$out" = $'開催地,馬場状態,芝・ダート,距離,分,秒,1/100,index,refusal\n京都,良,芝,2000,2,0,3,88.5,' ] ||
         fail "one record rated as:"$'\n'"$out"
 
-    wine_run msiexec /x "$msi" /qn || fail "msiexec /x failed"
+    # A newer installer replaces this one rather than installing beside it.
+    local next
+    next="$(winepath -w "$NEXT_MSI" 2>/dev/null)" || fail "no Windows path for $NEXT_MSI"
+    wine_run msiexec /i "$next" /qn || fail "msiexec /i of the next version failed"
+    [ "$(uninstall_entries)" = 1 ] || fail "after the upgrade there are $(uninstall_entries) uninstall entries"
+    [ "$(installed_version)" = "$NEXT_VERSION" ] || fail "after the upgrade the entry says $(installed_version)"
+
+    wine_run msiexec /x "$next" /qn || fail "msiexec /x failed"
     [ ! -e "$dir" ] || fail "Program Files\\Kestrova is left behind: $(ls -A "$dir")"
     [ -z "$(shortcuts)" ] || fail "shortcut left behind: $(shortcuts)"
     [ "$(uninstall_entries)" = 0 ] || fail "the uninstall entry is left behind"
