@@ -4,7 +4,8 @@
 #   - the sizes of the stripped programs and the DLLs they import;
 #   - start to visible window of kestrova.exe against a bare Win32 dialog with
 #     a menu (bare_dialog.cpp), in pairs, with the ratio of each pair;
-#   - kestrova-rate.exe records per second on the realistic 1 M file, beside
+#   - kestrova-rate.exe records per second on the realistic 1 M file (and the
+#     time Wine takes to start it at all), beside
 #     the Linux build's figure when there is one (build/default).
 #
 # Usage: bench/windows/run.sh [RESULTS-FILE]
@@ -123,6 +124,14 @@ rate_run() {  # label command...
                     label, run, out, e - s, 1 / (e - s)}' | tee -a "$results"
     done
 }
+# Starting a program under Wine costs a fixed fraction of a second; --version
+# alone shows how much of each run that is.
+for run in 1 2 3; do
+    start=$EPOCHREALTIME
+    env "${kestrova_wine_locale[@]}" wine "$build/tools/kestrova-rate.exe" --version >/dev/null
+    end=$EPOCHREALTIME
+    say "rate wine start-only (--version) run=$run wall_s=$(awk -v s="$start" -v e="$end" 'BEGIN {printf "%.3f", e - s}')"
+done
 rate_run wine env "${kestrova_wine_locale[@]}" wine "$build/tools/kestrova-rate.exe" "$windows_input"
 if [ -x "$root/build/default/tools/kestrova-rate" ]; then
     rate_run linux "$root/build/default/tools/kestrova-rate" "$input"
