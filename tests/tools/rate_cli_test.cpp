@@ -53,6 +53,12 @@ const CliCase kCases[] = {
     // through the wide command line and the wide file calls).
     {"FileNamedInJapanese", {"日本語の名前.csv"}, "", "japanese.expected", "", 0},
     {"MissingFileNamedInJapanese", {"無い.csv"}, "", "", messages({"無い.csv: No such file or directory"}), 66},
+    {"MissingFileNameWithSpaces",
+     {"no such file.csv"},
+     "",
+     "",
+     messages({"no such file.csv: No such file or directory"}),
+     66},
     {"SeveralFilesOneHeader", {"japanese.csv", "more_japanese.csv"}, "", "japanese_then_more.expected", "", 0},
     {"StandardInputAmongFiles", {"japanese.csv", "-"}, "more_japanese.csv", "japanese_then_more.expected", "", 0},
     {"LaterFileWithOtherHeaderIsSkipped",
