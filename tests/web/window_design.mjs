@@ -29,7 +29,7 @@ export function windowDesign(sourceDir) {
 
   const controls = {};
   for (const line of read('window/main_window.cpp').split('\n')) {
-    const name = /\.name = "(\w+)"/.exec(line);
+    const name = /\.id = ControlId::(\w+)/.exec(line);
     if (!name || !/\.kind = /.test(line)) continue;
     const number = (field) => Number((new RegExp(`\\.${field} = (\\d+)`).exec(line) ?? [0, 0])[1]);
     const expr = (field) => (new RegExp(`\\.${field} = ([\\w:()]+)`).exec(line) ?? [])[1];
@@ -48,7 +48,7 @@ export function windowDesign(sourceDir) {
   const form = read('window/main_window.cpp');
   const clientWidth = Number(/\.clientWidth = (\d+)/.exec(form)[1]);
   const clientHeight = Number(/\.clientHeight = (\d+)/.exec(form)[1]);
-  const menu = /\.menu = \{\.name = "help", \.caption = "([^"]*)", \.itemName = "vol", \.itemCaption = "([^"]*)"\}/.exec(form);
+  const menu = /\.menu = \{\.name = "help", \.caption = "([^"]*)", \.item = ControlId::vol, \.itemCaption = "([^"]*)"\}/.exec(form);
 
   // The version box's prompt is made of literals and the release, which is
   // the major and minor of the top-level project's version.
