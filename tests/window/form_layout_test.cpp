@@ -268,6 +268,10 @@ private Q_SLOTS:
         QCOMPARE(QApplication::windowIcon().cacheKey() != 0, true);
     }
 
+    void the_program_states_the_projects_version() {
+        QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral(KESTROVA_TEST_VERSION));
+    }
+
     void title_bar_has_no_maximise_button() {
         const Qt::WindowFlags flags = fx.window()->windowFlags();
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
