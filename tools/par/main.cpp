@@ -1,0 +1,107 @@
+// kestrova-par: the par-time table, the times that earn given speed indices
+// on every course, from the engine the window rates with.
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "encoding/converter.hpp"
+#include "par/csv_table.hpp"
+#include "par/option_values.hpp"
+#include "par/text_table.hpp"
+#include "par/usage_error.hpp"
+#include "par/usage_text.hpp"
+#include "rate/exit_status.hpp"
+
+namespace {
+
+using namespace kestrova;
+
+struct Output {
+    bool japanese = false;
+    bool text = false;  // --format text rather than csv
+    encoding::Encoding encoding = encoding::Encoding::Utf8;
+};
+
+Output outputOf(bool japanese, const std::string& format, const std::string& encodingName) {
+    Output o;
+    o.japanese = japanese;
+    if (format == "text")
+        o.text = true;
+    else if (format != "csv")
+        throw par::UsageError("--format: \"" + format + "\" is no format; give csv or text");
+    const auto named = encoding::encodingNamed(encodingName);
+    if (!named) throw par::UsageError("--encoding: \"" + encodingName + "\" is no encoding; give utf-8 or cp932");
+    o.encoding = *named;
+    return o;
+}
+
+std::string tableOf(const par::Selection& selection, const Output& o) {
+    const std::vector<par::ParRow> rows = par::parTable(selection);
+    const par::Labels& labels = o.japanese ? par::japaneseLabels() : par::englishLabels();
+    std::string out;
+    if (o.text)
+        par::appendTextTable(out, selection, rows, labels);
+    else
+        par::appendCsvTable(out, rows, labels);
+    if (o.encoding == encoding::Encoding::Utf8) return out;
+    std::string converted;
+    encoding::Converter(encoding::Encoding::Utf8, o.encoding).convertReplacing(out, converted);
+    return converted;
+}
+
+// False, with errno set, when standard output takes not all of it.
+bool writeAll(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{std::string(par::kDescription), "kestrova-par"};
+    par::OptionValues values;
+    std::string distances;
+    std::string indices;
+    std::string format = "csv";
+    std::string encodingName = "utf-8";
+    bool japanese = false;
+    app.add_option("--venue", values.venues, "Only this venue (東京, 5東京8, Tokyo)")->delimiter(',');
+    app.add_option("--surface", values.surfaces, "Only this surface (芝, ダート, ダ, turf, dirt)")->delimiter(',');
+    app.add_option("--going", values.goings, "Only this going (良, 稍重, 稍, Good, Muddy…)")->delimiter(',');
+    CLI::Option* distanceOption = app.add_option("--distance", distances, "Distances in metres (LIST)");
+    CLI::Option* indexOption = app.add_option("--index", indices, "Speed indices (LIST)");
+    app.add_flag("--japanese", japanese, "The window's captions as header, 芝 and ダート as surfaces");
+    app.add_option("--encoding", encodingName, "utf-8 (the default) or cp932, Shift_JIS for Excel");
+    app.add_option("--format", format, "csv (the default) or text, an aligned table for a terminal");
+    app.set_version_flag("--version", std::string(par::kVersionText));
+    app.footer(std::string(par::kFooter));
+    par::Selection selection;
+    Output output;
+    try {
+        app.parse(argc, argv);
+        if (distanceOption->count() > 0) values.distances = distances;
+        if (indexOption->count() > 0) values.indices = indices;
+        selection = par::selectionOf(values);
+        output = outputOf(japanese, format, encodingName);
+    } catch (const CLI::ParseError& e) {
+        const int status = app.exit(e);  // prints the help, the version or the error
+        return status == 0 ? rate::kExitOk : rate::kExitUsage;
+    } catch (const par::UsageError& e) {
+        std::cerr << "kestrova-par: " << e.what() << "\n";
+        return rate::kExitUsage;
+    }
+    if (!writeAll(tableOf(selection, output))) {
+        std::cerr << "kestrova-par: standard output: " << std::strerror(errno) << "\n";
+        return rate::kExitIoError;
+    }
+    return rate::kExitOk;
+}
