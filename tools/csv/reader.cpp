@@ -18,6 +18,14 @@ constexpr std::array<bool, 256> kStopsUnquoted = [] {
     return stops;
 }();
 
+// Only for measuring what the block-wise split buys: a build with
+// -DKESTROVA_CSV_WITHOUT_FAST_PATH parses every record the general way.
+#if defined(KESTROVA_CSV_WITHOUT_FAST_PATH)
+constexpr bool kFastPath = false;
+#else
+constexpr bool kFastPath = true;
+#endif
+
 std::size_t countLineFeeds(const char* from, const char* to) {
     return static_cast<std::size_t>(std::count(from, to, '\n'));
 }
@@ -93,7 +101,7 @@ void Reader::refill() {
 Reader::Step Reader::parse(Record& record) {
     record.fields.clear();
     record.malformation.reset();
-    if (parsePlain(record)) return Step::Done;
+    if (kFastPath && parsePlain(record)) return Step::Done;
     std::size_t at = begin_;
     bool anyQuoted = false;  // only a quoted field can hold a line break or a quote
     for (bool recordEnds = false; !recordEnds;) {

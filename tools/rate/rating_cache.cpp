@@ -10,13 +10,14 @@
 
 namespace kestrova::rate {
 
-void RatingCache::Key::assign(Surface siba, std::span<const std::string_view, 6> texts) noexcept {
+void RatingCache::Key::assign(const RaceEntryView& entry) noexcept {
+    const std::string_view texts[] = {entry.basyo, entry.jyoutai, entry.kyori, entry.fun, entry.byo, entry.ss};
     std::size_t need = 1;
     for (const std::string_view t : texts) need += 1 + t.size();
     size_ = 0;
     if (need > kKeyBytes) return;
     char* p = bytes_.data();
-    *p++ = static_cast<char>(siba);
+    *p++ = static_cast<char>(entry.siba);
     for (const std::string_view t : texts) {
         *p++ = static_cast<char>(t.size());
         std::memcpy(p, t.data(), t.size());

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string_view>
 
 #include "kestrova/speed_index.hpp"
@@ -24,12 +23,13 @@ public:
     static constexpr std::size_t kKeyBytes = 40;   // longer entries are not remembered
     static constexpr std::size_t kTextBytes = 21;  // longer display texts are not remembered
 
-    // The surface and six texts packed without ambiguity: each text after its
-    // length. Empty when the entry is too long to be remembered.
+    // The surface and the six texts of an entry packed without ambiguity:
+    // each text after its length. Empty when the entry is too long to be
+    // remembered.
     class Key {
     public:
         Key() noexcept = default;
-        void assign(Surface siba, std::span<const std::string_view, 6> texts) noexcept;
+        void assign(const RaceEntryView& entry) noexcept;
         void clear() noexcept { size_ = 0; }
         bool usable() const noexcept { return size_ > 0; }
         std::string_view bytes() const noexcept { return {bytes_.data(), size_}; }

@@ -6,6 +6,14 @@
 namespace kestrova::rate {
 namespace {
 
+// Only for measuring what the cache buys: a build with
+// -DKESTROVA_RATE_WITHOUT_CACHE never asks it.
+#if defined(KESTROVA_RATE_WITHOUT_CACHE)
+constexpr bool kAskCache = false;
+#else
+constexpr bool kAskCache = true;
+#endif
+
 Rating ratingOf(std::optional<CalcFailure> failure, std::string_view text) {
     if (failure) return {{}, refusalName(*failure)};
     return {text, {}};
@@ -26,11 +34,15 @@ void RecordRater::lookAhead(std::span<const std::string_view> fields, PendingRat
         p.early = Rating{{}, kBadSurface};
         return;
     }
-    p.siba = *surface;
-    p.texts = {field(Column::Venue),   field(Column::Going),   field(Column::Distance),
-               field(Column::Minutes), field(Column::Seconds), field(Column::Tenths)};
-    if (!gate_.open()) return;
-    p.key.assign(p.siba, p.texts);
+    p.entry = {.basyo = field(Column::Venue),
+               .jyoutai = field(Column::Going),
+               .siba = *surface,
+               .kyori = field(Column::Distance),
+               .fun = field(Column::Minutes),
+               .byo = field(Column::Seconds),
+               .ss = field(Column::Tenths)};
+    if (!kAskCache || !gate_.open()) return;
+    p.key.assign(p.entry);
     cache_.prefetch(p.key);
 }
 
@@ -48,14 +60,7 @@ Rating RecordRater::rate(const PendingRating& pending) {
 }
 
 Rating RecordRater::calculate(const PendingRating& p) {
-    entry_.siba = p.siba;
-    entry_.basyo.assign(p.texts[0]);
-    entry_.jyoutai.assign(p.texts[1]);
-    entry_.kyori.assign(p.texts[2]);
-    entry_.fun.assign(p.texts[3]);
-    entry_.byo.assign(p.texts[4]);
-    entry_.ss.assign(p.texts[5]);
-    result_ = calculateSpeedIndex(entry_);
+    result_ = calculateSpeedIndex(p.entry);
     cache_.store(p.key, result_);
     return ratingOf(result_.failure(), result_.displayText());
 }

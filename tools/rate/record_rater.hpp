@@ -1,7 +1,6 @@
 // Rating one well-formed record: its fields to the index and refusal texts.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -23,9 +22,8 @@ struct Rating {
 // engine, or the key its answer is sought under.
 struct PendingRating {
     std::optional<Rating> early;  // a refusal found without the engine
-    Surface siba = Surface::Turf;
-    std::array<std::string_view, 6> texts;  // venue, going, distance, minutes, seconds, tenths
-    RatingCache::Key key;                   // left unusable while the cache is not asked
+    RaceEntryView entry;          // views of the record's fields
+    RatingCache::Key key;         // left unusable while the cache is not asked
 };
 
 class RecordRater {
@@ -40,8 +38,7 @@ public:
     // bytes a record.
     void lookAhead(std::span<const std::string_view> fields, PendingRating& pending) const noexcept;
 
-    // The views stay valid until the next call. One entry is reused for every
-    // record, so once its strings have grown, rating allocates nothing.
+    // The views stay valid until the next call.
     Rating rate(const PendingRating& pending);
 
     Rating rate(std::span<const std::string_view> fields) {
@@ -55,7 +52,6 @@ private:
 
     ColumnPositions positions_;
     std::size_t width_;
-    RaceEntry entry_;
     SpeedIndexResult result_{CalcFailure::VenueMissing};
     RatingCache cache_;
     CacheGate gate_;
