@@ -4,8 +4,6 @@
 #include <array>
 #include <cstring>
 
-#include "csv/stop_masks.hpp"
-
 namespace kestrova::csv {
 namespace {
 
@@ -17,14 +15,6 @@ constexpr std::array<bool, 256> kStopsUnquoted = [] {
     stops[static_cast<unsigned char>('"')] = true;
     return stops;
 }();
-
-// Only for measuring what the block-wise split buys: a build with
-// -DKESTROVA_CSV_WITHOUT_FAST_PATH parses every record the general way.
-#if defined(KESTROVA_CSV_WITHOUT_FAST_PATH)
-constexpr bool kFastPath = false;
-#else
-constexpr bool kFastPath = true;
-#endif
 
 std::size_t countLineFeeds(const char* from, const char* to) {
     return static_cast<std::size_t>(std::count(from, to, '\n'));
@@ -101,7 +91,6 @@ void Reader::refill() {
 Reader::Step Reader::parse(Record& record) {
     record.fields.clear();
     record.malformation.reset();
-    if (kFastPath && parsePlain(record)) return Step::Done;
     std::size_t at = begin_;
     bool anyQuoted = false;  // only a quoted field can hold a line break or a quote
     for (bool recordEnds = false; !recordEnds;) {
@@ -112,35 +101,6 @@ Reader::Step Reader::parse(Record& record) {
     }
     finish(record, at, anyQuoted);
     return Step::Done;
-}
-
-// Almost every record is one line of unquoted fields without a CR: those are
-// split here, a block at a time. Anything else, or a record near the end of
-// the bytes read so far, is left to the general parse.
-bool Reader::parsePlain(Record& record) {
-    const char* data = buffer_.data();
-    std::size_t fieldStart = begin_;
-    for (std::size_t block = begin_; block + kStopBlock <= end_; block += kStopBlock) {
-        const StopMasks m = stopMasks(data + block);
-        const std::uint32_t toLineEnd = m.lineFeeds ? m.lineFeeds ^ (m.lineFeeds - 1) : ~std::uint32_t{0};
-        if (m.others & toLineEnd) break;
-        for (std::uint32_t c = m.commas & toLineEnd; c != 0; c &= c - 1) {
-            const std::size_t comma = block + static_cast<std::size_t>(__builtin_ctz(c));
-            record.fields.emplace_back(data + fieldStart, comma - fieldStart);
-            fieldStart = comma + 1;
-        }
-        if (m.lineFeeds != 0) {
-            const std::size_t lf = block + static_cast<std::size_t>(__builtin_ctz(m.lineFeeds));
-            record.fields.emplace_back(data + fieldStart, lf - fieldStart);
-            record.line = line_++;
-            record.plain = true;
-            record.text = std::string_view(data + begin_, lf - begin_);
-            begin_ = lf + 1;
-            return true;
-        }
-    }
-    record.fields.clear();
-    return false;
 }
 
 Reader::Step Reader::parseUnquoted(std::size_t& at, bool& recordEnds, Record& record) {

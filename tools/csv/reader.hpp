@@ -32,7 +32,6 @@ private:
     enum class Step { Done, NeedMore };
 
     Step parse(Record& record);
-    bool parsePlain(Record& record);
     Step parseQuoted(std::size_t& at, bool& recordEnds, Record& record);
     Step parseUnquoted(std::size_t& at, bool& recordEnds, Record& record);
     Step fault(std::size_t at, Malformation kind, Record& record);

@@ -50,25 +50,18 @@ void RateRun::rateRecords(csv::Reader& reader, std::string_view label) {
         dataError_ = true;
         return;
     }
-    while (const std::size_t n = reader.nextBatch(batch_)) rateBatch(std::span(batch_).first(n), label);
+    while (reader.next(record)) rateRecord(record, label);
 }
 
-// Every answer of the batch is sent for before the first is used.
-void RateRun::rateBatch(std::span<const csv::Record> records, std::string_view label) {
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        if (!records[i].malformation) rater_->lookAhead(records[i].fields, pending_[i]);
+void RateRun::rateRecord(const csv::Record& record, std::string_view label) {
+    if (record.malformation) {
+        report(at(label, record.faultLine), malformedMessage(record));
+        dataError_ = true;
+        out_.writeRecord(record, {}, kMalformedRecord);
+        return;
     }
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        const csv::Record& record = records[i];
-        if (record.malformation) {
-            report(at(label, record.faultLine), malformedMessage(record));
-            dataError_ = true;
-            out_.writeRecord(record, {}, kMalformedRecord);
-            continue;
-        }
-        const Rating rating = rater_->rate(pending_[i]);
-        out_.writeRecord(record, rating.index, rating.refusal);
-    }
+    const Rating rating = rater_->rate(record.fields);
+    out_.writeRecord(record, rating.index, rating.refusal);
 }
 
 // The first usable header is written once; every later input must repeat it

@@ -2,9 +2,7 @@
 // every input in order, and the exit status they add up to.
 #pragma once
 
-#include <array>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,18 +24,14 @@ public:
     int exitStatus() const noexcept;
 
 private:
-    static constexpr std::size_t kBatch = 32;  // records whose answers are sought at once
-
     void rateRecords(csv::Reader& reader, std::string_view label);
-    void rateBatch(std::span<const csv::Record> records, std::string_view label);
+    void rateRecord(const csv::Record& record, std::string_view label);
     bool acceptHeader(const csv::Record& header, std::string_view label);
     bool adoptFirstHeader(const csv::Record& header, std::string_view label);
 
     OutputSink& out_;
     std::vector<std::string> header_;  // of the first input with a usable one
     std::optional<RecordRater> rater_;
-    std::array<csv::Record, kBatch> batch_;
-    std::array<PendingRating, kBatch> pending_;
     bool dataError_ = false;
     bool inputError_ = false;
 };
