@@ -33,7 +33,11 @@ class EveryCourse : public ::testing::TestWithParam<Course> {};
 // The search by halves is exact only if a slower time is never rated
 // higher: checked here over every time the window accepts.
 TEST_P(EveryCourse, a_slower_time_is_never_rated_higher) {
-    for (const int d : defaultSelection().distances) {
+    std::vector<int> distances = defaultSelection().distances;
+    // And beyond the table: either side of where the line's reading distance
+    // changes, a jump race's length, the shortest and the longest accepted.
+    distances.insert(distances.end(), {1, 800, 1999, 2999, 3001, 4250, 99999});
+    for (const int d : distances) {
         const TimeRater rater(GetParam(), d);
         double previous = rater.shownIndex(0);
         for (int t = 1; t <= kSlowestTenths; ++t) {

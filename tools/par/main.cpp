@@ -64,34 +64,55 @@ bool writeAll(std::string_view bytes) {
     return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    CLI::App app{std::string(par::kDescription), "kestrova-par"};
+// What the command line gives, as CLI11 fills it in.
+struct CommandLine {
     par::OptionValues values;
     std::string distances;
     std::string indices;
     std::string format = "csv";
     std::string encodingName = "utf-8";
     bool japanese = false;
-    app.add_option("--venue", values.venues, "Only this venue (東京, 5東京8, Tokyo)")->delimiter(',');
-    app.add_option("--surface", values.surfaces, "Only this surface (芝, ダート, ダ, turf, dirt)")->delimiter(',');
-    app.add_option("--going", values.goings, "Only this going (良, 稍重, 稍, Good, Muddy…)")->delimiter(',');
-    CLI::Option* distanceOption = app.add_option("--distance", distances, "Distances in metres (LIST)");
-    CLI::Option* indexOption = app.add_option("--index", indices, "Speed indices (LIST)");
-    app.add_flag("--japanese", japanese, "The window's captions as header, 芝 and ダート as surfaces");
-    app.add_option("--encoding", encodingName, "utf-8 (the default) or cp932, Shift_JIS for Excel");
-    app.add_option("--format", format, "csv (the default) or text, an aligned table for a terminal");
+    CLI::Option* distanceOption = nullptr;
+    CLI::Option* indexOption = nullptr;
+};
+
+void declareOptions(CLI::App& app, CommandLine& c) {
+    app.add_option("--venue", c.values.venues, "Only this venue (東京, 5東京8, Tokyo)")
+        ->delimiter(',')
+        ->type_name("NAME");
+    app.add_option("--surface", c.values.surfaces, "Only this surface (芝, ダート, ダ, turf, dirt)")
+        ->delimiter(',')
+        ->type_name("NAME");
+    app.add_option("--going", c.values.goings, "Only this going (良, 稍重, 稍, Good, Muddy…)")
+        ->delimiter(',')
+        ->type_name("NAME");
+    c.distanceOption = app.add_option("--distance", c.distances,
+                                      "Distances in whole metres, 1 to " + std::to_string(par::kLongestDistance))
+                           ->type_name("LIST");
+    c.indexOption = app.add_option("--index", c.indices, "Speed indices, up to 6 decimals")->type_name("LIST");
+    app.add_flag("--japanese", c.japanese, "The window's captions as header, 芝 and ダート as surfaces");
+    app.add_option("--encoding", c.encodingName, "utf-8 (the default) or cp932, Shift_JIS for Excel")
+        ->type_name("NAME");
+    app.add_option("--format", c.format, "csv (the default) or text, an aligned table for a terminal")
+        ->type_name("NAME");
     app.set_version_flag("--version", std::string(par::kVersionText));
     app.footer(std::string(par::kFooter));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{std::string(par::kDescription), "kestrova-par"};
+    CommandLine c;
+    declareOptions(app, c);
     par::Selection selection;
     Output output;
     try {
         app.parse(argc, argv);
-        if (distanceOption->count() > 0) values.distances = distances;
-        if (indexOption->count() > 0) values.indices = indices;
-        selection = par::selectionOf(values);
-        output = outputOf(japanese, format, encodingName);
+        if (c.distanceOption->count() > 0) c.values.distances = c.distances;
+        if (c.indexOption->count() > 0) c.values.indices = c.indices;
+        selection = par::selectionOf(c.values);
+        output = outputOf(c.japanese, c.format, c.encodingName);
     } catch (const CLI::ParseError& e) {
         const int status = app.exit(e);  // prints the help, the version or the error
         return status == 0 ? rate::kExitOk : rate::kExitUsage;
