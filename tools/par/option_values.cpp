@@ -11,9 +11,11 @@
 namespace kestrova::par {
 namespace {
 
-constexpr const char* kVenueForms =
-    "one of 京都 阪神 東京 中山 中京 函館 札幌 小倉 福島 新潟, with meeting counters (5東京8, 1回東京2日), "
-    "or in English (Tokyo)";
+std::string venueForms() {
+    std::string forms = "one of";
+    for (const std::string_view v : kVenueTexts) forms.append(" ").append(v);
+    return forms + ", with meeting counters (5東京8, 1回東京2日), or in English (Tokyo)";
+}
 constexpr const char* kSurfaceForms = "芝, ダート, ダ, turf or dirt";
 constexpr const char* kGoingForms =
     "良, 稍重, 重, 不良, 稍, 不, or in English: Firm, Standard, Good, Yielding, Muddy, Soft, Sloppy";
@@ -22,7 +24,8 @@ constexpr const char* kDistanceForms =
 constexpr const char* kIndexForms =
     "one number (100), numbers with commas (80,98.5,120) or a range with a step (80-120/2.5)";
 
-[[noreturn]] void refuse(const char* option, const std::string& text, const std::string& why, const char* forms) {
+[[noreturn]] void refuse(const char* option, const std::string& text, const std::string& why,
+                         const std::string& forms) {
     throw UsageError(std::string(option) + ": \"" + text + "\" " + why + "; give " + forms);
 }
 
@@ -38,7 +41,7 @@ std::vector<Venue> venuesOf(const std::vector<std::string>& texts) {
     std::vector<std::optional<Venue>> named;
     for (const std::string& t : texts) {
         named.push_back(names::readVenue(t));
-        if (!named.back()) refuse("--venue", t, "is none of the ten venues", kVenueForms);
+        if (!named.back()) refuse("--venue", t, "is none of the ten venues", venueForms());
     }
     return keysOf(named, defaultSelection().venues);
 }

@@ -44,20 +44,18 @@ void appendBlock(std::string& out, std::span<const ParRow> rows, const Selection
     out.append(venueText(course.venue)).append(" ").append(labels.surface(course.surface));
     out.append(" ").append(goingText(course.going)).append("\n");
 
-    std::vector<std::string> heads{std::string(labels.column(Column::Distance))};
-    for (const double i : s.indices) appendShortest(heads.emplace_back(), i);
-    std::vector<std::vector<std::string>> lines;
+    std::vector<std::vector<std::string>> lines(1);
+    lines[0].emplace_back(labels.column(Column::Distance));
+    for (const double i : s.indices) appendShortest(lines[0].emplace_back(), i);
     for (std::size_t d = 0; d < s.distances.size(); ++d) {
         std::vector<std::string>& line = lines.emplace_back();
         appendShortest(line.emplace_back(), s.distances[d]);
         for (std::size_t i = 0; i < s.indices.size(); ++i) line.push_back(cellOf(rows[d * s.indices.size() + i]));
     }
-    std::vector<std::size_t> widths;
-    for (const std::string& h : heads) widths.push_back(widthOf(h));
+    std::vector<std::size_t> widths(lines[0].size());
     for (const auto& line : lines) {
         for (std::size_t c = 0; c < line.size(); ++c) widths[c] = std::max(widths[c], widthOf(line[c]));
     }
-    lines.insert(lines.begin(), heads);
     for (const auto& line : lines) {
         for (std::size_t c = 0; c < line.size(); ++c) {
             if (c > 0) out.append(kGap);
