@@ -67,7 +67,7 @@ const std::string kTricky =
 const std::vector<Expected> kTrickyRecords{
     {{"a", "b,\"c\"", ""}, 1},
     {{"multi\r\nline\n", "x"}, 2},
-    {{"bad\"quote", "y"}, 5, Malformation::QuoteInUnquotedField, 5},
+    {{"bad\"quote", "y"}, 5},  // a quote inside an unquoted field is a character
     {{"\"closed\"z", "w"}, 6, Malformation::TextAfterClosingQuote, 6},
     {{""}, 7},
     {{""}, 8},
@@ -171,7 +171,7 @@ std::string unquotedLine(std::size_t length) {
 
 struct Spoiler {
     char byte;  // put inside a field of the first line; 0: none
-    std::optional<Malformation> malformation;
+    bool plain;
 };
 
 class ReaderLineLengths : public testing::TestWithParam<Spoiler> {};
@@ -193,9 +193,7 @@ TEST_P(ReaderLineLengths, EveryLengthEveryPlace) {
             }
             const std::string text = line + "\nnext,line\n" + unquotedLine(40) + "\n";
             const std::vector<Expected> want{
-                {splitAtCommas(line), 1, spoiler.malformation, spoiler.malformation ? 1u : 0u},
-                {{"next", "line"}, 2},
-                {splitAtCommas(unquotedLine(40)), 3}};
+                {splitAtCommas(line), 1}, {{"next", "line"}, 2}, {splitAtCommas(unquotedLine(40)), 3}};
             SCOPED_TRACE("length " + std::to_string(length) + ", at " + std::to_string(at));
             expectRecords(readAll(text, static_cast<std::size_t>(-1), Reader::kDefaultCapacity), want);
             expectRecords(readAll(text, 5, 8, 3), want);
@@ -204,7 +202,7 @@ TEST_P(ReaderLineLengths, EveryLengthEveryPlace) {
             Reader reader(source);
             Record r;
             ASSERT_TRUE(reader.next(r));
-            EXPECT_EQ(r.plain, spoiler.byte == 0);
+            EXPECT_EQ(r.plain, spoiler.plain);
             if (r.plain) {
                 EXPECT_EQ(r.text, line);
             }
@@ -213,8 +211,50 @@ TEST_P(ReaderLineLengths, EveryLengthEveryPlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Spoilers, ReaderLineLengths,
-                         testing::Values(Spoiler{0, std::nullopt}, Spoiler{'\r', std::nullopt},
-                                         Spoiler{'"', Malformation::QuoteInUnquotedField}));
+                         testing::Values(Spoiler{0, true}, Spoiler{'\r', false}, Spoiler{'"', true}));
+
+// A record over the limit is malformed at the line it starts on, holds its
+// first line up to the limit, and reading resumes on the next line, however
+// the bytes arrive.
+TEST(Reader, RecordOverTheLimitIsMalformedAndReadingResumes) {
+    constexpr std::size_t limit = 64;
+    const std::string longLine(100, 'x');
+    const std::string text =
+        "a,b\n\"open,quote\nnext,line\n" + std::string(70, 'q') + "\n" + longLine + ",z\nlast,one\n";
+    const std::vector<Expected> want{
+        {{"a", "b"}, 1},
+        {{"\"open", "quote"}, 2, Malformation::TooLong, 2},  // never closed: it would run to the end
+        {{"next", "line"}, 3},
+        {{std::string(limit, 'q')}, 4, Malformation::TooLong, 4},
+        {{longLine.substr(0, limit)}, 5, Malformation::TooLong, 5},
+        {{"last", "one"}, 6},
+    };
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{7}, std::size_t{1000}}) {
+        MemorySource source(text, piece);
+        Reader reader(source, 8, limit);
+        std::vector<Expected> got;
+        Record r;
+        while (reader.next(r))
+            got.push_back(
+                {{r.fields.begin(), r.fields.end()}, r.line, r.malformation, r.malformation ? r.faultLine : 0});
+        SCOPED_TRACE(piece);
+        expectRecords(got, want);
+    }
+}
+
+TEST(Reader, TellsAByteOrderMark) {
+    for (const auto& [text, mark] : {std::pair<std::string, bool>{"\xEF\xBB\xBF"
+                                                                  "a\n",
+                                                                  true},
+                                     {"a\n", false}}) {
+        MemorySource source(text);
+        Reader reader(source);
+        Record r;
+        ASSERT_TRUE(reader.next(r));
+        EXPECT_EQ(reader.hadByteOrderMark(), mark);
+        EXPECT_EQ(r.fields.front(), "a");
+    }
+}
 
 class FieldRoundTrip : public testing::TestWithParam<std::string> {};
 

@@ -7,12 +7,12 @@
 namespace kestrova::csv {
 namespace {
 
-// The bytes that end or spoil an unquoted field.
+// The bytes that end an unquoted field. A quote inside one is a character
+// like any other, as spreadsheet programs read it: ミス"ラッキー".
 constexpr std::array<bool, 256> kStopsUnquoted = [] {
     std::array<bool, 256> stops{};
     stops[static_cast<unsigned char>(',')] = true;
     stops[static_cast<unsigned char>('\n')] = true;
-    stops[static_cast<unsigned char>('"')] = true;
     return stops;
 }();
 
@@ -22,8 +22,8 @@ std::size_t countLineFeeds(const char* from, const char* to) {
 
 }  // namespace
 
-Reader::Reader(ByteSource& source, std::size_t initialCapacity)
-    : source_(source), buffer_(std::max<std::size_t>(initialCapacity, 4)) {
+Reader::Reader(ByteSource& source, std::size_t initialCapacity, std::size_t maxRecordBytes)
+    : source_(source), maxRecordBytes_(maxRecordBytes), buffer_(std::max<std::size_t>(initialCapacity, 4)) {
     scratch_.reserve(buffer_.size());
 }
 
@@ -44,13 +44,28 @@ std::size_t Reader::nextBatch(std::span<Record> records) {
     std::size_t n = 0;
     while (n < records.size()) {
         if (begin_ == end_ && (eof_ || n > 0)) break;
-        if (begin_ < end_) {
+        if (skipping_ && !skipRestOfLine()) {
+            if (n > 0) break;
+        } else if (begin_ < end_) {
             const std::size_t mark = scratch_.size();
+            const std::size_t start = begin_;
+            const std::size_t line = line_;
             if (parse(records[n]) == Step::Done) {
+                // Whole, but too long all the same; an unclosed quote runs to the end of input.
+                const bool open = records[n].malformation == Malformation::UnterminatedQuote;
+                if ((open ? end_ : begin_) - start > maxRecordBytes_) {
+                    begin_ = start;
+                    line_ = line;
+                    tooLong(records[n]);
+                }
                 ++n;
                 continue;
             }
             scratch_.resize(mark);  // drop what the unfinished attempt unescaped
+            if (end_ - begin_ > maxRecordBytes_) {
+                tooLong(records[n++]);
+                continue;
+            }
             if (n > 0) break;
         }
         refill();
@@ -61,7 +76,8 @@ std::size_t Reader::nextBatch(std::span<Record> records) {
 void Reader::skipByteOrderMark() {
     started_ = true;
     while (end_ < 3 && !eof_) refill();
-    if (end_ >= 3 && std::memcmp(buffer_.data(), "\xEF\xBB\xBF", 3) == 0) begin_ = 3;
+    byteOrderMark_ = end_ >= 3 && std::memcmp(buffer_.data(), "\xEF\xBB\xBF", 3) == 0;
+    if (byteOrderMark_) begin_ = 3;
 }
 
 // Keeps the unfinished record, moved to the front, and reads at least as many
@@ -114,7 +130,6 @@ Reader::Step Reader::parseUnquoted(std::size_t& at, bool& recordEnds, Record& re
         recordEnds = true;
         return Step::Done;
     }
-    if (data[j] == '"') return fault(j, Malformation::QuoteInUnquotedField, record);
     std::size_t size = j - at;
     if (data[j] == '\n') {
         recordEnds = true;
@@ -200,6 +215,46 @@ Reader::Step Reader::fault(std::size_t at, Malformation kind, Record& record) {
     line_ += countLineFeeds(data + begin_, data + next);
     begin_ = next;
     return Step::Done;
+}
+
+// The record is its first line, up to the limit, split at every comma like a
+// malformed one; reading resumes on the next line.
+void Reader::tooLong(Record& record) {
+    const char* data = buffer_.data();
+    const std::size_t limit = std::min(end_, begin_ + maxRecordBytes_);
+    const void* lf = std::memchr(data + begin_, '\n', limit - begin_);
+    const std::size_t lineEnd = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - data) : limit;
+    record.fields.clear();
+    record.malformation = Malformation::TooLong;
+    record.plain = false;
+    record.line = line_;
+    record.faultLine = line_;
+    for (std::size_t from = begin_;;) {
+        const void* comma = std::memchr(data + from, ',', lineEnd - from);
+        const std::size_t to = comma ? static_cast<std::size_t>(static_cast<const char*>(comma) - data) : lineEnd;
+        record.fields.emplace_back(data + from, to - from);
+        if (!comma) break;
+        from = to + 1;
+    }
+    // Its fields stay in the buffer until the next read; the rest of the
+    // line is dropped from then on.
+    begin_ = lineEnd;
+    skipping_ = true;
+}
+
+// Drops bytes up to and with the next line feed; false when more input is
+// needed to find it.
+bool Reader::skipRestOfLine() {
+    const void* lf = std::memchr(buffer_.data() + begin_, '\n', end_ - begin_);
+    if (lf == nullptr) {
+        begin_ = end_;
+        if (eof_) skipping_ = false;
+        return eof_;
+    }
+    begin_ = static_cast<std::size_t>(static_cast<const char*>(lf) - buffer_.data()) + 1;
+    ++line_;
+    skipping_ = false;
+    return true;
 }
 
 void Reader::finish(Record& record, std::size_t next, bool anyQuoted) {

@@ -6,18 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "encoding/encoding.hpp"
 #include "rate/diagnostics.hpp"
 #include "rate/exit_status.hpp"
+#include "rate/file_source.hpp"
 #include "rate/output_sink.hpp"
 #include "rate/rate_run.hpp"
 #include "rate/usage_text.hpp"
 
 namespace {
 
-int rateAll(const std::vector<std::string>& files) {
+int rateAll(const std::vector<std::string>& files, const kestrova::rate::RunOptions& options) {
     using namespace kestrova::rate;
-    OutputSink out(STDOUT_FILENO);
-    RateRun run(out);
+    OutputSink out(STDOUT_FILENO, isTerminal(STDOUT_FILENO));
+    RateRun run(out, options);
     try {
         if (files.empty()) run.rateInput("-");
         for (const std::string& f : files) run.rateInput(f);
@@ -35,7 +37,16 @@ int main(int argc, char** argv) {
     using namespace kestrova::rate;
     CLI::App app{std::string(kDescription), "kestrova-rate"};
     std::vector<std::string> files;
+    std::string encodingName;
+    RunOptions options;
     app.add_option("FILE", files, "CSV input, read in order; - or none for standard input");
+    app.add_option("--encoding", encodingName,
+                   "utf-8 or cp932: read every input in this encoding rather than tell it from the bytes")
+        ->check([](const std::string& name) {
+            return kestrova::encoding::encodingNamed(name) ? std::string() : "must be utf-8 or cp932";
+        });
+    app.add_flag("--window-fallback", options.windowFallback,
+                 "rate a venue or going the table does not know on the window's fallback line, as the window does");
     app.set_version_flag("--version", std::string(kVersionText));
     app.footer(std::string(kFooter));
     try {
@@ -44,5 +55,6 @@ int main(int argc, char** argv) {
         const int status = app.exit(e);  // prints the help, the version or the error
         return status == 0 ? kExitOk : kExitUsage;
     }
-    return rateAll(files);
+    if (!encodingName.empty()) options.encoding = kestrova::encoding::encodingNamed(encodingName);
+    return rateAll(files, options);
 }

@@ -17,16 +17,20 @@ struct Rating {
 
 class RecordRater {
 public:
-    RecordRater(const ColumnPositions& positions, std::size_t headerWidth) noexcept
-        : positions_(positions), width_(headerWidth) {}
+    // With windowFallback, a venue or going that names none of the table's
+    // is rated as the window rates it, on its fallback line; without, such a
+    // record is refused rather than given a number nobody would trust.
+    RecordRater(const ColumnPositions& positions, std::size_t headerWidth, bool windowFallback) noexcept
+        : positions_(positions), width_(headerWidth), windowFallback_(windowFallback) {}
 
-    // The fields go to the engine as views; the rating's views stay valid
-    // until the next call.
+    // The fields, in UTF-8, go to the engine as the texts the window would be
+    // given for the same race. The rating's views stay valid until the next call.
     Rating rate(std::span<const std::string_view> fields);
 
 private:
     ColumnPositions positions_;
     std::size_t width_;
+    bool windowFallback_;
     SpeedIndexResult result_{CalcFailure::VenueMissing};
 };
 
