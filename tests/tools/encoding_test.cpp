@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "encoding/converter.hpp"
 #include "encoding/detect.hpp"
@@ -51,6 +52,29 @@ TEST_P(Utf8Check, FindsTheFirstFault) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, Utf8Check, testing::ValuesIn(kUtf8Cases),
                          [](const auto& tested) { return std::string(tested.param.name); });
+
+// A stray byte anywhere in a long mix of ASCII and three-byte characters,
+// so that it falls at every place of a block and of a character: the fault
+// is the start of the character it spoils.
+TEST(Utf8CheckLong, FaultFoundWhereverItFalls) {
+    std::string text;
+    std::vector<std::size_t> starts;  // where each character starts
+    while (text.size() < 100) {
+        for (const std::string_view piece : {"京都"sv, ","sv, "良"sv, ",2000,1,33,5\n"sv, "ダート"sv}) {
+            for (std::size_t i = 0; i < piece.size(); i += static_cast<unsigned char>(piece[i]) < 0x80 ? 1u : 3u) {
+                starts.push_back(text.size() + i);
+            }
+            text += piece;
+        }
+    }
+    ASSERT_TRUE(isUtf8(text));
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        std::string spoiled = text;
+        spoiled[k] = '\xFF';
+        const std::size_t start = *std::prev(std::upper_bound(starts.begin(), starts.end(), k));
+        EXPECT_EQ(scanUtf8(spoiled).valid, start) << k;
+    }
+}
 
 TEST(EncodingNames, OnlyTheTwoInAnyCase) {
     EXPECT_EQ(encodingNamed("utf-8"), Encoding::Utf8);

@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace kestrova::encoding {
 namespace {
 
@@ -38,18 +42,59 @@ int sequenceAt(const unsigned char* p, std::size_t left) noexcept {
     return length;
 }
 
-// ASCII runs dominate CSV (digits, commas), so they are skipped eight bytes
-// at a time.
-std::size_t asciiRun(const unsigned char* p, std::size_t left) noexcept {
+// The three-byte sequences of Japanese text (U+0800..U+FFFF but for the
+// surrogates and the overlong forms E0 80..9F) in one test of four bytes.
+bool plainThreeBytes(const unsigned char* p) noexcept {
+    const unsigned char lead = p[0];
+    return (lead & 0xF0) == 0xE0 && lead != 0xE0 && lead != 0xED && (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80;
+}
+
+#if defined(__SSE2__)
+
+std::uint32_t maskOf(__m128i bytes) noexcept {
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(bytes));
+}
+
+// Checks 16 bytes a step for as long as every byte above ASCII belongs to a
+// three-byte sequence led by E1..EC or EE..EF, as in Japanese text: each
+// continuation byte must stand one or two places after a lead, and nothing
+// else may be above ASCII. Gives where that stops holding, at the start of a
+// character; the bytes before it are valid.
+std::size_t scanThreeByteBlocks(const unsigned char* p, std::size_t size) noexcept {
+    const __m128i top4 = _mm_set1_epi8(static_cast<char>(0xF0));
+    const __m128i top2 = _mm_set1_epi8(static_cast<char>(0xC0));
+    const __m128i e0 = _mm_set1_epi8(static_cast<char>(0xE0));
+    const __m128i ed = _mm_set1_epi8(static_cast<char>(0xED));
+    const __m128i x80 = _mm_set1_epi8(static_cast<char>(0x80));
     std::size_t i = 0;
-    for (; i + 8 <= left; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, p + i, 8);
-        if (word & 0x8080808080808080u) break;
+    std::uint32_t carried = 0;  // continuation bytes that leads of the last block call for here
+    for (; i + 16 <= size; i += 16) {
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const std::uint32_t high = maskOf(b);
+        if ((high | carried) == 0) continue;
+        // E0 and ED take narrower second bytes: left to the byte-wise check.
+        const std::uint32_t lead = maskOf(_mm_cmpeq_epi8(_mm_and_si128(b, top4), e0)) &
+                                   ~maskOf(_mm_or_si128(_mm_cmpeq_epi8(b, e0), _mm_cmpeq_epi8(b, ed)));
+        const std::uint32_t continuation = maskOf(_mm_cmpeq_epi8(_mm_and_si128(b, top2), x80));
+        const std::uint32_t wanted = (lead << 1) | (lead << 2) | carried;
+        if ((wanted & 0xFFFF) != continuation || (lead | continuation) != high) break;
+        carried = wanted >> 16;
     }
-    while (i < left && p[i] < 0x80) ++i;
+    if (carried & 2) return i - 1;  // a lead in the last byte of the last block
+    if (carried & 1) return i - 2;  // in the byte before
     return i;
 }
+
+#else
+
+std::size_t scanThreeByteBlocks(const unsigned char*, std::size_t) noexcept {
+    return 0;
+}
+
+#endif
+
+// How far the byte-wise check goes before the block-wise one is tried again.
+constexpr std::size_t kByteWiseStretch = 64;
 
 }  // namespace
 
@@ -58,11 +103,16 @@ Utf8Scan scanUtf8(std::string_view text) noexcept {
     const std::size_t size = text.size();
     std::size_t i = 0;
     while (i < size) {
-        i += asciiRun(p + i, size - i);
-        if (i == size) break;
-        const int n = sequenceAt(p + i, size - i);
-        if (n <= 0) return {i, n < 0};
-        i += static_cast<std::size_t>(n);
+        i += scanThreeByteBlocks(p + i, size - i);
+        for (const std::size_t stop = i + kByteWiseStretch; i < size && i < stop;) {
+            if (p[i] < 0x80) {
+                ++i;
+                continue;
+            }
+            const int n = plainThreeBytes(p + i) && i + 3 <= size ? 3 : sequenceAt(p + i, size - i);
+            if (n <= 0) return {i, n < 0};
+            i += static_cast<std::size_t>(n);
+        }
     }
     return {size, false};
 }

@@ -75,32 +75,37 @@ void RateRun::rateRecord(const csv::Record& record, const Input& input) {
         out_.writeBytes("\n");
         return;
     }
-    const bool fits = record.fields.size() == header_.size();
-    const ResultColumns& columns = fits ? results_ : ResultColumns{};
-    std::optional<std::span<const std::string_view>> fields;
+    // A record of another width keeps its own fields; the two go after them.
+    static constexpr ResultColumns kAfterTheFields{};
+    const ResultColumns& columns = record.fields.size() == header_.size() ? results_ : kAfterTheFields;
+    std::span<const std::string_view> fields;
     if (record.malformation) {
         report(at(input.label, record.faultLine), malformedMessage(record));
-    } else if (fields = fieldsInUtf8(record, input, false); !fields) {
+    } else if (!fieldsInUtf8(record, input, false, fields)) {
         report(at(input.label, record.line), "bytes that are not CP932 (Shift_JIS)");
-    }
-    if (!fields) {
-        dataError_ = true;
-        out_.writeRecord(record, {}, kMalformedRecord, columns);
+    } else {
+        const Rating rating = rater_->rate(fields);
+        const std::string_view refusal = rating.refusal();
+        const std::string_view index = refusal.empty() ? rating.result.displayText() : std::string_view{};
+        if (out_.writeRecord(record, index, refusal, columns) > 0) {
+            report(at(input.label, record.line), "characters that CP932 cannot hold, written as \"?\"");
+            dataError_ = true;
+        }
         return;
     }
-    const Rating rating = rater_->rate(*fields);
-    if (out_.writeRecord(record, rating.index, rating.refusal, columns) > 0) {
-        report(at(input.label, record.line), "characters that CP932 cannot hold, written as \"?\"");
-        dataError_ = true;
-    }
+    dataError_ = true;
+    out_.writeRecord(record, {}, kMalformedRecord, columns);
 }
 
 // The fields as the rater reads them: in UTF-8, converted from CP932 where a
 // field the rater reads (or, for a header, every field) holds more than
-// ASCII. Nothing when one does not convert.
-std::optional<std::span<const std::string_view>> RateRun::fieldsInUtf8(const csv::Record& record, const Input& input,
-                                                                       bool every) {
-    if (input.encoding == Encoding::Utf8) return std::span(record.fields);
+// ASCII. False when one does not convert.
+bool RateRun::fieldsInUtf8(const csv::Record& record, const Input& input, bool every,
+                           std::span<const std::string_view>& fields) {
+    if (input.encoding == Encoding::Utf8) {
+        fields = record.fields;
+        return true;
+    }
     if (!toUtf8_) toUtf8_ = std::make_unique<encoding::Converter>(Encoding::Cp932, Encoding::Utf8);
     utf8Fields_.assign(record.fields.begin(), record.fields.end());
     if (converted_.size() < utf8Fields_.size()) converted_.resize(utf8Fields_.size());
@@ -108,10 +113,11 @@ std::optional<std::span<const std::string_view>> RateRun::fieldsInUtf8(const csv
         const bool read = every || (i < rated_.size() && rated_[i]);
         if (!read || ascii(utf8Fields_[i])) continue;
         converted_[i].clear();
-        if (toUtf8_->convert(utf8Fields_[i], converted_[i])) return std::nullopt;
+        if (toUtf8_->convert(utf8Fields_[i], converted_[i])) return false;
         utf8Fields_[i] = converted_[i];
     }
-    return std::span<const std::string_view>(utf8Fields_);
+    fields = utf8Fields_;
+    return true;
 }
 
 void RateRun::startInput(Encoding e) {
@@ -128,8 +134,9 @@ bool RateRun::acceptHeader(const csv::Record& header, const csv::Reader& reader,
         return false;
     }
     if (!rater_) return adoptFirstHeader(header, reader, input);
-    const auto fields = fieldsInUtf8(header, input, true);
-    if (!fields || !std::equal(fields->begin(), fields->end(), header_.begin(), header_.end())) {
+    std::span<const std::string_view> fields;
+    if (!fieldsInUtf8(header, input, true, fields) ||
+        !std::equal(fields.begin(), fields.end(), header_.begin(), header_.end())) {
         report(at(input.label, header.line), "header differs from that of the first input; input skipped");
         return false;
     }
@@ -138,15 +145,15 @@ bool RateRun::acceptHeader(const csv::Record& header, const csv::Reader& reader,
 }
 
 bool RateRun::adoptFirstHeader(const csv::Record& header, const csv::Reader& reader, const Input& input) {
-    const auto fields = fieldsInUtf8(header, input, true);
-    if (!fields) {
+    std::span<const std::string_view> fields;
+    if (!fieldsInUtf8(header, input, true, fields)) {
         report(at(input.label, header.line), "bytes that are not CP932 (Shift_JIS) in the header; input skipped");
         return false;
     }
-    const HeaderCheck check = locateColumns(*fields);
+    const HeaderCheck check = locateColumns(fields);
     for (const std::string& p : check.problems) report(at(input.label, header.line), p);
     if (!check.problems.empty()) return false;
-    header_.assign(fields->begin(), fields->end());
+    header_.assign(fields.begin(), fields.end());
     rater_.emplace(check.positions, header_.size(), options_.windowFallback);
     results_ = {check.positions.find(Column::Index), check.positions.find(Column::Refusal)};
     rated_.assign(header_.size(), false);

@@ -42,8 +42,8 @@ private:
     void rateRecord(const csv::Record& record, const Input& input);
     bool acceptHeader(const csv::Record& header, const csv::Reader& reader, const Input& input);
     bool adoptFirstHeader(const csv::Record& header, const csv::Reader& reader, const Input& input);
-    std::optional<std::span<const std::string_view>> fieldsInUtf8(const csv::Record& record, const Input& input,
-                                                                  bool every);
+    bool fieldsInUtf8(const csv::Record& record, const Input& input, bool every,
+                      std::span<const std::string_view>& fields);
     void startInput(encoding::Encoding e);
 
     OutputSink& out_;

@@ -36,14 +36,28 @@ Course courseOf(const ColumnPositions& at, std::span<const std::string_view> fie
     return {names::SurfaceName::Unknown, {}};
 }
 
+// Most files give the table's own texts; those are looked for first, before
+// the names as published are read. The key's index, or -1: an int in a
+// register, where an optional built in memory and read back whole would
+// stall on its partial stores.
+template <class Key, std::size_t N>
+int tableKey(const std::array<std::string_view, N>& texts, std::string_view text,
+             std::optional<Key> (*published)(std::string_view) noexcept) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (text == texts[i]) return static_cast<int>(i);
+    }
+    const std::optional<Key> key = published(text);
+    return key ? static_cast<int>(*key) : -1;
+}
+
 }  // namespace
 
-Rating RecordRater::rate(std::span<const std::string_view> fields) {
-    if (fields.size() != width_) return {{}, kWrongFieldCount};
+Rating RecordRater::rate(std::span<const std::string_view> fields) const {
+    if (fields.size() != width_) return {.early = kWrongFieldCount};
     const auto field = [&](Column c) { return fields[positions_.of(c)]; };
     const Course course = courseOf(positions_, fields);
     if (course.surface != names::SurfaceName::Turf && course.surface != names::SurfaceName::Dirt) {
-        return {{}, kBadSurface};  // jump races have no standard-pace line either
+        return {.early = kBadSurface};  // jump races have no standard-pace line either
     }
 
     TimeParts time;
@@ -56,21 +70,28 @@ Rating RecordRater::rate(std::span<const std::string_view> fields) {
 
     const std::string_view venueField = field(Column::Venue);
     const std::string_view goingField = field(Column::Going);
-    const std::optional<Venue> venue = names::readVenue(venueField);
-    const std::optional<Going> going = names::readGoing(goingField);
-    result_ = calculateSpeedIndex(
-        RaceEntryView{.basyo = venue ? venueText(*venue) : venueField,
-                      .jyoutai = going ? goingText(*going) : goingField,
-                      .siba = course.surface == names::SurfaceName::Turf ? Surface::Turf : Surface::Dirt,
-                      .kyori = course.distance,
-                      .fun = time.fun,
-                      .byo = time.byo,
-                      .ss = time.ss});
-    // Decided only for records the engine rates: its own refusals come first.
-    if (const auto failure = result_.failure()) return {{}, refusalName(*failure)};
-    if (!windowFallback_ && !venue) return {{}, kVenueUnknown};
-    if (!windowFallback_ && !going) return {{}, kGoingUnknown};
-    return {result_.displayText(), {}};
+    const int venue = tableKey<Venue>(kVenueTexts, venueField, names::readVenue);
+    const int going = tableKey<Going>(kGoingTexts, goingField, names::readGoing);
+    return {calculateSpeedIndex(
+                RaceEntryView{.basyo = venue >= 0 ? kVenueTexts[static_cast<std::size_t>(venue)] : venueField,
+                              .jyoutai = going >= 0 ? kGoingTexts[static_cast<std::size_t>(going)] : goingField,
+                              .siba = course.surface == names::SurfaceName::Turf ? Surface::Turf : Surface::Dirt,
+                              .kyori = course.distance,
+                              .fun = time.fun,
+                              .byo = time.byo,
+                              .ss = time.ss}),
+            {},
+            venue >= 0 || windowFallback_,
+            going >= 0 || windowFallback_};
+}
+
+// Decided only for records the engine rates: its own refusals come first.
+std::string_view Rating::refusal() const noexcept {
+    if (!early.empty()) return early;
+    if (const auto failure = result.failure()) return refusalName(*failure);
+    if (!venueKnown) return kVenueUnknown;
+    if (!goingKnown) return kGoingUnknown;
+    return {};
 }
 
 }  // namespace kestrova::rate

@@ -10,9 +10,17 @@
 
 namespace kestrova::rate {
 
+// The engine's answer is kept whole, not copied out: it is made right where
+// the caller keeps the rating, so it is never read back from a copy the
+// engine has only just written. What the rater itself decides comes with it.
 struct Rating {
-    std::string_view index;    // the engine's display text, or empty
-    std::string_view refusal;  // empty when there is an index
+    SpeedIndexResult result{CalcFailure::VenueMissing};
+    std::string_view early;  // a refusal found before the engine was asked
+    bool venueKnown = true;  // a venue of the table's, or none asked for
+    bool goingKnown = true;
+
+    std::string_view refusal() const noexcept;  // empty when there is an index
+    std::string_view index() const noexcept { return refusal().empty() ? result.displayText() : std::string_view{}; }
 };
 
 class RecordRater {
@@ -24,14 +32,13 @@ public:
         : positions_(positions), width_(headerWidth), windowFallback_(windowFallback) {}
 
     // The fields, in UTF-8, go to the engine as the texts the window would be
-    // given for the same race. The rating's views stay valid until the next call.
-    Rating rate(std::span<const std::string_view> fields);
+    // given for the same race.
+    Rating rate(std::span<const std::string_view> fields) const;
 
 private:
     ColumnPositions positions_;
     std::size_t width_;
     bool windowFallback_;
-    SpeedIndexResult result_{CalcFailure::VenueMissing};
 };
 
 }  // namespace kestrova::rate
