@@ -62,8 +62,11 @@ for name in "${names[@]}"; do
   for round in $(seq "$rounds"); do
     for i in "${!programs[@]}"; do
       start=$EPOCHREALTIME
-      /usr/bin/time -v -o "$work/time.txt" taskset -c "$cpu" "${programs[$i]}" "$input" >"$work/out.csv"
+      status=0
+      /usr/bin/time -v -o "$work/time.txt" taskset -c "$cpu" "${programs[$i]}" "$input" >"$work/out.csv" \
+        2>"$work/err.txt" || status=$?
       end=$EPOCHREALTIME
+      [ "$status" = 0 ] || echo "run.sh: ${labels[$i]} on $name: exit status $status, $(head -c 200 "$work/err.txt")" >&2
       rss=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$work/time.txt")
       awk -v name="$name" -v label="${labels[$i]}" -v n="$records" -v bytes="$(stat -c %s "$input")" \
           -v round="$round" -v s="$start" -v e="$end" -v rss="$rss" -v out="$(stat -c %s "$work/out.csv")" \

@@ -5,6 +5,9 @@
 #include <cstring>
 
 namespace kestrova::csv {
+
+static_assert(Reader::kMaxRecordBytes == std::size_t{1} << 20, "the message for Malformation::TooLong names 1 MiB");
+
 namespace {
 
 // The bytes that end an unquoted field. A quote inside one is a character

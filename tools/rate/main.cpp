@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     app.add_flag("--window-fallback", options.windowFallback,
                  "rate a venue or going the table does not know on the window's fallback line, as the window does");
     app.set_version_flag("--version", std::string(kVersionText));
-    app.footer(std::string(kFooter));
+    app.footer(usageFooter());
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
