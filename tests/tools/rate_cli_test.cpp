@@ -196,7 +196,7 @@ TEST(RateCliInfo, HelpShowsUsageExampleAndCaptions) {
     const auto run = runProgram(callWith({"--help"}));
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    for (const char* part : {"Usage: kestrova-rate [OPTIONS] [FILE...]", "Example:", "開催地", "馬場状態", "芝・ダート",
+    for (const char* part : {"Usage: kestrova-rate [OPTIONS] [FILE...]", "Examples:", "開催地", "馬場状態", "芝・ダート",
                              "距離", "分", "秒", "1/100", "88.5", "コース", "タイム", "CP932",
                              "venue-unknown", "going-unknown", "longer than\n1 MiB", "--encoding", "--window-fallback"}) {
         EXPECT_NE(run.out.find(part), std::string::npos) << part;
