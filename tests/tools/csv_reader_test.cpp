@@ -28,9 +28,10 @@ struct Expected {
 
 // Copies a batch only once it is read whole, so that a record spoiled by a
 // later one of its batch shows.
-std::vector<Expected> readAll(std::string_view text, std::size_t piece, std::size_t capacity, std::size_t batch = 1) {
+std::vector<Expected> readAll(std::string_view text, std::size_t piece, std::size_t capacity, std::size_t batch = 1,
+                              std::size_t limit = Reader::kMaxRecordBytes) {
     MemorySource source(text, piece);
-    Reader reader(source, capacity);
+    Reader reader(source, capacity, limit);
     std::vector<Record> records(batch);
     std::vector<Expected> got;
     while (const std::size_t n = reader.nextBatch(records)) {
@@ -230,15 +231,29 @@ TEST(Reader, RecordOverTheLimitIsMalformedAndReadingResumes) {
         {{"last", "one"}, 6},
     };
     for (const std::size_t piece : {std::size_t{1}, std::size_t{7}, std::size_t{1000}}) {
-        MemorySource source(text, piece);
-        Reader reader(source, 8, limit);
-        std::vector<Expected> got;
-        Record r;
-        while (reader.next(r))
-            got.push_back(
-                {{r.fields.begin(), r.fields.end()}, r.line, r.malformation, r.malformation ? r.faultLine : 0});
-        SCOPED_TRACE(piece);
-        expectRecords(got, want);
+        for (const std::size_t batch : {std::size_t{1}, std::size_t{4}}) {
+            SCOPED_TRACE("piece " + std::to_string(piece) + ", batch " + std::to_string(batch));
+            expectRecords(readAll(text, piece, 8, batch, limit), want);
+        }
+    }
+}
+
+// Lines over the limit among short ones, read in pieces and batches of every
+// small size: the same records as when read whole, however the line ends of
+// the dropped rests fall.
+TEST(Reader, RecordsOverTheLimitAlikeHoweverRead) {
+    constexpr std::size_t limit = 24;
+    const std::string text = "京都,良,芝2000,2:00.3,a long tail of text\nab,c\n\"x\n" + std::string(30, 'y') +
+                             "\nshort\n" + std::string(25, 'z');
+    const auto whole = readAll(text, text.size() + 1, Reader::kDefaultCapacity, 1, limit);
+    for (std::size_t piece = 1; piece <= 12; ++piece) {
+        for (std::size_t capacity = 4; capacity <= 20; capacity += 4) {
+            for (std::size_t batch = 1; batch <= 6; ++batch) {
+                SCOPED_TRACE("piece " + std::to_string(piece) + ", capacity " + std::to_string(capacity) + ", batch " +
+                             std::to_string(batch));
+                expectRecords(readAll(text, piece, capacity, batch, limit), whole);
+            }
+        }
     }
 }
 

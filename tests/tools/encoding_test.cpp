@@ -37,6 +37,7 @@ const Utf8Case kUtf8Cases[] = {
     {"Surrogate", "\xED\xA0\x80"sv, 0, false},
     {"AboveMaximum", "\xF4\x90\x80\x80"sv, 0, false},
     {"CutOffAtEnd", "京\xE9\x83"sv, 3, true},
+    {"CutOffLeadAtEnd", "京,\xE3"sv, 4, true},
     {"CutOffBeforeAscii", "\xE9\x83,"sv, 0, false},
     {"Cp932Bytes", "\x8B\x9E\x93\x73"sv, 0, false},
     {"AsciiRunThenFault", "0123456789abcdef\xFF"sv, 16, false},

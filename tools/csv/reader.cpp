@@ -46,31 +46,34 @@ std::size_t Reader::nextBatch(std::span<Record> records) {
     scratch_.clear();
     std::size_t n = 0;
     while (n < records.size()) {
-        if (begin_ == end_ && (eof_ || n > 0)) break;
-        if (skipping_ && !skipRestOfLine()) {
-            if (n > 0) break;
-        } else if (begin_ < end_) {
-            const std::size_t mark = scratch_.size();
-            const std::size_t start = begin_;
-            const std::size_t line = line_;
-            if (parse(records[n]) == Step::Done) {
-                // Whole, but too long all the same; an unclosed quote runs to the end of input.
-                const bool open = records[n].malformation == Malformation::UnterminatedQuote;
-                if ((open ? end_ : begin_) - start > maxRecordBytes_) {
-                    begin_ = start;
-                    line_ = line;
-                    tooLong(records[n]);
-                }
-                ++n;
-                continue;
-            }
-            scratch_.resize(mark);  // drop what the unfinished attempt unescaped
-            if (end_ - begin_ > maxRecordBytes_) {
-                tooLong(records[n++]);
-                continue;
-            }
-            if (n > 0) break;
+        // Nothing may be refilled once a record of the batch has been read:
+        // a refill moves the bytes its views point into.
+        const bool skipped = !skipping_ || skipRestOfLine();
+        if (begin_ == end_ || !skipped) {
+            if (n > 0 || (eof_ && begin_ == end_)) break;
+            refill();
+            continue;
         }
+        const std::size_t mark = scratch_.size();
+        const std::size_t start = begin_;
+        const std::size_t line = line_;
+        if (parse(records[n]) == Step::Done) {
+            // Whole, but too long all the same; an unclosed quote runs to the end of input.
+            const bool open = records[n].malformation == Malformation::UnterminatedQuote;
+            if ((open ? end_ : begin_) - start > maxRecordBytes_) {
+                begin_ = start;
+                line_ = line;
+                tooLong(records[n]);
+            }
+            ++n;
+            continue;
+        }
+        scratch_.resize(mark);  // drop what the unfinished attempt unescaped
+        if (end_ - begin_ > maxRecordBytes_) {
+            tooLong(records[n++]);
+            continue;
+        }
+        if (n > 0) break;
         refill();
     }
     return n;

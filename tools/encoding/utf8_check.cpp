@@ -109,7 +109,7 @@ Utf8Scan scanUtf8(std::string_view text) noexcept {
                 ++i;
                 continue;
             }
-            const int n = plainThreeBytes(p + i) && i + 3 <= size ? 3 : sequenceAt(p + i, size - i);
+            const int n = i + 3 <= size && plainThreeBytes(p + i) ? 3 : sequenceAt(p + i, size - i);
             if (n <= 0) return {i, n < 0};
             i += static_cast<std::size_t>(n);
         }
