@@ -14,7 +14,7 @@ namespace {
 
 using Read = std::function<std::size_t(std::span<char>)>;
 
-constexpr std::size_t kPiece = std::size_t{1} << 20;
+constexpr std::size_t kPiece = std::size_t{1} << 18;  // as much as the CSV reader holds at first
 constexpr std::size_t kNoFault = static_cast<std::size_t>(-1);
 
 // Gives the offset of the first byte that is not part of valid UTF-8, or kNoFault.

@@ -51,34 +51,47 @@ bool plainThreeBytes(const unsigned char* p) noexcept {
 
 #if defined(__SSE2__)
 
-std::uint32_t maskOf(__m128i bytes) noexcept {
+std::uint64_t maskOf(__m128i bytes) noexcept {
     return static_cast<std::uint32_t>(_mm_movemask_epi8(bytes));
 }
 
-// Checks 16 bytes a step for as long as every byte above ASCII belongs to a
+struct ByteKinds {
+    std::uint64_t high = 0;          // above ASCII
+    std::uint64_t lead = 0;          // E1..EC, EE, EF
+    std::uint64_t continuation = 0;  // 80..BF
+};
+
+// The kinds of the 16 bytes at p, one bit a byte. E0 and ED take narrower
+// second bytes, so they count as no lead here: the byte-wise check takes them.
+ByteKinds kindsOf(const unsigned char* p) noexcept {
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i e0 = _mm_set1_epi8(static_cast<char>(0xE0));
+    const __m128i three = _mm_cmpeq_epi8(_mm_and_si128(b, _mm_set1_epi8(static_cast<char>(0xF0))), e0);
+    const __m128i narrow =
+        _mm_or_si128(_mm_cmpeq_epi8(b, e0), _mm_cmpeq_epi8(b, _mm_set1_epi8(static_cast<char>(0xED))));
+    const __m128i continuation = _mm_cmpeq_epi8(_mm_and_si128(b, _mm_set1_epi8(static_cast<char>(0xC0))),
+                                                _mm_set1_epi8(static_cast<char>(0x80)));
+    return {maskOf(b), maskOf(_mm_andnot_si128(narrow, three)), maskOf(continuation)};
+}
+
+// Checks 32 bytes a step for as long as every byte above ASCII belongs to a
 // three-byte sequence led by E1..EC or EE..EF, as in Japanese text: each
 // continuation byte must stand one or two places after a lead, and nothing
 // else may be above ASCII. Gives where that stops holding, at the start of a
 // character; the bytes before it are valid.
 std::size_t scanThreeByteBlocks(const unsigned char* p, std::size_t size) noexcept {
-    const __m128i top4 = _mm_set1_epi8(static_cast<char>(0xF0));
-    const __m128i top2 = _mm_set1_epi8(static_cast<char>(0xC0));
-    const __m128i e0 = _mm_set1_epi8(static_cast<char>(0xE0));
-    const __m128i ed = _mm_set1_epi8(static_cast<char>(0xED));
-    const __m128i x80 = _mm_set1_epi8(static_cast<char>(0x80));
     std::size_t i = 0;
-    std::uint32_t carried = 0;  // continuation bytes that leads of the last block call for here
-    for (; i + 16 <= size; i += 16) {
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        const std::uint32_t high = maskOf(b);
-        if ((high | carried) == 0) continue;
-        // E0 and ED take narrower second bytes: left to the byte-wise check.
-        const std::uint32_t lead = maskOf(_mm_cmpeq_epi8(_mm_and_si128(b, top4), e0)) &
-                                   ~maskOf(_mm_or_si128(_mm_cmpeq_epi8(b, e0), _mm_cmpeq_epi8(b, ed)));
-        const std::uint32_t continuation = maskOf(_mm_cmpeq_epi8(_mm_and_si128(b, top2), x80));
-        const std::uint32_t wanted = (lead << 1) | (lead << 2) | carried;
-        if ((wanted & 0xFFFF) != continuation || (lead | continuation) != high) break;
-        carried = wanted >> 16;
+    std::uint64_t carried = 0;  // continuation bytes that leads of the last block call for here
+    for (; i + 32 <= size; i += 32) {
+        const ByteKinds low = kindsOf(p + i);
+        const ByteKinds high = kindsOf(p + i + 16);
+        const std::uint64_t above = low.high | (high.high << 16);
+        if ((above | carried) == 0) continue;
+        const std::uint64_t lead = low.lead | (high.lead << 16);
+        const std::uint64_t continuation = low.continuation | (high.continuation << 16);
+        const std::uint64_t wanted = (lead << 1) | (lead << 2) | carried;
+        if ((wanted & 0xFFFFFFFF) != continuation || (lead | continuation) != above) break;
+        carried = wanted >> 32;
     }
     if (carried & 2) return i - 1;  // a lead in the last byte of the last block
     if (carried & 1) return i - 2;  // in the byte before

@@ -97,15 +97,7 @@ void RateRun::rateRecord(const csv::Record& record, const Input& input) {
     out_.writeRecord(record, {}, kMalformedRecord, columns);
 }
 
-// The fields as the rater reads them: in UTF-8, converted from CP932 where a
-// field the rater reads (or, for a header, every field) holds more than
-// ASCII. False when one does not convert.
-bool RateRun::fieldsInUtf8(const csv::Record& record, const Input& input, bool every,
-                           std::span<const std::string_view>& fields) {
-    if (input.encoding == Encoding::Utf8) {
-        fields = record.fields;
-        return true;
-    }
+bool RateRun::convertFields(const csv::Record& record, bool every, std::span<const std::string_view>& fields) {
     if (!toUtf8_) toUtf8_ = std::make_unique<encoding::Converter>(Encoding::Cp932, Encoding::Utf8);
     utf8Fields_.assign(record.fields.begin(), record.fields.end());
     if (converted_.size() < utf8Fields_.size()) converted_.resize(utf8Fields_.size());

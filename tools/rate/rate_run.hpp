@@ -42,8 +42,18 @@ private:
     void rateRecord(const csv::Record& record, const Input& input);
     bool acceptHeader(const csv::Record& header, const csv::Reader& reader, const Input& input);
     bool adoptFirstHeader(const csv::Record& header, const csv::Reader& reader, const Input& input);
+    // The fields as the rater reads them: in UTF-8, converted from CP932 where
+    // a field the rater reads (or, for a header, every field) holds more than
+    // ASCII. False when one does not convert.
     bool fieldsInUtf8(const csv::Record& record, const Input& input, bool every,
-                      std::span<const std::string_view>& fields);
+                      std::span<const std::string_view>& fields) {
+        if (input.encoding == encoding::Encoding::Utf8) {
+            fields = record.fields;
+            return true;
+        }
+        return convertFields(record, every, fields);
+    }
+    bool convertFields(const csv::Record& record, bool every, std::span<const std::string_view>& fields);
     void startInput(encoding::Encoding e);
 
     OutputSink& out_;

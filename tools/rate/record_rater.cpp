@@ -85,13 +85,4 @@ Rating RecordRater::rate(std::span<const std::string_view> fields) const {
             going >= 0 || windowFallback_};
 }
 
-// Decided only for records the engine rates: its own refusals come first.
-std::string_view Rating::refusal() const noexcept {
-    if (!early.empty()) return early;
-    if (const auto failure = result.failure()) return refusalName(*failure);
-    if (!venueKnown) return kVenueUnknown;
-    if (!goingKnown) return kGoingUnknown;
-    return {};
-}
-
 }  // namespace kestrova::rate

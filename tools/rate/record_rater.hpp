@@ -7,6 +7,7 @@
 
 #include "kestrova/speed_index.hpp"
 #include "rate/columns.hpp"
+#include "rate/refusal.hpp"
 
 namespace kestrova::rate {
 
@@ -19,7 +20,15 @@ struct Rating {
     bool venueKnown = true;  // a venue of the table's, or none asked for
     bool goingKnown = true;
 
-    std::string_view refusal() const noexcept;  // empty when there is an index
+    // Empty when there is an index. Decided only for records the engine
+    // rates: its own refusals come first.
+    std::string_view refusal() const noexcept {
+        if (!early.empty()) return early;
+        if (const auto failure = result.failure()) return refusalName(*failure);
+        if (!venueKnown) return kVenueUnknown;
+        if (!goingKnown) return kGoingUnknown;
+        return {};
+    }
     std::string_view index() const noexcept { return refusal().empty() ? result.displayText() : std::string_view{}; }
 };
 
