@@ -56,6 +56,18 @@ const CliCase kCases[] = {
      "excel_then_utf8.expected",
      messages({"more_excel.csv:2: characters that CP932 cannot hold, written as \"?\""}),
      65},
+    {"Cp932FileWithAStrayByteIsSkippedWhole",
+     {"cp932_bad_byte.csv"},
+     "",
+     "",
+     messages({"cp932_bad_byte.csv:3: bytes that are neither UTF-8 nor CP932 (Shift_JIS); input skipped"}),
+     65},
+    {"ForcedCp932RefusesOnlyTheRecordWithTheStrayByte",
+     {"--encoding", "cp932", "cp932_bad_byte.csv"},
+     "",
+     "cp932_bad_byte_forced.expected",
+     messages({"cp932_bad_byte.csv:3: bytes that are not CP932 (Shift_JIS)"}),
+     65},
     {"Cp932ConvertedForUtf8Output", {"more_excel.csv", "excel_cp932.csv"}, "", "utf8_then_excel.expected", "", 0},
     {"CourseAndTimeExportWithMark", {"export_course_time.csv"}, "", "export_course_time.expected", "", 0},
     {"EnglishNamesAndTerms", {"english_export.csv"}, "", "english_export.expected", "", 0},
@@ -196,9 +208,10 @@ TEST(RateCliInfo, HelpShowsUsageExampleAndCaptions) {
     const auto run = runProgram(callWith({"--help"}));
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    for (const char* part : {"Usage: kestrova-rate [OPTIONS] [FILE...]", "Examples:", "開催地", "馬場状態", "芝・ダート",
-                             "距離", "分", "秒", "1/100", "88.5", "コース", "タイム", "CP932",
-                             "venue-unknown", "going-unknown", "longer than\n1 MiB", "--encoding", "--window-fallback"}) {
+    for (const char* part :
+         {"Usage: kestrova-rate [OPTIONS] [FILE...]", "Examples:", "開催地", "馬場状態", "芝・ダート", "距離", "分",
+          "秒", "1/100", "88.5", "コース", "タイム", "CP932", "venue-unknown", "going-unknown", "longer than\n1 MiB",
+          "--encoding", "--window-fallback"}) {
         EXPECT_NE(run.out.find(part), std::string::npos) << part;
     }
 }
