@@ -113,36 +113,28 @@ void Reader::refill() {
 Reader::Step Reader::parse(Record& record) {
     record.fields.clear();
     record.malformation.reset();
+    const char* data = buffer_.data();
     std::size_t at = begin_;
     bool anyQuoted = false;  // only a quoted field can hold a line break or a quote
     for (bool recordEnds = false; !recordEnds;) {
-        const bool quoted = at < end_ && buffer_[at] == '"';
-        anyQuoted = anyQuoted || quoted;
-        const Step step = quoted ? parseQuoted(at, recordEnds, record) : parseUnquoted(at, recordEnds, record);
-        if (step == Step::NeedMore || record.malformation) return step;
+        if (at < end_ && data[at] == '"') {
+            anyQuoted = true;
+            const Step step = parseQuoted(at, recordEnds, record);
+            if (step == Step::NeedMore || record.malformation) return step;
+            continue;
+        }
+        // An unquoted field, up to its comma or line feed; the common case,
+        // so it is split here rather than in a call of its own.
+        std::size_t j = at;
+        while (j < end_ && !kStopsUnquoted[static_cast<unsigned char>(data[j])]) ++j;
+        if (j == end_ && !eof_) return Step::NeedMore;
+        std::size_t size = j - at;
+        recordEnds = j == end_ || data[j] == '\n';
+        if (j < end_ && recordEnds && size > 0 && data[j - 1] == '\r') --size;  // CRLF ends the record
+        record.fields.emplace_back(data + at, size);
+        at = j == end_ ? j : j + 1;
     }
     finish(record, at, anyQuoted);
-    return Step::Done;
-}
-
-Reader::Step Reader::parseUnquoted(std::size_t& at, bool& recordEnds, Record& record) {
-    const char* data = buffer_.data();
-    std::size_t j = at;
-    while (j < end_ && !kStopsUnquoted[static_cast<unsigned char>(data[j])]) ++j;
-    if (j == end_) {
-        if (!eof_) return Step::NeedMore;
-        record.fields.emplace_back(data + at, j - at);
-        at = j;
-        recordEnds = true;
-        return Step::Done;
-    }
-    std::size_t size = j - at;
-    if (data[j] == '\n') {
-        recordEnds = true;
-        if (size > 0 && data[j - 1] == '\r') --size;  // CRLF ends the record
-    }
-    record.fields.emplace_back(data + at, size);
-    at = j + 1;
     return Step::Done;
 }
 

@@ -42,7 +42,6 @@ private:
 
     Step parse(Record& record);
     Step parseQuoted(std::size_t& at, bool& recordEnds, Record& record);
-    Step parseUnquoted(std::size_t& at, bool& recordEnds, Record& record);
     Step fault(std::size_t at, Malformation kind, Record& record);
     void tooLong(Record& record);
     bool skipRestOfLine();
