@@ -2,13 +2,14 @@
 #include <QApplication>
 #include <QGuiApplication>
 
+#include "kestrova/version.hpp"
 #include "main_window.hpp"
 #include "toolkit.hpp"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrova"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QApplication::setApplicationVersion(QString::fromUtf8(kestrova::kVersion.data(), kestrova::kVersion.size()));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kestrova.Kestrova"));
     kestrova::window::installFontSubstitutions();
     kestrova::window::setProgramIcon();

@@ -15,8 +15,9 @@ endif()
 # a packager adds: no fused multiply-add, no x87 excess precision, no fast-math.
 function(kestrova_strict_fp target)
   target_compile_options(${target} PRIVATE -ffp-contract=off -fno-fast-math)
-  if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(i.86|x86)$" OR
-     (CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64)$" AND CMAKE_SIZEOF_VOID_P EQUAL 4))
+  # Emscripten calls its target x86, but WebAssembly has no x87 to avoid.
+  if(NOT EMSCRIPTEN AND (CMAKE_SYSTEM_PROCESSOR MATCHES "^(i.86|x86)$" OR
+     (CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64)$" AND CMAKE_SIZEOF_VOID_P EQUAL 4)))
     target_compile_options(${target} PRIVATE -msse2 -mfpmath=sse)
   endif()
 endfunction()

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "kestrova/speed_index.hpp"
+#include "kestrova/version.hpp"
 #include "toolkit.hpp"
 
 namespace kestrova::window {
@@ -70,8 +71,12 @@ void coment4_sub(Toolkit& toolkit) {
     showError(toolkit, "そのタイムはおかしくない？");
 }
 
+std::string versionPrompt() {
+    return "Kestrova　スピード指数計算\r\n\r\n　Ver " + std::string(kRelease) + "\r\n  Freeware";
+}
+
 void vol_Click(Toolkit& toolkit) {
-    toolkit.showMessage({.title = std::string(kVersionTitle), .prompt = std::string(kVersionPrompt)});
+    toolkit.showMessage({.title = std::string(kVersionTitle), .prompt = versionPrompt()});
 }
 
 }  // namespace kestrova::window

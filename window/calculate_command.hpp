@@ -1,6 +1,7 @@
 // What the window does when asked for an index or for its version.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace kestrova::window {
@@ -9,8 +10,9 @@ class Toolkit;
 
 inline constexpr std::string_view kErrorTitle = "エラーだ！";
 inline constexpr std::string_view kVersionTitle = "バージョン情報";
-// Four lines joined by CR LF, the second empty, no break after the last.
-inline constexpr std::string_view kVersionPrompt = "Kestrova　スピード指数計算\r\n\r\n　Ver 1.0\r\n  Freeware";
+// Four lines joined by CR LF, the second empty, no break after the last;
+// the third names the release ("　Ver 1.0").
+std::string versionPrompt();
 
 // Reads the seven inputs, rates them once, and writes Text5 or shows the
 // box of the first failed test.

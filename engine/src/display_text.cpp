@@ -5,8 +5,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <version>
 
 namespace kestrova {
 namespace {
@@ -28,12 +30,27 @@ void dropTrailingZeros(Rounded& r) {
     while (r.count > 1 && r.digits[static_cast<std::size_t>(r.count - 1)] == '0') --r.count;
 }
 
-// Correct for every double: to_chars rounds from the exact binary value.
+using ScientificText = std::array<char, 32>;  // "-d.dddddddddddddde+XXX"
+
+#if defined(__cpp_lib_to_chars)
+const char* writeScientific(ScientificText& out, double v) {
+    return std::to_chars(out.data(), out.data() + out.size(), v, std::chars_format::scientific, kSignificantDigits - 1)
+        .ptr;
+}
+#else
+// Standard libraries without to_chars for double (libc++ before 14, as in
+// WebAssembly builds): a C library's printf that rounds from the exact binary
+// value writes the same digits.
+const char* writeScientific(ScientificText& out, double v) {
+    const int n = std::snprintf(out.data(), out.size(), "%.*e", kSignificantDigits - 1, v);
+    return out.data() + n;
+}
+#endif
+
+// Correct for every double: the digits are rounded from the exact binary value.
 Rounded roundExactly(double v) {
-    std::array<char, 32> sci{};  // "-d.dddddddddddddde+XXX"
-    const auto end =
-        std::to_chars(sci.data(), sci.data() + sci.size(), v, std::chars_format::scientific, kSignificantDigits - 1)
-            .ptr;
+    ScientificText sci{};
+    const char* const end = writeScientific(sci, v);
     Rounded r;
     const char* p = sci.data();
     r.negative = (*p == '-');

@@ -2,9 +2,12 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <system_error>
+#include <version>
 
 #include "full_width.hpp"
 
@@ -68,6 +71,7 @@ std::optional<std::size_t> toPlainForm(char* s, std::size_t size, std::string_vi
     return w;
 }
 
+#if defined(__cpp_lib_to_chars)
 // from_chars reports both overflow and underflow as out of range; only a
 // value of 1 or more in magnitude can overflow.
 bool overflows(std::string_view plain) {
@@ -88,6 +92,19 @@ std::optional<double> readPlain(std::string_view plain) {
     if (ec != std::errc{} || end != plain.data() + plain.size()) return std::nullopt;
     return value;
 }
+#else
+// Standard libraries without from_chars for double (libc++ before 14, as in
+// WebAssembly builds): strtod of a C library that rounds correctly, in the C
+// locale, reads the plain form to the same double. Subnormals stay, as above;
+// only an overflow, which strtod gives as infinity, is no number.
+std::optional<double> readPlain(std::string_view plain) {
+    const std::string terminated(plain);
+    char* end = nullptr;
+    const double value = std::strtod(terminated.c_str(), &end);
+    if (end != terminated.c_str() + terminated.size() || std::isinf(value)) return std::nullopt;
+    return value;
+}
+#endif
 
 std::optional<double> readInBuffer(std::string_view text, std::string_view sep, char* buffer) {
     const std::size_t folded = fold(text, buffer);

@@ -95,6 +95,19 @@ INSTANTIATE_TEST_SUITE_P(
              std::nullopt}),
     CaseName{});
 
+// Digit runs past what a 64-bit integer holds must keep their true value; a
+// reader that wrapped would turn 2^64 into 0 and accept it as a time.
+INSTANTIATE_TEST_SUITE_P(
+    LongDigitRuns, NumberText,
+    ::testing::Values(Text{"sixteen_digits_ties_to_even", "9007199254740993", 9007199254740992.0},
+                      Text{"nineteen_digits", "9999999999999999999", 1e19},
+                      Text{"two_to_the_64th", "18446744073709551616", 18446744073709551616.0},
+                      Text{"just_past_two_to_the_64th", "18446744073709551650", 18446744073709551616.0},
+                      Text{"twenty_nines", "99999999999999999999", 1e20},
+                      Text{"twenty_three_digits", "12345678901234567890123", 1.2345678901234568e22},
+                      Text{"long_run_with_fraction", "18446744073709551616.5", 18446744073709551616.0}),
+    CaseName{});
+
 INSTANTIATE_TEST_SUITE_P(OtherSeparators, NumberText,
                          ::testing::Values(Text{"comma", "88,5", 88.5, ","},
                                            Text{"arabic_decimal_separator", "88\u066B5", 88.5, "\u066B"},

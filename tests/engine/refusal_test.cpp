@@ -56,16 +56,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     TimeBounds, RefusedEntry,
-    ::testing::Values(Refusal{"six_minutes", {"京都", "良", T, "1600", "6", "0", "0"}, F::TimeOutOfRange},
-                      Refusal{
-                          "just_over_five_minutes", {"京都", "良", T, "1600", "5.0001", "0", "0"}, F::TimeOutOfRange},
-                      Refusal{"negative_minutes", {"京都", "良", T, "1600", "-1", "0", "0"}, F::TimeOutOfRange},
-                      Refusal{"sixty_seconds", {"京都", "良", T, "1600", "1", "60", "0"}, F::TimeOutOfRange},
-                      Refusal{"negative_seconds", {"京都", "良", T, "1600", "1", "-1", "0"}, F::TimeOutOfRange},
-                      Refusal{"just_over_59_seconds", {"京都", "良", T, "1600", "1", "59.5", "0"}, F::TimeOutOfRange},
-                      Refusal{"ten_tenths", {"京都", "良", T, "1600", "1", "30", "10"}, F::TimeOutOfRange},
-                      Refusal{"negative_tenths", {"京都", "良", T, "1600", "1", "30", "-0.1"}, F::TimeOutOfRange},
-                      Refusal{"full_width_sixty", {"京都", "良", T, "1600", "1", "６０", "0"}, F::TimeOutOfRange}),
+    ::testing::Values(
+        Refusal{"six_minutes", {"京都", "良", T, "1600", "6", "0", "0"}, F::TimeOutOfRange},
+        Refusal{"just_over_five_minutes", {"京都", "良", T, "1600", "5.0001", "0", "0"}, F::TimeOutOfRange},
+        Refusal{"negative_minutes", {"京都", "良", T, "1600", "-1", "0", "0"}, F::TimeOutOfRange},
+        Refusal{"sixty_seconds", {"京都", "良", T, "1600", "1", "60", "0"}, F::TimeOutOfRange},
+        Refusal{"negative_seconds", {"京都", "良", T, "1600", "1", "-1", "0"}, F::TimeOutOfRange},
+        Refusal{"just_over_59_seconds", {"京都", "良", T, "1600", "1", "59.5", "0"}, F::TimeOutOfRange},
+        Refusal{"ten_tenths", {"京都", "良", T, "1600", "1", "30", "10"}, F::TimeOutOfRange},
+        Refusal{"negative_tenths", {"京都", "良", T, "1600", "1", "30", "-0.1"}, F::TimeOutOfRange},
+        Refusal{"full_width_sixty", {"京都", "良", T, "1600", "1", "６０", "0"}, F::TimeOutOfRange},
+        // 2^64 and just past it: a reader that wrapped would see 0 and 34.
+        Refusal{
+            "minutes_two_to_the_64th", {"京都", "良", T, "1600", "18446744073709551616", "0", "0"}, F::TimeOutOfRange},
+        Refusal{"seconds_past_two_to_the_64th",
+                {"京都", "良", T, "1600", "1", "18446744073709551650", "0"},
+                F::TimeOutOfRange},
+        Refusal{
+            "tenths_twenty_digits", {"京都", "良", T, "1600", "1", "30", "10000000000000000003"}, F::TimeOutOfRange}),
     CaseName{});
 
 INSTANTIATE_TEST_SUITE_P(

@@ -140,6 +140,24 @@ case_rate() {
   [[ "$out" == "$expected" ]] || fail "one record rated as:"$'\n'"$out"$'\n'"expected:"$'\n'"$expected"
 }
 
+# Every place that states the version takes it from the one project version.
+case_version() {
+  local deb page title
+  deb=$(the_deb) || exit 1
+  [[ "$(dpkg-deb -f "$deb" Version)" == "${PKG_VERSION:?}-"* ]] ||
+    fail "the package's version $(dpkg-deb -f "$deb" Version) is not $PKG_VERSION"
+  for program in "$ROOT"/usr/bin/kestrova-*; do
+    [[ "$("$program" --version)" == "$(basename "$program") $PKG_VERSION" ]] ||
+      fail "$program --version says: $("$program" --version)"
+  done
+  for page in "$ROOT"/usr/share/man/man1/*.1.gz; do
+    title=$(zcat "$page" | grep -m1 '^\.TH')
+    [[ "$title" == *"\"Kestrova $PKG_VERSION\""* ]] || fail "$(basename "$page") names another version: $title"
+  done
+  grep -q "<release version=\"${PKG_VERSION%.*}\"" "$ROOT/usr/share/metainfo/$APP_ID.metainfo.xml" ||
+    fail "the metainfo announces another release than ${PKG_VERSION%.*}"
+}
+
 case_window_offscreen() {
   local log="$PKG_WORK_DIR/window-offscreen.log"
   QT_QPA_PLATFORM=offscreen "$ROOT/usr/bin/kestrova" >"$log" 2>&1 &
@@ -222,6 +240,7 @@ case "${1:-}" in
   metainfo) case_metainfo ;;
   icons) case_icons ;;
   rate) case_rate ;;
+  version) case_version ;;
   window-offscreen) case_window_offscreen ;;
   window-x11-class) case_window_x11_class ;;
   hardening-kestrova) case_hardening kestrova ;;

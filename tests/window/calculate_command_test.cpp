@@ -23,7 +23,9 @@ const QString kNoVenue = QStringLiteral("えっ\uFF01\uFF1Fそれどこの開催
 const QString kNoGoing = QStringLiteral("なんだぁ\u3002その馬場状態は\uFF1F");
 const QString kNoDistance = QStringLiteral("しっかりと距離の入力をおねがい\uFF01");
 const QString kBadTime = QStringLiteral("そのタイムはおかしくない\uFF1F");
-const QString kVersionText = QStringLiteral("Kestrova\u3000スピード指数計算\r\n\r\n\u3000Ver 1.0\r\n  Freeware");
+// The release is the project's, major and minor: "　Ver 1.0" for 1.0.0.
+const QString kVersionText = QStringLiteral("Kestrova\u3000スピード指数計算\r\n\r\n\u3000Ver ") +
+                             QStringLiteral(KESTROVA_TEST_RELEASE) + QStringLiteral("\r\n  Freeware");
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "encoding/encoding.hpp"
+#include "kestrova/version.hpp"
 #include "rate/diagnostics.hpp"
 #include "rate/exit_status.hpp"
 #include "rate/file_source.hpp"
@@ -47,7 +48,7 @@ int main(int argc, char** argv) {
         });
     app.add_flag("--window-fallback", options.windowFallback,
                  "rate a venue or going the table does not know on the window's fallback line, as the window does");
-    app.set_version_flag("--version", std::string(kVersionText));
+    app.set_version_flag("--version", "kestrova-rate " + std::string(kestrova::kVersion));
     app.footer(usageFooter());
     try {
         app.parse(argc, argv);

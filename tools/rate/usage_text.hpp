@@ -8,8 +8,6 @@
 
 namespace kestrova::rate {
 
-inline constexpr std::string_view kVersionText = "kestrova-rate " KESTROVA_VERSION;
-
 inline constexpr std::string_view kDescription =
     "Rates the time of every race in CSV input on the speed index and writes\n"
     "each record with two more columns: index and refusal.";

@@ -1,0 +1,95 @@
+// What the page tests share: the site's server, the system Chromium driven
+// through puppeteer-core, and a list of named checks that all run and are
+// reported together.
+import { spawn } from 'node:child_process';
+import { createRequire } from 'node:module';
+import { join } from 'node:path';
+import { execFileSync } from 'node:child_process';
+
+export const site = process.env.KESTROVA_SITE_DIR;
+export const sourceDir = process.env.KESTROVA_SOURCE_DIR;
+export const outputDir = process.env.KESTROVA_OUTPUT_DIR;
+const modules = process.env.KESTROVA_NODE_MODULES;
+
+for (const [name, value] of Object.entries({ site, sourceDir, outputDir, modules })) {
+  if (!value) {
+    console.error(`${name} is not set; run the page tests through scripts/test-web`);
+    process.exit(1);
+  }
+}
+
+const require = createRequire(join(modules, 'package.json'));
+export const puppeteer = require('puppeteer-core');
+export const modulesDir = modules;
+
+export function chromiumPath() {
+  return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
+}
+
+// Chromium's sandbox cannot start as root; everyone else keeps it.
+export function chromiumFlags() {
+  return process.getuid?.() === 0 ? ['--no-sandbox'] : [];
+}
+
+export async function launch(extraArgs = []) {
+  return puppeteer.launch({
+    executablePath: chromiumPath(),
+    headless: true,
+    args: [...chromiumFlags(), ...extraArgs],
+  });
+}
+
+// scripts/serve-web on a free port; resolves to {url, stop()}.
+export function serve() {
+  return new Promise((resolve, reject) => {
+    const child = spawn(join(sourceDir, 'scripts', 'serve-web'), ['--port', '0', '--quiet', '--dir', site], {
+      stdio: ['ignore', 'pipe', 'inherit'],
+    });
+    let seen = '';
+    child.stdout.on('data', (chunk) => {
+      seen += chunk;
+      const m = /(http:\/\/127\.0\.0\.1:\d+\/)/.exec(seen);
+      if (m) {
+        child.stdout.removeAllListeners('data');
+        resolve({
+          url: m[1],
+          stop: () =>
+            new Promise((done) => {
+              child.once('exit', done);
+              child.kill('SIGTERM');
+            }),
+        });
+      }
+    });
+    child.once('exit', (code) => reject(new Error(`serve-web ended with ${code} before serving`)));
+  });
+}
+
+const results = [];
+
+export async function check(name, body) {
+  try {
+    await body();
+    results.push({ name, ok: true });
+    console.log(`ok   ${name}`);
+  } catch (e) {
+    results.push({ name, ok: false });
+    console.log(`FAIL ${name}\n     ${String(e?.stack ?? e).split('\n').slice(0, 4).join('\n     ')}`);
+  }
+}
+
+export function finish() {
+  const failed = results.filter((r) => !r.ok);
+  console.log(`${results.length - failed.length} of ${results.length} checks passed`);
+  process.exit(failed.length === 0 && results.length > 0 ? 0 : 1);
+}
+
+export function equal(actual, expected, what) {
+  const a = JSON.stringify(actual);
+  const e = JSON.stringify(expected);
+  if (a !== e) throw new Error(`${what}: got ${a}, expected ${e}`);
+}
+
+export function ok(condition, what) {
+  if (!condition) throw new Error(what);
+}
