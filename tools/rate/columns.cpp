@@ -18,8 +18,10 @@ std::optional<Column> columnNamed(std::string_view text) {
 
 std::string quotedName(Column c) {
     const ColumnName& n = nameOf(c);
-    std::string s = "\"" + std::string(n.english) + "\"";
-    if (!n.japanese[0].empty()) s += " (\"" + std::string(n.japanese[0]) + "\")";
+    // Appended piece by piece: GCC 12 warns falsely of overlap in "\"" + text.
+    std::string s = "\"";
+    s.append(n.english).append("\"");
+    if (!n.japanese[0].empty()) s.append(" (\"").append(n.japanese[0]).append("\")");
     return s;
 }
 
