@@ -1,39 +1,93 @@
 #!/bin/bash
-# Times kestrova-rate on generated race histories of 1 and 4 million records,
-# output to a file, with /usr/bin/time -v for the peak resident set size.
-# A third file, with distances to the metre, has hardly a repeated record and
-# shows the rate when no remembered answer helps.
-# Usage: bench/rate/run.sh PATH/TO/kestrova-rate [RESULTS-FILE]
-# KESTROVA_BENCH_CPU picks the core (default 0).
+# Times kestrova-rate builds side by side on generated race histories, output
+# to a file, with /usr/bin/time -v for the peak resident set size. The builds
+# take turns within each round, so a drift of the machine's speed falls on
+# all of them alike.
+#
+# Usage: bench/rate/run.sh [-r ROUNDS] [-f INPUTS] [-o RESULTS-FILE] [LABEL=]PROGRAM...
+#   -r  rounds (default 3)
+#   -f  comma-separated inputs (default realistic-1M,realistic-4M,any-distance-1M):
+#         realistic-1M, realistic-4M  race histories as they repeat
+#         any-distance-1M             distances to the metre, hardly a repeat
+#         cp932-1M                    realistic-1M saved as CP932
+#         course-time-1M              realistic-1M with course and time columns
+#   -o  results file (default rate-bench-results.txt)
+# KESTROVA_BENCH_CPU picks the core (default 0). The summary gives the median
+# records per second of each build and its ratio to the first build's.
 set -euo pipefail
 
-rate=${1:?usage: run.sh PATH/TO/kestrova-rate [RESULTS-FILE]}
-results=${2:-rate-bench-results.txt}
+rounds=3
+inputs=realistic-1M,realistic-4M,any-distance-1M
+results=rate-bench-results.txt
+while getopts "r:f:o:" opt; do
+  case $opt in
+    r) rounds=$OPTARG ;;
+    f) inputs=$OPTARG ;;
+    o) results=$OPTARG ;;
+    *) exit 64 ;;
+  esac
+done
+shift $((OPTIND - 1))
+[ $# -gt 0 ] || { echo "usage: run.sh [-r ROUNDS] [-f INPUTS] [-o RESULTS] [LABEL=]PROGRAM..." >&2; exit 64; }
+
 cpu=${KESTROVA_BENCH_CPU:-0}  # one core, so the figure is per core
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-measure() {  # name records generator-options...
-  local name=$1 n=$2
-  shift 2
-  local input="$work/$name.csv"
-  python3 "$here/generate_races.py" "$n" "$@" >"$input"
-  cat "$input" >/dev/null  # into the page cache, so no run is timed on the disk
-  for run in 1 2 3; do
-    local start=$EPOCHREALTIME
-    /usr/bin/time -v -o "$work/time.txt" taskset -c "$cpu" "$rate" "$input" >"$work/out.csv"
-    local end=$EPOCHREALTIME
-    local rss
-    rss=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$work/time.txt")
-    awk -v name="$name" -v n="$n" -v bytes="$(stat -c %s "$input")" -v run="$run" -v s="$start" -v e="$end" \
-        -v rss="$rss" -v out="$(stat -c %s "$work/out.csv")" \
-        'BEGIN {printf "%s records=%d input_bytes=%d output_bytes=%d run=%d wall_s=%.3f Mrecords_per_s=%.2f peak_rss_kB=%d\n",
-                name, n, bytes, out, run, e - s, n / (e - s) / 1e6, rss}' | tee -a "$results"
-  done
+generate() {  # name
+  local gen=(python3 "$here/generate_races.py")
+  case $1 in
+    realistic-1M) "${gen[@]}" 1000000 ;;
+    realistic-4M) "${gen[@]}" 4000000 ;;
+    any-distance-1M) "${gen[@]}" 1000000 --any-distance ;;
+    cp932-1M) "${gen[@]}" 1000000 | iconv -f UTF-8 -t CP932 ;;
+    course-time-1M) "${gen[@]}" 1000000 --course-time ;;
+    *) echo "run.sh: no input named $1" >&2; exit 64 ;;
+  esac
 }
 
+labels=() programs=()
+for arg in "$@"; do
+  if [[ $arg == *=* ]]; then labels+=("${arg%%=*}") programs+=("${arg#*=}"); else labels+=("$arg") programs+=("$arg"); fi
+done
+
 : >"$results"
-measure realistic-1M 1000000
-measure realistic-4M 4000000
-measure any-distance-1M 1000000 --any-distance
+IFS=, read -ra names <<<"$inputs"
+for name in "${names[@]}"; do
+  input="$work/$name.csv"
+  generate "$name" >"$input"
+  records=$(($(wc -l <"$input") - 1))
+  cat "$input" >/dev/null  # into the page cache, so no run is timed on the disk
+  for round in $(seq "$rounds"); do
+    for i in "${!programs[@]}"; do
+      start=$EPOCHREALTIME
+      status=0
+      /usr/bin/time -v -o "$work/time.txt" taskset -c "$cpu" "${programs[$i]}" "$input" >"$work/out.csv" \
+        2>"$work/err.txt" || status=$?
+      end=$EPOCHREALTIME
+      [ "$status" = 0 ] || echo "run.sh: ${labels[$i]} on $name: exit status $status, $(head -c 200 "$work/err.txt")" >&2
+      rss=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$work/time.txt")
+      awk -v name="$name" -v label="${labels[$i]}" -v n="$records" -v bytes="$(stat -c %s "$input")" \
+          -v round="$round" -v s="$start" -v e="$end" -v rss="$rss" -v out="$(stat -c %s "$work/out.csv")" \
+          'BEGIN {printf "%s build=%s records=%d input_bytes=%d output_bytes=%d round=%d wall_s=%.3f Mrecords_per_s=%.2f peak_rss_kB=%d\n",
+                  name, label, n, bytes, out, round, e - s, n / (e - s) / 1e6, rss}' | tee -a "$results"
+    done
+  done
+done
+
+python3 - "$results" <<'PY'
+import re, statistics, sys
+runs = {}
+for line in open(sys.argv[1]):
+    f = dict(kv.split("=", 1) for kv in line.split()[1:])
+    runs.setdefault(line.split()[0], {}).setdefault(f["build"], []).append((float(f["Mrecords_per_s"]), int(f["peak_rss_kB"])))
+print(f"\n{'input':<16} {'build':<16} {'median M/s':>10} {'min-max M/s':>13} {'ratio':>6} {'peak RSS kB':>11}")
+for name, builds in runs.items():
+    first = None
+    for label, r in builds.items():
+        med = statistics.median(x for x, _ in r)
+        first = first or med
+        lo, hi = min(x for x, _ in r), max(x for x, _ in r)
+        print(f"{name:<16} {label:<16} {med:>10.2f} {lo:>6.2f}-{hi:<6.2f} {med / first:>6.2f} {max(k for _, k in r):>11}")
+PY

@@ -28,9 +28,10 @@ struct Expected {
 
 // Copies a batch only once it is read whole, so that a record spoiled by a
 // later one of its batch shows.
-std::vector<Expected> readAll(std::string_view text, std::size_t piece, std::size_t capacity, std::size_t batch = 1) {
+std::vector<Expected> readAll(std::string_view text, std::size_t piece, std::size_t capacity, std::size_t batch = 1,
+                              std::size_t limit = Reader::kMaxRecordBytes) {
     MemorySource source(text, piece);
-    Reader reader(source, capacity);
+    Reader reader(source, capacity, limit);
     std::vector<Record> records(batch);
     std::vector<Expected> got;
     while (const std::size_t n = reader.nextBatch(records)) {
@@ -67,7 +68,7 @@ const std::string kTricky =
 const std::vector<Expected> kTrickyRecords{
     {{"a", "b,\"c\"", ""}, 1},
     {{"multi\r\nline\n", "x"}, 2},
-    {{"bad\"quote", "y"}, 5, Malformation::QuoteInUnquotedField, 5},
+    {{"bad\"quote", "y"}, 5},  // a quote inside an unquoted field is a character
     {{"\"closed\"z", "w"}, 6, Malformation::TextAfterClosingQuote, 6},
     {{""}, 7},
     {{""}, 8},
@@ -171,7 +172,7 @@ std::string unquotedLine(std::size_t length) {
 
 struct Spoiler {
     char byte;  // put inside a field of the first line; 0: none
-    std::optional<Malformation> malformation;
+    bool plain;
 };
 
 class ReaderLineLengths : public testing::TestWithParam<Spoiler> {};
@@ -193,9 +194,7 @@ TEST_P(ReaderLineLengths, EveryLengthEveryPlace) {
             }
             const std::string text = line + "\nnext,line\n" + unquotedLine(40) + "\n";
             const std::vector<Expected> want{
-                {splitAtCommas(line), 1, spoiler.malformation, spoiler.malformation ? 1u : 0u},
-                {{"next", "line"}, 2},
-                {splitAtCommas(unquotedLine(40)), 3}};
+                {splitAtCommas(line), 1}, {{"next", "line"}, 2}, {splitAtCommas(unquotedLine(40)), 3}};
             SCOPED_TRACE("length " + std::to_string(length) + ", at " + std::to_string(at));
             expectRecords(readAll(text, static_cast<std::size_t>(-1), Reader::kDefaultCapacity), want);
             expectRecords(readAll(text, 5, 8, 3), want);
@@ -204,7 +203,7 @@ TEST_P(ReaderLineLengths, EveryLengthEveryPlace) {
             Reader reader(source);
             Record r;
             ASSERT_TRUE(reader.next(r));
-            EXPECT_EQ(r.plain, spoiler.byte == 0);
+            EXPECT_EQ(r.plain, spoiler.plain);
             if (r.plain) {
                 EXPECT_EQ(r.text, line);
             }
@@ -213,8 +212,64 @@ TEST_P(ReaderLineLengths, EveryLengthEveryPlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Spoilers, ReaderLineLengths,
-                         testing::Values(Spoiler{0, std::nullopt}, Spoiler{'\r', std::nullopt},
-                                         Spoiler{'"', Malformation::QuoteInUnquotedField}));
+                         testing::Values(Spoiler{0, true}, Spoiler{'\r', false}, Spoiler{'"', true}));
+
+// A record over the limit is malformed at the line it starts on, holds its
+// first line up to the limit, and reading resumes on the next line, however
+// the bytes arrive.
+TEST(Reader, RecordOverTheLimitIsMalformedAndReadingResumes) {
+    constexpr std::size_t limit = 64;
+    const std::string longLine(100, 'x');
+    const std::string text =
+        "a,b\n\"open,quote\nnext,line\n" + std::string(70, 'q') + "\n" + longLine + ",z\nlast,one\n";
+    const std::vector<Expected> want{
+        {{"a", "b"}, 1},
+        {{"\"open", "quote"}, 2, Malformation::TooLong, 2},  // never closed: it would run to the end
+        {{"next", "line"}, 3},
+        {{std::string(limit, 'q')}, 4, Malformation::TooLong, 4},
+        {{longLine.substr(0, limit)}, 5, Malformation::TooLong, 5},
+        {{"last", "one"}, 6},
+    };
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{7}, std::size_t{1000}}) {
+        for (const std::size_t batch : {std::size_t{1}, std::size_t{4}}) {
+            SCOPED_TRACE("piece " + std::to_string(piece) + ", batch " + std::to_string(batch));
+            expectRecords(readAll(text, piece, 8, batch, limit), want);
+        }
+    }
+}
+
+// Lines over the limit among short ones, read in pieces and batches of every
+// small size: the same records as when read whole, however the line ends of
+// the dropped rests fall.
+TEST(Reader, RecordsOverTheLimitAlikeHoweverRead) {
+    constexpr std::size_t limit = 24;
+    const std::string text = "京都,良,芝2000,2:00.3,a long tail of text\nab,c\n\"x\n" + std::string(30, 'y') +
+                             "\nshort\n" + std::string(25, 'z');
+    const auto whole = readAll(text, text.size() + 1, Reader::kDefaultCapacity, 1, limit);
+    for (std::size_t piece = 1; piece <= 12; ++piece) {
+        for (std::size_t capacity = 4; capacity <= 20; capacity += 4) {
+            for (std::size_t batch = 1; batch <= 6; ++batch) {
+                SCOPED_TRACE("piece " + std::to_string(piece) + ", capacity " + std::to_string(capacity) + ", batch " +
+                             std::to_string(batch));
+                expectRecords(readAll(text, piece, capacity, batch, limit), whole);
+            }
+        }
+    }
+}
+
+TEST(Reader, TellsAByteOrderMark) {
+    for (const auto& [text, mark] : {std::pair<std::string, bool>{"\xEF\xBB\xBF"
+                                                                  "a\n",
+                                                                  true},
+                                     {"a\n", false}}) {
+        MemorySource source(text);
+        Reader reader(source);
+        Record r;
+        ASSERT_TRUE(reader.next(r));
+        EXPECT_EQ(reader.hadByteOrderMark(), mark);
+        EXPECT_EQ(r.fields.front(), "a");
+    }
+}
 
 class FieldRoundTrip : public testing::TestWithParam<std::string> {};
 

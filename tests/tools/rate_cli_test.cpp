@@ -1,6 +1,8 @@
 // kestrova-rate as a user runs it: fixture files in, whole outputs compared.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -22,6 +24,7 @@ struct CliCase {
     std::string expectedFile;  // the whole standard output; empty: no output
     std::string expectedErr;   // the whole standard error
     int status;
+    bool piped = false;  // standard input through a pipe, which cannot seek
 };
 
 std::string messages(std::initializer_list<std::string> lines) {
@@ -35,14 +38,72 @@ const CliCase kCases[] = {
     {"EnglishNamesOtherOrderExtraColumns", {"english.csv"}, "", "english.expected", "", 0},
     {"QuotingAndLineBreaksInFields", {"quoting.csv"}, "", "quoting.expected", "", 0},
     {"ByteOrderMarkAndCrlf", {"bom_crlf.csv"}, "", "bom_crlf.expected", "", 0},
-    {"InvalidUtf8PassesThrough", {"invalid_utf8.csv"}, "", "invalid_utf8.expected", "", 0},
+    {"NeitherUtf8NorCp932IsSkippedWhole",
+     {"invalid_utf8.csv", "japanese.csv"},
+     "",
+     "japanese.expected",
+     messages({"invalid_utf8.csv:2: bytes that are neither UTF-8 nor CP932 (Shift_JIS); input skipped"}),
+     65},
     {"EveryRefusal", {"refusals.csv"}, "", "refusals.expected", "", 0},
+    // Excel on a Japanese system: CP932, CRLF, a quote inside a name, half-width
+    // katakana, short goings, unknown names and a blank last line.
+    {"ExcelShiftJis", {"excel_cp932.csv"}, "", "excel_cp932.expected", "", 0},
+    {"ExcelShiftJisForced", {"--encoding", "CP932", "excel_cp932.csv"}, "", "excel_cp932.expected", "", 0},
+    {"ExcelShiftJisThroughAPipe", {}, "excel_cp932.csv", "excel_cp932.expected", "", 0, true},
+    {"OutputInTheFirstInputsEncoding",
+     {"excel_cp932.csv", "more_excel.csv"},
+     "",
+     "excel_then_utf8.expected",
+     messages({"more_excel.csv:2: characters that CP932 cannot hold, written as \"?\""}),
+     65},
+    {"Cp932FileWithAStrayByteIsSkippedWhole",
+     {"cp932_bad_byte.csv"},
+     "",
+     "",
+     messages({"cp932_bad_byte.csv:3: bytes that are neither UTF-8 nor CP932 (Shift_JIS); input skipped"}),
+     65},
+    {"ForcedCp932RefusesOnlyTheRecordWithTheStrayByte",
+     {"--encoding", "cp932", "cp932_bad_byte.csv"},
+     "",
+     "cp932_bad_byte_forced.expected",
+     messages({"cp932_bad_byte.csv:3: bytes that are not CP932 (Shift_JIS)"}),
+     65},
+    {"Cp932ConvertedForUtf8Output", {"more_excel.csv", "excel_cp932.csv"}, "", "utf8_then_excel.expected", "", 0},
+    {"CourseAndTimeExportWithMark", {"export_course_time.csv"}, "", "export_course_time.expected", "", 0},
+    {"EnglishNamesAndTerms", {"english_export.csv"}, "", "english_export.expected", "", 0},
+    {"CourseInTheDistanceColumn", {"course_in_distance.csv"}, "", "course_in_distance.expected", "", 0},
+    {"UnknownNamesRefused", {"unknown_names.csv"}, "", "unknown_names.expected", "", 0},
+    {"UnknownNamesOnTheWindowsFallback",
+     {"--window-fallback", "unknown_names.csv"},
+     "",
+     "unknown_names_fallback.expected",
+     "",
+     0},
+    {"RatedColumnsReplacedInPlace", {"rated_middle.csv"}, "", "rated_middle.expected", "", 0},
+    {"RatedFileRatesToItself", {"japanese.expected"}, "", "japanese.expected", "", 0},
+    {"CourseAndDistanceBothGiven",
+     {"course_and_distance.csv"},
+     "",
+     "",
+     messages({"course_and_distance.csv:1: header gives the same quantity twice, in \"コース\" and \"距離\""}),
+     65},
+    {"TimeAndMinutesBothGiven",
+     {"time_and_minutes.csv"},
+     "",
+     "",
+     messages({"time_and_minutes.csv:1: header gives the same quantity twice, in \"Time\" and \"Minutes\""}),
+     65},
+    {"UnknownEncoding",
+     {"--encoding", "latin1", "japanese.csv"},
+     "",
+     "",
+     "--encoding: must be utf-8 or cp932\nRun with --help for more information.\n",
+     64},
     {"MalformedRecordsNamedByLine",
      {"malformed.csv"},
      "",
      "malformed.expected",
-     messages({"malformed.csv:3: malformed record: quote inside an unquoted field",
-               "malformed.csv:6: malformed record: text after a closing quote",
+     messages({"malformed.csv:6: malformed record: text after a closing quote",
                "malformed.csv:8: malformed record: quoted field not closed before the end of input"}),
      65},
     {"StandardInputWhenNoFile", {}, "japanese.csv", "japanese.expected", "", 0},
@@ -95,7 +156,7 @@ const CliCase kCases[] = {
      {"malformed_header.csv"},
      "",
      "",
-     messages({"malformed_header.csv:1: malformed record: quote inside an unquoted field in the header; "
+     messages({"malformed_header.csv:1: malformed record: text after a closing quote in the header; "
                "input skipped"}),
      65},
     {"HeaderErrorThenGoodFile",
@@ -108,7 +169,7 @@ const CliCase kCases[] = {
      {"malformed_header.csv", "no-such-file.csv"},
      "",
      "",
-     messages({"malformed_header.csv:1: malformed record: quote inside an unquoted field in the header; "
+     messages({"malformed_header.csv:1: malformed record: text after a closing quote in the header; "
                "input skipped",
                "no-such-file.csv: No such file or directory"}),
      66},
@@ -144,6 +205,7 @@ TEST_P(RateCli, WholeOutputs) {
     const CliCase& c = GetParam();
     ProgramCall call = callWith(c.args);
     if (!c.stdinFile.empty()) call.stdinPath = kFixtures + "/" + c.stdinFile;
+    call.stdinPiped = c.piped;
     const auto run = runProgram(call);
     const std::string expected = c.expectedFile.empty() ? "" : readFile(kFixtures + "/" + c.expectedFile);
     EXPECT_EQ(run.out, expected);
@@ -158,8 +220,10 @@ TEST(RateCliInfo, HelpShowsUsageExampleAndCaptions) {
     const auto run = runProgram(callWith({"--help"}));
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    for (const char* part : {"Usage: kestrova-rate [OPTIONS] [FILE...]", "Example:", "開催地", "馬場状態", "芝・ダート",
-                             "距離", "分", "秒", "1/100", "88.5"}) {
+    for (const char* part :
+         {"Usage: kestrova-rate [OPTIONS] [FILE...]", "Examples:", "開催地", "馬場状態", "芝・ダート", "距離", "分",
+          "秒", "1/100", "88.5", "コース", "タイム", "CP932", "venue-unknown", "going-unknown", "longer than\n1 MiB",
+          "--encoding", "--window-fallback"}) {
         EXPECT_NE(run.out.find(part), std::string::npos) << part;
     }
 }
@@ -168,6 +232,34 @@ TEST(RateCliInfo, Version) {
     const auto run = runProgram(callWith({"--version"}));
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "kestrova-rate " KESTROVA_VERSION "\n");
+}
+
+// One stray quote must not make the reader hold the rest of a big file: the
+// record is cut at 1 MiB, reported at the line it starts on, and every later
+// line is rated. A single line over the limit costs that line alone.
+TEST(RateCliInput, RecordsOverOneMebibyteAreMalformedAndReadingResumes) {
+    const std::string header = "開催地,馬場状態,芝・ダート,距離,分,秒,1/100\n";
+    const std::string good = "京都,良,芝,2000,2,0,3\n";
+    std::string text = header + "京都,良,芝,\"2000,2,0,3\n";
+    std::string rated =
+        header.substr(0, header.size() - 1) + ",index,refusal\n" + "京都,良,芝,\"\"\"2000\",2,0,3,,malformed-record\n";
+    for (int i = 0; i < 60000; ++i) {
+        text += good;
+        rated += "京都,良,芝,2000,2,0,3,88.5,\n";
+    }
+    text += std::string((std::size_t{3} << 19), 'x') + "\n" + good;
+    rated += std::string(std::size_t{1} << 20, 'x') + ",,malformed-record\n" + "京都,良,芝,2000,2,0,3,88.5,\n";
+    const std::string path = testing::TempDir() + "kestrova-rate-long-records.csv";
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << text;
+    }
+    const auto run = runProgram(callWith({path}));
+    std::remove(path.c_str());
+    EXPECT_EQ(run.status, 65);
+    EXPECT_EQ(run.err, messages({path + ":2: malformed record: longer than 1 MiB",
+                                 path + ":60003: malformed record: longer than 1 MiB"}));
+    EXPECT_TRUE(run.out == rated) << "outputs differ in size: " << run.out.size() << " and " << rated.size();
 }
 
 // A full disk must not pass for success.

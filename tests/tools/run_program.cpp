@@ -21,9 +21,38 @@ std::string temporaryFile() {
     return path;
 }
 
+// In a child of the child: copies the file into the pipe and ends.
+[[noreturn]] void feed(int from, int to) {
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(from, buffer, sizeof buffer)) > 0;) {
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w = ::write(to, buffer + done, static_cast<std::size_t>(n - done));
+            if (w < 0) ::_exit(1);
+            done += w;
+        }
+    }
+    ::_exit(0);
+}
+
+// A pipe fed with the file's bytes, or -1.
+int pipeFrom(int file) {
+    int ends[2];
+    if (::pipe(ends) != 0) return -1;
+    const pid_t pid = ::fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        ::close(ends[0]);
+        feed(file, ends[1]);
+    }
+    ::close(ends[1]);
+    ::close(file);
+    return ends[0];
+}
+
 // In the child: only async-signal-safe calls until exec.
 [[noreturn]] void execute(const ProgramCall& call, const std::string& out, const std::string& err, char* const* argv) {
-    const int in = ::open(call.stdinPath.c_str(), O_RDONLY);
+    int in = ::open(call.stdinPath.c_str(), O_RDONLY);
+    if (call.stdinPiped && in >= 0) in = pipeFrom(in);
     const int o = ::open(out.c_str(), O_WRONLY | O_TRUNC);
     const int e = ::open(err.c_str(), O_WRONLY | O_TRUNC);
     if (in < 0 || o < 0 || e < 0 || ::chdir(call.directory.c_str()) != 0) ::_exit(127);

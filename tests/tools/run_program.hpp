@@ -17,7 +17,8 @@ struct ProgramCall {
     std::vector<std::string> args;
     std::string directory;  // run from here
     std::string stdinPath = "/dev/null";
-    std::string stdoutPath;  // empty: a temporary file, read back into out
+    std::string stdoutPath;   // empty: a temporary file, read back into out
+    bool stdinPiped = false;  // stdinPath through a pipe, which cannot seek, rather than the file itself
 };
 
 ProgramRun runProgram(const ProgramCall& call);

@@ -6,9 +6,9 @@
 namespace kestrova::csv {
 
 enum class Malformation {
-    QuoteInUnquotedField,   // ab"c
     TextAfterClosingQuote,  // "ab"c
     UnterminatedQuote,      // "abc up to the end of input
+    TooLong,                // longer than Reader::kMaxRecordBytes
 };
 
 // A short English phrase for messages, e.g. "quote inside an unquoted field".

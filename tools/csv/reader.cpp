@@ -4,17 +4,18 @@
 #include <array>
 #include <cstring>
 
-#include "csv/stop_masks.hpp"
-
 namespace kestrova::csv {
+
+static_assert(Reader::kMaxRecordBytes == std::size_t{1} << 20, "the message for Malformation::TooLong names 1 MiB");
+
 namespace {
 
-// The bytes that end or spoil an unquoted field.
+// The bytes that end an unquoted field. A quote inside one is a character
+// like any other, as spreadsheet programs read it: ミス"ラッキー".
 constexpr std::array<bool, 256> kStopsUnquoted = [] {
     std::array<bool, 256> stops{};
     stops[static_cast<unsigned char>(',')] = true;
     stops[static_cast<unsigned char>('\n')] = true;
-    stops[static_cast<unsigned char>('"')] = true;
     return stops;
 }();
 
@@ -24,8 +25,8 @@ std::size_t countLineFeeds(const char* from, const char* to) {
 
 }  // namespace
 
-Reader::Reader(ByteSource& source, std::size_t initialCapacity)
-    : source_(source), buffer_(std::max<std::size_t>(initialCapacity, 4)) {
+Reader::Reader(ByteSource& source, std::size_t initialCapacity, std::size_t maxRecordBytes)
+    : source_(source), maxRecordBytes_(maxRecordBytes), buffer_(std::max<std::size_t>(initialCapacity, 4)) {
     scratch_.reserve(buffer_.size());
 }
 
@@ -45,16 +46,34 @@ std::size_t Reader::nextBatch(std::span<Record> records) {
     scratch_.clear();
     std::size_t n = 0;
     while (n < records.size()) {
-        if (begin_ == end_ && (eof_ || n > 0)) break;
-        if (begin_ < end_) {
-            const std::size_t mark = scratch_.size();
-            if (parse(records[n]) == Step::Done) {
-                ++n;
-                continue;
-            }
-            scratch_.resize(mark);  // drop what the unfinished attempt unescaped
-            if (n > 0) break;
+        // Nothing may be refilled once a record of the batch has been read:
+        // a refill moves the bytes its views point into.
+        const bool skipped = !skipping_ || skipRestOfLine();
+        if (begin_ == end_ || !skipped) {
+            if (n > 0 || (eof_ && begin_ == end_)) break;
+            refill();
+            continue;
         }
+        const std::size_t mark = scratch_.size();
+        const std::size_t start = begin_;
+        const std::size_t line = line_;
+        if (parse(records[n]) == Step::Done) {
+            // Whole, but too long all the same; an unclosed quote runs to the end of input.
+            const bool open = records[n].malformation == Malformation::UnterminatedQuote;
+            if ((open ? end_ : begin_) - start > maxRecordBytes_) {
+                begin_ = start;
+                line_ = line;
+                tooLong(records[n]);
+            }
+            ++n;
+            continue;
+        }
+        scratch_.resize(mark);  // drop what the unfinished attempt unescaped
+        if (end_ - begin_ > maxRecordBytes_) {
+            tooLong(records[n++]);
+            continue;
+        }
+        if (n > 0) break;
         refill();
     }
     return n;
@@ -63,7 +82,8 @@ std::size_t Reader::nextBatch(std::span<Record> records) {
 void Reader::skipByteOrderMark() {
     started_ = true;
     while (end_ < 3 && !eof_) refill();
-    if (end_ >= 3 && std::memcmp(buffer_.data(), "\xEF\xBB\xBF", 3) == 0) begin_ = 3;
+    byteOrderMark_ = end_ >= 3 && std::memcmp(buffer_.data(), "\xEF\xBB\xBF", 3) == 0;
+    if (byteOrderMark_) begin_ = 3;
 }
 
 // Keeps the unfinished record, moved to the front, and reads at least as many
@@ -93,67 +113,28 @@ void Reader::refill() {
 Reader::Step Reader::parse(Record& record) {
     record.fields.clear();
     record.malformation.reset();
-    if (parsePlain(record)) return Step::Done;
+    const char* data = buffer_.data();
     std::size_t at = begin_;
     bool anyQuoted = false;  // only a quoted field can hold a line break or a quote
     for (bool recordEnds = false; !recordEnds;) {
-        const bool quoted = at < end_ && buffer_[at] == '"';
-        anyQuoted = anyQuoted || quoted;
-        const Step step = quoted ? parseQuoted(at, recordEnds, record) : parseUnquoted(at, recordEnds, record);
-        if (step == Step::NeedMore || record.malformation) return step;
+        if (at < end_ && data[at] == '"') {
+            anyQuoted = true;
+            const Step step = parseQuoted(at, recordEnds, record);
+            if (step == Step::NeedMore || record.malformation) return step;
+            continue;
+        }
+        // An unquoted field, up to its comma or line feed; the common case,
+        // so it is split here rather than in a call of its own.
+        std::size_t j = at;
+        while (j < end_ && !kStopsUnquoted[static_cast<unsigned char>(data[j])]) ++j;
+        if (j == end_ && !eof_) return Step::NeedMore;
+        std::size_t size = j - at;
+        recordEnds = j == end_ || data[j] == '\n';
+        if (j < end_ && recordEnds && size > 0 && data[j - 1] == '\r') --size;  // CRLF ends the record
+        record.fields.emplace_back(data + at, size);
+        at = j == end_ ? j : j + 1;
     }
     finish(record, at, anyQuoted);
-    return Step::Done;
-}
-
-// Almost every record is one line of unquoted fields without a CR: those are
-// split here, a block at a time. Anything else, or a record near the end of
-// the bytes read so far, is left to the general parse.
-bool Reader::parsePlain(Record& record) {
-    const char* data = buffer_.data();
-    std::size_t fieldStart = begin_;
-    for (std::size_t block = begin_; block + kStopBlock <= end_; block += kStopBlock) {
-        const StopMasks m = stopMasks(data + block);
-        const std::uint32_t toLineEnd = m.lineFeeds ? m.lineFeeds ^ (m.lineFeeds - 1) : ~std::uint32_t{0};
-        if (m.others & toLineEnd) break;
-        for (std::uint32_t c = m.commas & toLineEnd; c != 0; c &= c - 1) {
-            const std::size_t comma = block + static_cast<std::size_t>(__builtin_ctz(c));
-            record.fields.emplace_back(data + fieldStart, comma - fieldStart);
-            fieldStart = comma + 1;
-        }
-        if (m.lineFeeds != 0) {
-            const std::size_t lf = block + static_cast<std::size_t>(__builtin_ctz(m.lineFeeds));
-            record.fields.emplace_back(data + fieldStart, lf - fieldStart);
-            record.line = line_++;
-            record.plain = true;
-            record.text = std::string_view(data + begin_, lf - begin_);
-            begin_ = lf + 1;
-            return true;
-        }
-    }
-    record.fields.clear();
-    return false;
-}
-
-Reader::Step Reader::parseUnquoted(std::size_t& at, bool& recordEnds, Record& record) {
-    const char* data = buffer_.data();
-    std::size_t j = at;
-    while (j < end_ && !kStopsUnquoted[static_cast<unsigned char>(data[j])]) ++j;
-    if (j == end_) {
-        if (!eof_) return Step::NeedMore;
-        record.fields.emplace_back(data + at, j - at);
-        at = j;
-        recordEnds = true;
-        return Step::Done;
-    }
-    if (data[j] == '"') return fault(j, Malformation::QuoteInUnquotedField, record);
-    std::size_t size = j - at;
-    if (data[j] == '\n') {
-        recordEnds = true;
-        if (size > 0 && data[j - 1] == '\r') --size;  // CRLF ends the record
-    }
-    record.fields.emplace_back(data + at, size);
-    at = j + 1;
     return Step::Done;
 }
 
@@ -232,6 +213,46 @@ Reader::Step Reader::fault(std::size_t at, Malformation kind, Record& record) {
     line_ += countLineFeeds(data + begin_, data + next);
     begin_ = next;
     return Step::Done;
+}
+
+// The record is its first line, up to the limit, split at every comma like a
+// malformed one; reading resumes on the next line.
+void Reader::tooLong(Record& record) {
+    const char* data = buffer_.data();
+    const std::size_t limit = std::min(end_, begin_ + maxRecordBytes_);
+    const void* lf = std::memchr(data + begin_, '\n', limit - begin_);
+    const std::size_t lineEnd = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - data) : limit;
+    record.fields.clear();
+    record.malformation = Malformation::TooLong;
+    record.plain = false;
+    record.line = line_;
+    record.faultLine = line_;
+    for (std::size_t from = begin_;;) {
+        const void* comma = std::memchr(data + from, ',', lineEnd - from);
+        const std::size_t to = comma ? static_cast<std::size_t>(static_cast<const char*>(comma) - data) : lineEnd;
+        record.fields.emplace_back(data + from, to - from);
+        if (!comma) break;
+        from = to + 1;
+    }
+    // Its fields stay in the buffer until the next read; the rest of the
+    // line is dropped from then on.
+    begin_ = lineEnd;
+    skipping_ = true;
+}
+
+// Drops bytes up to and with the next line feed; false when more input is
+// needed to find it.
+bool Reader::skipRestOfLine() {
+    const void* lf = std::memchr(buffer_.data() + begin_, '\n', end_ - begin_);
+    if (lf == nullptr) {
+        begin_ = end_;
+        if (eof_) skipping_ = false;
+        return eof_;
+    }
+    begin_ = static_cast<std::size_t>(static_cast<const char*>(lf) - buffer_.data()) + 1;
+    ++line_;
+    skipping_ = false;
+    return true;
 }
 
 void Reader::finish(Record& record, std::size_t next, bool anyQuoted) {

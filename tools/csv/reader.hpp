@@ -15,9 +15,14 @@ namespace kestrova::csv {
 class Reader {
 public:
     static constexpr std::size_t kDefaultCapacity = std::size_t{1} << 18;
+    // A longer record is malformed: it is reported at the line it starts on
+    // and reading resumes after that line, so one stray quote cannot make
+    // the reader hold the rest of a file.
+    static constexpr std::size_t kMaxRecordBytes = std::size_t{1} << 20;
 
     // Skips a UTF-8 byte-order mark at the start of the source.
-    explicit Reader(ByteSource& source, std::size_t initialCapacity = kDefaultCapacity);
+    explicit Reader(ByteSource& source, std::size_t initialCapacity = kDefaultCapacity,
+                    std::size_t maxRecordBytes = kMaxRecordBytes);
 
     // Reads the next record; false at the end of input. After a malformed
     // record it carries on at the line after the fault.
@@ -28,25 +33,32 @@ public:
     // only at the end of input.
     std::size_t nextBatch(std::span<Record> records);
 
+    // Whether the input began with a UTF-8 byte-order mark; known once the
+    // first record has been read.
+    bool hadByteOrderMark() const noexcept { return byteOrderMark_; }
+
 private:
     enum class Step { Done, NeedMore };
 
     Step parse(Record& record);
-    bool parsePlain(Record& record);
     Step parseQuoted(std::size_t& at, bool& recordEnds, Record& record);
-    Step parseUnquoted(std::size_t& at, bool& recordEnds, Record& record);
     Step fault(std::size_t at, Malformation kind, Record& record);
+    void tooLong(Record& record);
+    bool skipRestOfLine();
     void finish(Record& record, std::size_t next, bool anyQuoted);
     void grow();
     void refill();
     void skipByteOrderMark();
 
     ByteSource& source_;
+    std::size_t maxRecordBytes_;
     std::vector<char> buffer_;
     std::size_t begin_ = 0;  // start of the record being read
     std::size_t end_ = 0;    // end of the bytes read so far
     bool eof_ = false;
     bool started_ = false;
+    bool byteOrderMark_ = false;
+    bool skipping_ = false;  // dropping the rest of a line that was too long
     std::size_t line_ = 1;
     // Quoted fields whose doubled quotes were undone, for the records of one
     // batch. Those come from the buffer and are never longer than their text

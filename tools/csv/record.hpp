@@ -19,6 +19,8 @@ struct Record {
     // as RFC 4180 writes them: no quotes, no CR. It can then be copied whole.
     bool plain = false;
     std::string_view text;  // valid as fields are; set when plain
+    // A line with nothing on it, as spreadsheets leave at the end of a file.
+    bool blank() const noexcept { return plain && text.empty() && !malformation; }
     std::optional<Malformation> malformation;
     std::size_t faultLine = 0;  // where the malformation was found
 };

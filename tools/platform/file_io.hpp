@@ -25,4 +25,19 @@ std::size_t readSome(int fd, std::span<char> out);
 // Writes all of bytes; returns 0, or the errno value of the failure.
 int writeAll(int fd, std::string_view bytes) noexcept;
 
+// Whether the file can be read again from its start: false for a pipe or a
+// terminal. Throws std::system_error on any other failure.
+bool canSeek(int fd);
+
+// Starts the file over. Throws std::system_error.
+void seekToStart(int fd);
+
+// A new empty file, open for reading and writing, that goes away when it is
+// closed. Throws std::system_error.
+int openScratchFile();
+
+// Whether the descriptor is a terminal (a console on Windows), where output
+// should show as soon as it is made.
+bool isTerminal(int fd) noexcept;
+
 }  // namespace kestrova::platform

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <system_error>
 
 #include "platform/file_io.hpp"
@@ -24,6 +25,31 @@ std::size_t readSome(int fd, std::span<char> out) {
         if (n >= 0) return static_cast<std::size_t>(n);
         if (errno != EINTR) throw std::system_error(errno, std::generic_category());
     }
+}
+
+bool canSeek(int fd) {
+    if (::lseek(fd, 0, SEEK_CUR) >= 0) return true;
+    if (errno == ESPIPE) return false;
+    throw std::system_error(errno, std::generic_category());
+}
+
+void seekToStart(int fd) {
+    if (::lseek(fd, 0, SEEK_SET) != 0) throw std::system_error(errno, std::generic_category());
+}
+
+int openScratchFile() {
+    std::FILE* scratch = std::tmpfile();
+    if (scratch == nullptr) throw std::system_error(errno, std::generic_category());
+    // The file lives on through the copy of its descriptor.
+    const int copy = ::dup(::fileno(scratch));
+    const int error = errno;
+    std::fclose(scratch);
+    if (copy < 0) throw std::system_error(error, std::generic_category());
+    return copy;
+}
+
+bool isTerminal(int fd) noexcept {
+    return ::isatty(fd) == 1;
 }
 
 int writeAll(int fd, std::string_view bytes) noexcept {

@@ -51,6 +51,38 @@ std::size_t readSome(int fd, std::span<char> out) {
     return static_cast<std::size_t>(n);
 }
 
+// A pipe or the console may answer a seek without being able to go back, so
+// only a file on disk counts.
+bool canSeek(int fd) {
+    const auto handle = reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
+    if (handle == INVALID_HANDLE_VALUE) throw std::system_error(EBADF, std::generic_category());
+    return ::GetFileType(handle) == FILE_TYPE_DISK;
+}
+
+void seekToStart(int fd) {
+    if (::_lseeki64(fd, 0, SEEK_SET) != 0) throw std::system_error(errno, std::generic_category());
+}
+
+// In the user's temporary folder: the C runtime's tmpfile() writes to the
+// root of the drive, where a user without administrator rights may not.
+int openScratchFile() {
+    wchar_t folder[MAX_PATH + 1];
+    wchar_t name[MAX_PATH + 1];
+    const DWORD length = ::GetTempPathW(MAX_PATH + 1, folder);
+    if (length == 0 || length > MAX_PATH || ::GetTempFileNameW(folder, L"kst", 0, name) == 0)
+        throw std::system_error(EACCES, std::generic_category());
+    const int fd = ::_wopen(name, _O_RDWR | _O_BINARY | _O_TEMPORARY | _O_NOINHERIT);
+    if (fd < 0) throw std::system_error(errno, std::generic_category());
+    return fd;
+}
+
+// The NUL device is a character device too, so ask for a console.
+bool isTerminal(int fd) noexcept {
+    const auto handle = reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
+    DWORD mode = 0;
+    return handle != INVALID_HANDLE_VALUE && ::GetConsoleMode(handle, &mode) != 0;
+}
+
 int writeAll(int fd, std::string_view bytes) noexcept {
     while (!bytes.empty()) {
         const auto piece = static_cast<unsigned>(std::min(bytes.size(), kMostAtOnce));

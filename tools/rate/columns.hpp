@@ -1,9 +1,13 @@
-// The seven columns a race record is rated from, found by name in the header.
+// The columns a race record is rated from, found by name in the header: the
+// seven the window asks for, or the course and time texts that result tables
+// and data exports print instead.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,47 +15,54 @@
 
 namespace kestrova::rate {
 
-enum class Column { Venue, Going, Surface, Distance, Minutes, Seconds, Tenths };
+enum class Column { Venue, Going, Surface, Distance, Minutes, Seconds, Tenths, Course, Time, Index, Refusal };
 
-inline constexpr std::size_t kColumnCount = 7;
+inline constexpr std::size_t kColumnCount = 11;
 
-// Each column answers to an English name and to the window's own caption.
+// Each column answers to an English name, in any ASCII case, and to its
+// Japanese names exactly; the first Japanese name is the window's caption.
 struct ColumnName {
     std::string_view english;
-    std::string_view caption;
+    std::array<std::string_view, 4> japanese;  // unused ones empty
 };
 
 inline constexpr std::array<ColumnName, kColumnCount> kColumnNames{{
-    {"venue", captions::kVenue},
-    {"going", captions::kGoing},
-    {"surface", captions::kSurface},
-    {"distance", captions::kDistance},
-    {"minutes", captions::kMinutes},
-    {"seconds", captions::kSeconds},
-    {"tenths", captions::kTenths},
+    {"venue", {captions::kVenue, "場所", "場名", "開催"}},
+    {"going", {captions::kGoing, "馬場"}},
+    {"surface", {captions::kSurface, "芝ダ", "芝・ダ"}},
+    {"distance", {captions::kDistance}},
+    {"minutes", {captions::kMinutes}},
+    {"seconds", {captions::kSeconds}},
+    {"tenths", {captions::kTenths}},
+    {"course", {"コース"}},
+    {"time", {captions::kTime, "走破タイム"}},
+    {"index", {}},
+    {"refusal", {}},
 }};
 
 constexpr const ColumnName& nameOf(Column c) noexcept {
     return kColumnNames[static_cast<std::size_t>(c)];
 }
 
-struct ColumnPositions {
-    std::array<std::size_t, kColumnCount> at{};
-    std::size_t of(Column c) const noexcept { return at[static_cast<std::size_t>(c)]; }
-};
+// How the header gives the course and the time.
+enum class CourseForm { SurfaceAndDistance, Course, CourseInDistance };
+enum class TimeForm { Parts, Text };
 
-struct HeaderProblem {
-    enum class Kind { Missing, Doubled } kind;
-    Column column;
+struct ColumnPositions {
+    std::array<std::optional<std::size_t>, kColumnCount> at{};
+    CourseForm course = CourseForm::SurfaceAndDistance;
+    TimeForm time = TimeForm::Parts;
+    std::size_t of(Column c) const noexcept { return *at[static_cast<std::size_t>(c)]; }
+    std::optional<std::size_t> find(Column c) const noexcept { return at[static_cast<std::size_t>(c)]; }
 };
 
 struct HeaderCheck {
     ColumnPositions positions;
-    std::vector<HeaderProblem> problems;  // empty when the header is usable
+    std::vector<std::string> problems;  // messages; empty when the header is usable
 };
 
-// Names match exactly, byte for byte. A column named twice (by either name)
-// is a problem too: which of the two to rate by would be a guess.
+// A column named twice, or one quantity given by two columns (course and
+// distance, time and minutes), is a problem: which to rate by would be a guess.
 HeaderCheck locateColumns(std::span<const std::string_view> header);
 
 }  // namespace kestrova::rate

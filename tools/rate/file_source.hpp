@@ -18,6 +18,14 @@ public:
     // Throws std::system_error on a read error (a directory, say).
     std::size_t read(std::span<char> out) override;
 
+    // Lets the input be read more than once: input that cannot seek (a pipe,
+    // a terminal) is read to its end into a temporary file, which is read
+    // from then on. Throws std::system_error when that fails.
+    void makeRewindable();
+
+    // Starts the input over; only after makeRewindable().
+    void rewind();
+
 private:
     int fd_;
     bool owned_;

@@ -9,33 +9,63 @@ namespace kestrova::rate {
 
 // Room for a full buffer plus ordinary records, so the steady state only
 // flushes and never grows the buffer.
-OutputSink::OutputSink(int fd) : fd_(fd), capacity_(kFlushAt * 2), buffer_(new char[capacity_]) {}
+OutputSink::OutputSink(int fd, bool lineByLine)
+    : fd_(fd), lineByLine_(lineByLine), capacity_(kFlushAt * 2), buffer_(new char[capacity_]) {}
 
-void OutputSink::writeRecord(const csv::Record& record, std::string_view index, std::string_view refusal) {
-    if (record.plain) {
+template <class Put>
+void OutputSink::emit(const csv::Record& record, std::string_view index, std::string_view refusal,
+                      const ResultColumns& at, Put&& put) {
+    const auto putField = [&](std::string_view field) {
+        if (!csv::needsQuotes(field)) {
+            put(field);
+            return;
+        }
+        quoted_.clear();
+        csv::appendField(quoted_, field);
+        put(quoted_);
+    };
+    if (record.plain && !at.index && !at.refusal) {
         put(record.text);
-        put(",");
     } else {
-        for (const std::string_view f : record.fields) {
-            putField(f);
-            put(",");
+        for (std::size_t i = 0; i < record.fields.size(); ++i) {
+            if (i > 0) put(",");
+            putField(i == at.index ? index : i == at.refusal ? refusal : record.fields[i]);
         }
     }
-    putField(index);
-    put(",");
-    putField(refusal);
+    if (!at.index) {
+        put(",");
+        putField(index);
+    }
+    if (!at.refusal) {
+        put(",");
+        putField(refusal);
+    }
     put("\n");
-    if (size_ >= kFlushAt) flush();
 }
 
-void OutputSink::putField(std::string_view field) {
-    if (!csv::needsQuotes(field)) {
-        put(field);
-        return;
+std::size_t OutputSink::writeRecord(const csv::Record& record, std::string_view index, std::string_view refusal,
+                                    const ResultColumns& at) {
+    std::size_t replaced = 0;
+    if (recode_ == nullptr) {
+        emit(record, index, refusal, at, [this](std::string_view b) { put(b); });
+    } else {
+        line_.clear();
+        emit(record, index, refusal, at, [this](std::string_view b) { line_.append(b); });
+        converted_.clear();
+        replaced = recode_->convertReplacing(line_, converted_);
+        put(converted_);
     }
-    quoted_.clear();
-    csv::appendField(quoted_, field);
-    put(quoted_);
+    recordDone();
+    return replaced;
+}
+
+void OutputSink::writeBytes(std::string_view bytes) {
+    put(bytes);
+    recordDone();
+}
+
+void OutputSink::recordDone() {
+    if (lineByLine_ || size_ >= kFlushAt) flush();
 }
 
 // Writes out what is buffered; a piece longer than the whole buffer gets a

@@ -4,11 +4,13 @@
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
 
 #include "csv/record.hpp"
+#include "encoding/converter.hpp"
 
 namespace kestrova::rate {
 
@@ -18,15 +20,33 @@ public:
     using std::system_error::system_error;
 };
 
+// Where the index and refusal go: into columns of those names that the
+// input already has, which a rated file does, or else after the fields.
+struct ResultColumns {
+    std::optional<std::size_t> index;
+    std::optional<std::size_t> refusal;
+};
+
 class OutputSink {
 public:
     static constexpr std::size_t kFlushAt = std::size_t{1} << 18;
 
-    explicit OutputSink(int fd);
+    // With lineByLine every record is written as soon as it is complete, for
+    // a person watching a terminal.
+    explicit OutputSink(int fd, bool lineByLine = false);
 
-    // One record: the fields, quoted where needed, the two added columns and
-    // an LF.
-    void writeRecord(const csv::Record& record, std::string_view index, std::string_view refusal);
+    // Records from now on are converted by this converter, or passed through
+    // as bytes when it is null. It must outlive its use.
+    void recodeWith(encoding::Converter* converter) noexcept { recode_ = converter; }
+
+    // One record: the fields, quoted where needed, the index and the refusal,
+    // and an LF. Gives how many characters could not be written in the output
+    // encoding and were written as "?".
+    std::size_t writeRecord(const csv::Record& record, std::string_view index, std::string_view refusal,
+                            const ResultColumns& at = {});
+
+    // Bytes as they are, such as a byte-order mark or a blank line.
+    void writeBytes(std::string_view bytes);
 
     // Throws OutputError when the bytes cannot be written.
     void flush();
@@ -40,14 +60,21 @@ private:
         std::memcpy(buffer_.get() + size_, bytes.data(), bytes.size());
         size_ += bytes.size();
     }
-    void putField(std::string_view field);
+    template <class Put>
+    void emit(const csv::Record& record, std::string_view index, std::string_view refusal, const ResultColumns& at,
+              Put&& put);
     void makeRoom(std::size_t bytes);
+    void recordDone();
 
     int fd_;
+    bool lineByLine_;
     std::size_t capacity_;
     std::size_t size_ = 0;
     std::unique_ptr<char[]> buffer_;
     std::string quoted_;  // a field that needs quotes, on its way to the buffer
+    encoding::Converter* recode_ = nullptr;
+    std::string line_;       // a record before it is converted
+    std::string converted_;  // and after
 };
 
 }  // namespace kestrova::rate

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "encoding/detect.hpp"
 #include "rate/diagnostics.hpp"
 #include "rate/exit_status.hpp"
 #include "rate/file_source.hpp"
@@ -10,6 +11,8 @@
 
 namespace kestrova::rate {
 namespace {
+
+using encoding::Encoding;
 
 std::string at(std::string_view label, std::size_t line) {
     return std::string(label) + ":" + std::to_string(line);
@@ -19,11 +22,20 @@ std::string malformedMessage(const csv::Record& r) {
     return "malformed record: " + std::string(csv::malformationText(*r.malformation));
 }
 
-std::string problemMessage(const HeaderProblem& p) {
-    const ColumnName& n = nameOf(p.column);
-    const std::string names = std::string(n.english) + "\" (\"" + std::string(n.caption) + "\")";
-    if (p.kind == HeaderProblem::Kind::Missing) return "header lacks the column \"" + names;
-    return "header has the column \"" + names + " more than once";
+bool ascii(std::string_view text) noexcept {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Every input is read once to tell its encoding, then again to be rated, so
+// that nothing of a file in neither encoding is rated.
+std::optional<Encoding> encodingOf(FileSource& source, std::string_view label) {
+    source.makeRewindable();
+    const auto d =
+        encoding::detectEncoding([&](std::span<char> out) { return source.read(out); }, [&] { source.rewind(); });
+    source.rewind();
+    if (!d.encoding)
+        report(at(label, d.faultLine), "bytes that are neither UTF-8 nor CP932 (Shift_JIS); input skipped");
+    return d.encoding;
 }
 
 }  // namespace
@@ -32,8 +44,13 @@ void RateRun::rateInput(const std::string& path) {
     const std::string label = path == "-" ? "standard input" : path;
     try {
         FileSource source(path);
+        const auto e = options_.encoding ? options_.encoding : encodingOf(source, label);
+        if (!e) {
+            dataError_ = true;
+            return;
+        }
         csv::Reader reader(source);
-        rateRecords(reader, label);
+        rateRecords(reader, {label, *e});
     } catch (const OutputError&) {
         throw;
     } catch (const std::system_error& e) {
@@ -43,56 +60,104 @@ void RateRun::rateInput(const std::string& path) {
     }
 }
 
-void RateRun::rateRecords(csv::Reader& reader, std::string_view label) {
+void RateRun::rateRecords(csv::Reader& reader, const Input& input) {
     csv::Record record;
     if (!reader.next(record)) return;  // empty input: no header, nothing to rate
-    if (!acceptHeader(record, label)) {
+    if (!acceptHeader(record, reader, input)) {
         dataError_ = true;
         return;
     }
-    while (const std::size_t n = reader.nextBatch(batch_)) rateBatch(std::span(batch_).first(n), label);
+    while (reader.next(record)) rateRecord(record, input);
 }
 
-// Every answer of the batch is sent for before the first is used.
-void RateRun::rateBatch(std::span<const csv::Record> records, std::string_view label) {
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        if (!records[i].malformation) rater_->lookAhead(records[i].fields, pending_[i]);
+void RateRun::rateRecord(const csv::Record& record, const Input& input) {
+    if (record.blank()) {
+        out_.writeBytes("\n");
+        return;
     }
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        const csv::Record& record = records[i];
-        if (record.malformation) {
-            report(at(label, record.faultLine), malformedMessage(record));
+    // A record of another width keeps its own fields; the two go after them.
+    static constexpr ResultColumns kAfterTheFields{};
+    const ResultColumns& columns = record.fields.size() == header_.size() ? results_ : kAfterTheFields;
+    std::span<const std::string_view> fields;
+    if (record.malformation) {
+        report(at(input.label, record.faultLine), malformedMessage(record));
+    } else if (!fieldsInUtf8(record, input, false, fields)) {
+        report(at(input.label, record.line), "bytes that are not CP932 (Shift_JIS)");
+    } else {
+        const Rating rating = rater_->rate(fields);
+        const std::string_view refusal = rating.refusal();
+        const std::string_view index = refusal.empty() ? rating.result.displayText() : std::string_view{};
+        if (out_.writeRecord(record, index, refusal, columns) > 0) {
+            report(at(input.label, record.line), "characters that CP932 cannot hold, written as \"?\"");
             dataError_ = true;
-            out_.writeRecord(record, {}, kMalformedRecord);
-            continue;
         }
-        const Rating rating = rater_->rate(pending_[i]);
-        out_.writeRecord(record, rating.index, rating.refusal);
+        return;
     }
+    dataError_ = true;
+    out_.writeRecord(record, {}, kMalformedRecord, columns);
+}
+
+bool RateRun::convertFields(const csv::Record& record, bool every, std::span<const std::string_view>& fields) {
+    if (!toUtf8_) toUtf8_ = std::make_unique<encoding::Converter>(Encoding::Cp932, Encoding::Utf8);
+    utf8Fields_.assign(record.fields.begin(), record.fields.end());
+    if (converted_.size() < utf8Fields_.size()) converted_.resize(utf8Fields_.size());
+    for (std::size_t i = 0; i < utf8Fields_.size(); ++i) {
+        const bool read = every || (i < rated_.size() && rated_[i]);
+        if (!read || ascii(utf8Fields_[i])) continue;
+        converted_[i].clear();
+        if (toUtf8_->convert(utf8Fields_[i], converted_[i])) return false;
+        utf8Fields_[i] = converted_[i];
+    }
+    fields = utf8Fields_;
+    return true;
+}
+
+void RateRun::startInput(Encoding e) {
+    recode_.reset();
+    if (e != *outputEncoding_) recode_ = std::make_unique<encoding::Converter>(e, *outputEncoding_);
+    out_.recodeWith(recode_.get());
 }
 
 // The first usable header is written once; every later input must repeat it
 // field for field, or it is skipped whole.
-bool RateRun::acceptHeader(const csv::Record& header, std::string_view label) {
+bool RateRun::acceptHeader(const csv::Record& header, const csv::Reader& reader, const Input& input) {
     if (header.malformation) {
-        report(at(label, header.faultLine), malformedMessage(header) + " in the header; input skipped");
+        report(at(input.label, header.faultLine), malformedMessage(header) + " in the header; input skipped");
         return false;
     }
-    if (!rater_) return adoptFirstHeader(header, label);
-    if (!std::equal(header.fields.begin(), header.fields.end(), header_.begin(), header_.end())) {
-        report(at(label, header.line), "header differs from that of the first input; input skipped");
+    if (!rater_) return adoptFirstHeader(header, reader, input);
+    std::span<const std::string_view> fields;
+    if (!fieldsInUtf8(header, input, true, fields) ||
+        !std::equal(fields.begin(), fields.end(), header_.begin(), header_.end())) {
+        report(at(input.label, header.line), "header differs from that of the first input; input skipped");
         return false;
     }
+    startInput(input.encoding);
     return true;
 }
 
-bool RateRun::adoptFirstHeader(const csv::Record& header, std::string_view label) {
-    const HeaderCheck check = locateColumns(header.fields);
-    for (const HeaderProblem& p : check.problems) report(at(label, header.line), problemMessage(p));
+bool RateRun::adoptFirstHeader(const csv::Record& header, const csv::Reader& reader, const Input& input) {
+    std::span<const std::string_view> fields;
+    if (!fieldsInUtf8(header, input, true, fields)) {
+        report(at(input.label, header.line), "bytes that are not CP932 (Shift_JIS) in the header; input skipped");
+        return false;
+    }
+    const HeaderCheck check = locateColumns(fields);
+    for (const std::string& p : check.problems) report(at(input.label, header.line), p);
     if (!check.problems.empty()) return false;
-    header_.assign(header.fields.begin(), header.fields.end());
-    rater_.emplace(check.positions, header_.size());
-    out_.writeRecord(header, "index", "refusal");
+    header_.assign(fields.begin(), fields.end());
+    rater_.emplace(check.positions, header_.size(), options_.windowFallback);
+    results_ = {check.positions.find(Column::Index), check.positions.find(Column::Refusal)};
+    rated_.assign(header_.size(), false);
+    for (std::size_t c = 0; c < kColumnCount; ++c) {
+        const auto column = static_cast<Column>(c);
+        if (column == Column::Index || column == Column::Refusal) continue;
+        if (const auto i = check.positions.find(column)) rated_[*i] = true;
+    }
+    outputEncoding_ = input.encoding;
+    startInput(input.encoding);
+    if (input.encoding == Encoding::Utf8 && reader.hadByteOrderMark()) out_.writeBytes(encoding::kUtf8ByteOrderMark);
+    out_.writeRecord(header, "index", "refusal", results_);
     return true;
 }
 

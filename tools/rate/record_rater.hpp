@@ -1,64 +1,53 @@
 // Rating one well-formed record: its fields to the index and refusal texts.
 #pragma once
 
-#include <array>
 #include <cstddef>
-#include <optional>
 #include <span>
 #include <string_view>
 
 #include "kestrova/speed_index.hpp"
-#include "rate/cache_gate.hpp"
 #include "rate/columns.hpp"
-#include "rate/rating_cache.hpp"
+#include "rate/refusal.hpp"
 
 namespace kestrova::rate {
 
+// The engine's answer is kept whole, not copied out: it is made right where
+// the caller keeps the rating, so it is never read back from a copy the
+// engine has only just written. What the rater itself decides comes with it.
 struct Rating {
-    std::string_view index;    // the engine's display text, or empty
-    std::string_view refusal;  // empty when there is an index
-};
+    SpeedIndexResult result{CalcFailure::VenueMissing};
+    std::string_view early;  // a refusal found before the engine was asked
+    bool venueKnown = true;  // a venue of the table's, or none asked for
+    bool goingKnown = true;
 
-// A record on its way through the rater: what was settled without the
-// engine, or the key its answer is sought under.
-struct PendingRating {
-    std::optional<Rating> early;  // a refusal found without the engine
-    Surface siba = Surface::Turf;
-    std::array<std::string_view, 6> texts;  // venue, going, distance, minutes, seconds, tenths
-    RatingCache::Key key;                   // left unusable while the cache is not asked
+    // Empty when there is an index. Decided only for records the engine
+    // rates: its own refusals come first.
+    std::string_view refusal() const noexcept {
+        if (!early.empty()) return early;
+        if (const auto failure = result.failure()) return refusalName(*failure);
+        if (!venueKnown) return kVenueUnknown;
+        if (!goingKnown) return kGoingUnknown;
+        return {};
+    }
+    std::string_view index() const noexcept { return refusal().empty() ? result.displayText() : std::string_view{}; }
 };
 
 class RecordRater {
 public:
-    RecordRater(const ColumnPositions& positions, std::size_t headerWidth) noexcept
-        : positions_(positions), width_(headerWidth) {}
+    // With windowFallback, a venue or going that names none of the table's
+    // is rated as the window rates it, on its fallback line; without, such a
+    // record is refused rather than given a number nobody would trust.
+    RecordRater(const ColumnPositions& positions, std::size_t headerWidth, bool windowFallback) noexcept
+        : positions_(positions), width_(headerWidth), windowFallback_(windowFallback) {}
 
-    // Starts on a record and sends for its remembered answer, so that work on
-    // other records meanwhile hides the wait for memory. The fields must stay
-    // where they are until rate().
-    // Fills a pending rating in place: copying one out would move some 150
-    // bytes a record.
-    void lookAhead(std::span<const std::string_view> fields, PendingRating& pending) const noexcept;
-
-    // The views stay valid until the next call. One entry is reused for every
-    // record, so once its strings have grown, rating allocates nothing.
-    Rating rate(const PendingRating& pending);
-
-    Rating rate(std::span<const std::string_view> fields) {
-        PendingRating pending;
-        lookAhead(fields, pending);
-        return rate(pending);
-    }
+    // The fields, in UTF-8, go to the engine as the texts the window would be
+    // given for the same race.
+    Rating rate(std::span<const std::string_view> fields) const;
 
 private:
-    Rating calculate(const PendingRating& pending);
-
     ColumnPositions positions_;
     std::size_t width_;
-    RaceEntry entry_;
-    SpeedIndexResult result_{CalcFailure::VenueMissing};
-    RatingCache cache_;
-    CacheGate gate_;
+    bool windowFallback_;
 };
 
 }  // namespace kestrova::rate

@@ -1,0 +1,170 @@
+// The encoding library: UTF-8 checked to the byte, CP932 converted by the
+// platform, and whole inputs told apart however they are read.
+#include "encoding/encoding.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "encoding/converter.hpp"
+#include "encoding/detect.hpp"
+#include "encoding/utf8_check.hpp"
+
+namespace {
+
+using namespace kestrova::encoding;
+using namespace std::string_view_literals;
+
+struct Utf8Case {
+    const char* name;
+    std::string_view text;
+    std::size_t valid;
+    bool incomplete;
+};
+
+const Utf8Case kUtf8Cases[] = {
+    {"Empty", ""sv, 0, false},
+    {"Ascii", "venue,going\n"sv, 12, false},
+    {"Japanese", "京都,良"sv, 10, false},
+    {"FourBytes", "a\xF0\x9F\x90\x8E"sv, 5, false},
+    {"LoneContinuation", "ab\x80"sv, 2, false},
+    {"OverlongTwoBytes", "\xC0\xAF"sv, 0, false},
+    {"OverlongThreeBytes", "x\xE0\x80\xAF"sv, 1, false},
+    {"Surrogate", "\xED\xA0\x80"sv, 0, false},
+    {"AboveMaximum", "\xF4\x90\x80\x80"sv, 0, false},
+    {"CutOffAtEnd", "京\xE9\x83"sv, 3, true},
+    {"CutOffLeadAtEnd", "京,\xE3"sv, 4, true},
+    {"CutOffBeforeAscii", "\xE9\x83,"sv, 0, false},
+    {"Cp932Bytes", "\x8B\x9E\x93\x73"sv, 0, false},
+    {"AsciiRunThenFault", "0123456789abcdef\xFF"sv, 16, false},
+};
+
+class Utf8Check : public testing::TestWithParam<Utf8Case> {};
+
+TEST_P(Utf8Check, FindsTheFirstFault) {
+    const Utf8Scan s = scanUtf8(GetParam().text);
+    EXPECT_EQ(s.valid, GetParam().valid);
+    EXPECT_EQ(s.incomplete, GetParam().incomplete);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, Utf8Check, testing::ValuesIn(kUtf8Cases),
+                         [](const auto& tested) { return std::string(tested.param.name); });
+
+// A stray byte anywhere in a long mix of ASCII and three-byte characters,
+// so that it falls at every place of a block and of a character: the fault
+// is the start of the character it spoils.
+TEST(Utf8CheckLong, FaultFoundWhereverItFalls) {
+    std::string text;
+    std::vector<std::size_t> starts;  // where each character starts
+    while (text.size() < 100) {
+        for (const std::string_view piece : {"京都"sv, ","sv, "良"sv, ",2000,1,33,5\n"sv, "ダート"sv}) {
+            for (std::size_t i = 0; i < piece.size(); i += static_cast<unsigned char>(piece[i]) < 0x80 ? 1u : 3u) {
+                starts.push_back(text.size() + i);
+            }
+            text += piece;
+        }
+    }
+    ASSERT_TRUE(isUtf8(text));
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        std::string spoiled = text;
+        spoiled[k] = '\xFF';
+        const std::size_t start = *std::prev(std::upper_bound(starts.begin(), starts.end(), k));
+        EXPECT_EQ(scanUtf8(spoiled).valid, start) << k;
+    }
+}
+
+TEST(EncodingNames, OnlyTheTwoInAnyCase) {
+    EXPECT_EQ(encodingNamed("utf-8"), Encoding::Utf8);
+    EXPECT_EQ(encodingNamed("UTF-8"), Encoding::Utf8);
+    EXPECT_EQ(encodingNamed("CP932"), Encoding::Cp932);
+    EXPECT_EQ(encodingNamed("utf8"), std::nullopt);
+    EXPECT_EQ(encodingNamed("sjis"), std::nullopt);
+}
+
+TEST(Converter, Cp932ToUtf8AndBack) {
+    const std::string_view cp932 = "\x8B\x9E\x93\x73,\x97\xC7,\x8E\xC5,\xB1"sv;  // 京都,良,芝,ｱ
+    Converter toUtf8(Encoding::Cp932, Encoding::Utf8);
+    Converter toCp932(Encoding::Utf8, Encoding::Cp932);
+    std::string utf8;
+    ASSERT_EQ(toUtf8.convert(cp932, utf8), std::nullopt);
+    EXPECT_EQ(utf8, "京都,良,芝,ｱ");
+    std::string back;
+    ASSERT_EQ(toCp932.convert(utf8, back), std::nullopt);
+    EXPECT_EQ(back, cp932);
+}
+
+TEST(Converter, FaultIsNamedByOffsetAndOutputLeftAlone) {
+    Converter toUtf8(Encoding::Cp932, Encoding::Utf8);
+    std::string out = "kept";
+    EXPECT_EQ(toUtf8.convert("ab\x8B\x9E\x81", out), std::optional<std::size_t>(4));  // cut-off lead byte
+    EXPECT_EQ(toUtf8.convert("ab\xA0z", out), std::optional<std::size_t>(2));         // 0xA0 is no character
+    EXPECT_EQ(out, "kept");
+}
+
+TEST(Converter, ReplacesWhatTheTargetCannotHold) {
+    Converter toCp932(Encoding::Utf8, Encoding::Cp932);
+    std::string out;
+    EXPECT_EQ(toCp932.convertReplacing("馬\xF0\x9F\x90\x8E,1", out), 1u);  // a horse emoji has no CP932 form
+    EXPECT_EQ(out, "\x94\x6E?,1");
+}
+
+// Hands out a text in pieces of a few bytes, and starts over on rewind.
+struct PieceReader {
+    std::string_view text;
+    std::size_t piece;
+    std::size_t at = 0;
+    std::size_t rewinds = 0;
+    std::size_t read(std::span<char> out) {
+        const std::size_t n = std::min({piece, out.size(), text.size() - at});
+        std::memcpy(out.data(), text.data() + at, n);
+        at += n;
+        return n;
+    }
+};
+
+struct DetectCase {
+    const char* name;
+    std::string_view text;
+    std::optional<Encoding> encoding;
+    std::size_t faultLine;
+};
+
+const DetectCase kDetectCases[] = {
+    {"Empty", ""sv, Encoding::Utf8, 0},
+    {"AsciiOnly", "venue\n1\n"sv, Encoding::Utf8, 0},
+    {"Utf8WithMark", "\xEF\xBB\xBF京都\n"sv, Encoding::Utf8, 0},
+    {"Cp932", "venue\n\x8B\x9E\x93\x73\n\x8D\xE3\x90\x5F\n"sv, Encoding::Cp932, 0},
+    {"HalfWidthKatakanaIsCp932", "\xBC\xDD\xBA\n"sv, Encoding::Cp932, 0},
+    {"NeitherFaultOnUtf8Line", "京都\n東京\nab\xFF\n"sv, std::nullopt, 3},
+    {"NeitherFaultOnCp932Line", "\x8B\x9E\x93\x73\n\x8D\xE3\n\xA0\n"sv, std::nullopt, 3},
+};
+
+class Detect : public testing::TestWithParam<std::tuple<DetectCase, std::size_t>> {};
+
+TEST_P(Detect, SameAnswerHoweverTheBytesArrive) {
+    const auto& [c, piece] = GetParam();
+    PieceReader r{c.text, piece};
+    const Detection d = detectEncoding([&](std::span<char> out) { return r.read(out); },
+                                       [&] {
+                                           r.at = 0;
+                                           ++r.rewinds;
+                                       });
+    EXPECT_EQ(d.encoding, c.encoding);
+    EXPECT_EQ(d.faultLine, c.faultLine);
+    if (c.encoding == Encoding::Utf8) {
+        EXPECT_EQ(r.rewinds, 0u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, Detect,
+                         testing::Combine(testing::ValuesIn(kDetectCases), testing::Values(1, 2, 3, 4096)),
+                         [](const auto& tested) {
+                             return std::string(std::get<0>(tested.param).name) + "_" +
+                                    std::to_string(std::get<1>(tested.param));
+                         });
+
+}  // namespace

@@ -1,0 +1,43 @@
+// Venue, going and surface texts as result tables and data exports publish
+// them, read to the keys of the standard-pace table. Nothing is trimmed and
+// no call allocates; a text that names none of the keys is unknown.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "kestrova/race_keys.hpp"
+
+namespace kestrova::names {
+
+// What the text functions give for a text that names no key of the table.
+inline constexpr std::string_view kUnknown = "unknown";
+
+// One of the ten venue texts, exactly; the same with meeting counters around
+// it (5東京8, 1回東京2日, 東京1; one or two digits each, ASCII or full-width);
+// or the JRA's English name in any ASCII case (Tokyo, TOKYO).
+std::optional<Venue> readVenue(std::string_view text) noexcept;
+
+// 良, 稍重, 重, 不良, the short forms 稍 and 不, or the JRA's English terms in
+// any ASCII case. The JRA uses one scale for both surfaces, so each term names
+// one going wherever it is met:
+//   良    Firm (turf)      Standard (dirt)
+//   稍重  Good (either surface)
+//   重    Yielding (turf)  Muddy (dirt)
+//   不良  Soft (turf)      Sloppy (dirt)
+std::optional<Going> readGoing(std::string_view text) noexcept;
+
+// Jump races (障) are told apart from texts that are no surface at all: both
+// have no standard-pace line, but a caller may say why.
+enum class SurfaceName { Turf, Dirt, Jump, Unknown };
+
+// 芝 is turf; ダート and ダ are dirt; turf and dirt in any ASCII case; 障 is jump.
+SurfaceName readSurface(std::string_view text) noexcept;
+
+// The table's own texts for the same readings (東京, 稍重, 芝, ダート), or
+// kUnknown. A jump race has no text in the table, so it is unknown here.
+std::string_view venueTextOf(std::string_view text) noexcept;
+std::string_view goingTextOf(std::string_view text) noexcept;
+std::string_view surfaceTextOf(std::string_view text) noexcept;
+
+}  // namespace kestrova::names

@@ -1,0 +1,80 @@
+#include <array>
+
+#include "names/ascii_case.hpp"
+#include "names/names.hpp"
+
+namespace kestrova::names {
+namespace {
+
+// In the order of Venue, as the JRA writes them in English.
+constexpr std::array<std::string_view, kVenueTexts.size()> kEnglishVenues{
+    "kyoto", "hanshin", "tokyo", "nakayama", "chukyo", "hakodate", "sapporo", "kokura", "fukushima", "niigata"};
+
+constexpr std::string_view kMeetingMark = "回";  // 1回: the first meeting of the year at the venue
+constexpr std::string_view kDayMark = "日";      // 2日: the second day of the meeting
+constexpr std::size_t kMostCounterDigits = 2;
+
+// The byte length of the digit text begins with (0-9 or ０-９), or 0.
+std::size_t leadingDigit(std::string_view text) noexcept {
+    if (!text.empty() && text[0] >= '0' && text[0] <= '9') return 1;
+    if (text.size() < 3 || text.substr(0, 2) != "\xEF\xBC") return 0;  // ０ is U+FF10, EF BC 90 in UTF-8
+    const auto last = static_cast<unsigned char>(text[2]);
+    return last >= 0x90 && last <= 0x99 ? 3 : 0;
+}
+
+std::size_t trailingDigit(std::string_view text) noexcept {
+    if (!text.empty() && text.back() >= '0' && text.back() <= '9') return 1;
+    if (text.size() >= 3 && leadingDigit(text.substr(text.size() - 3)) == 3) return 3;
+    return 0;
+}
+
+// Drops a meeting counter (5, 1回) from the front; false when a mark stands
+// without digits or the counter has too many of them.
+bool dropMeeting(std::string_view& text) noexcept {
+    std::size_t digits = 0;
+    for (std::size_t n; (n = leadingDigit(text)) != 0; ++digits) text.remove_prefix(n);
+    if (digits > kMostCounterDigits) return false;
+    if (text.starts_with(kMeetingMark)) {
+        if (digits == 0) return false;
+        text.remove_prefix(kMeetingMark.size());
+    }
+    return true;
+}
+
+// Drops a day counter (8, 2日) from the back, the same way.
+bool dropDay(std::string_view& text) noexcept {
+    const bool marked = text.ends_with(kDayMark);
+    if (marked) text.remove_suffix(kDayMark.size());
+    std::size_t digits = 0;
+    for (std::size_t n; (n = trailingDigit(text)) != 0; ++digits) text.remove_suffix(n);
+    return digits <= kMostCounterDigits && (digits > 0 || !marked);
+}
+
+std::optional<Venue> venueOfText(std::string_view text) noexcept {
+    for (std::size_t i = 0; i < kVenueTexts.size(); ++i) {
+        if (text == kVenueTexts[i]) return static_cast<Venue>(i);
+    }
+    return std::nullopt;
+}
+
+std::optional<Venue> venueOfEnglish(std::string_view text) noexcept {
+    for (std::size_t i = 0; i < kEnglishVenues.size(); ++i) {
+        if (equalsIgnoringAsciiCase(text, kEnglishVenues[i])) return static_cast<Venue>(i);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Venue> readVenue(std::string_view text) noexcept {
+    if (const auto english = venueOfEnglish(text)) return english;
+    if (!dropMeeting(text) || !dropDay(text)) return std::nullopt;
+    return venueOfText(text);
+}
+
+std::string_view venueTextOf(std::string_view text) noexcept {
+    const auto venue = readVenue(text);
+    return venue ? venueText(*venue) : kUnknown;
+}
+
+}  // namespace kestrova::names

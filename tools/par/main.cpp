@@ -1,0 +1,118 @@
+// kestrova-par: the par-time table, the times that earn given speed indices
+// on every course, from the engine the window rates with.
+#include <CLI/CLI.hpp>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "encoding/converter.hpp"
+#include "kestrova/version.hpp"
+#include "par/csv_table.hpp"
+#include "par/option_values.hpp"
+#include "par/text_table.hpp"
+#include "par/usage_error.hpp"
+#include "par/usage_text.hpp"
+#include "platform/file_io.hpp"
+#include "platform/program_start.hpp"
+#include "rate/exit_status.hpp"
+
+namespace {
+
+using namespace kestrova;
+
+struct Output {
+    bool japanese = false;
+    bool text = false;  // --format text rather than csv
+    encoding::Encoding encoding = encoding::Encoding::Utf8;
+};
+
+Output outputOf(bool japanese, const std::string& format, const std::string& encodingName) {
+    Output o;
+    o.japanese = japanese;
+    if (format == "text")
+        o.text = true;
+    else if (format != "csv")
+        throw par::UsageError("--format: \"" + format + "\" is no format; give csv or text");
+    const auto named = encoding::encodingNamed(encodingName);
+    if (!named) throw par::UsageError("--encoding: \"" + encodingName + "\" is no encoding; give utf-8 or cp932");
+    o.encoding = *named;
+    return o;
+}
+
+std::string tableOf(const par::Selection& selection, const Output& o) {
+    const std::vector<par::ParRow> rows = par::parTable(selection);
+    const par::Labels& labels = o.japanese ? par::japaneseLabels() : par::englishLabels();
+    std::string out;
+    if (o.text)
+        par::appendTextTable(out, selection, rows, labels);
+    else
+        par::appendCsvTable(out, rows, labels);
+    if (o.encoding == encoding::Encoding::Utf8) return out;
+    std::string converted;
+    encoding::Converter(encoding::Encoding::Utf8, o.encoding).convertReplacing(out, converted);
+    return converted;
+}
+
+// What the command line gives, as CLI11 fills it in.
+struct CommandLine {
+    par::OptionValues values;
+    std::string distances;
+    std::string indices;
+    std::string format = "csv";
+    std::string encodingName = "utf-8";
+    bool japanese = false;
+    CLI::Option* distanceOption = nullptr;
+    CLI::Option* indexOption = nullptr;
+};
+
+void declareOptions(CLI::App& app, CommandLine& c) {
+    app.add_option("--venue", c.values.venues, "Only this venue (東京, 5東京8, Tokyo)")
+        ->delimiter(',')
+        ->type_name("NAME");
+    app.add_option("--surface", c.values.surfaces, "Only this surface (芝, ダート, ダ, turf, dirt)")
+        ->delimiter(',')
+        ->type_name("NAME");
+    app.add_option("--going", c.values.goings, "Only this going (良, 稍重, 稍, Good, Muddy…)")
+        ->delimiter(',')
+        ->type_name("NAME");
+    c.distanceOption = app.add_option("--distance", c.distances,
+                                      "Distances in whole metres, 1 to " + std::to_string(par::kLongestDistance))
+                           ->type_name("LIST");
+    c.indexOption = app.add_option("--index", c.indices, "Speed indices, up to 6 decimals")->type_name("LIST");
+    app.add_flag("--japanese", c.japanese, "The window's captions as header, 芝 and ダート as surfaces");
+    app.add_option("--encoding", c.encodingName, "utf-8 (the default) or cp932, Shift_JIS for Excel")
+        ->type_name("NAME");
+    app.add_option("--format", c.format, "csv (the default) or text, an aligned table for a terminal")
+        ->type_name("NAME");
+    app.set_version_flag("--version", "kestrova-par " + std::string(kVersion));
+    app.footer(std::string(par::kFooter));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const platform::ProgramStart start(argc, argv);
+    CLI::App app{std::string(par::kDescription), "kestrova-par"};
+    CommandLine c;
+    declareOptions(app, c);
+    par::Selection selection;
+    Output output;
+    try {
+        app.parse(argc, argv);
+        if (c.distanceOption->count() > 0) c.values.distances = c.distances;
+        if (c.indexOption->count() > 0) c.values.indices = c.indices;
+        selection = par::selectionOf(c.values);
+        output = outputOf(c.japanese, c.format, c.encodingName);
+    } catch (const CLI::ParseError& e) {
+        const int status = app.exit(e);  // prints the help, the version or the error
+        return status == 0 ? rate::kExitOk : rate::kExitUsage;
+    } catch (const par::UsageError& e) {
+        std::cerr << "kestrova-par: " << e.what() << "\n";
+        return rate::kExitUsage;
+    }
+    if (const int error = platform::writeAll(platform::kStandardOutput, tableOf(selection, output)); error != 0) {
+        std::cerr << "kestrova-par: standard output: " << std::strerror(error) << "\n";
+        return rate::kExitIoError;
+    }
+    return rate::kExitOk;
+}

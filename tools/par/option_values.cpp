@@ -1,0 +1,106 @@
+#include "par/option_values.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "names/names.hpp"
+#include "par/number_list.hpp"
+#include "par/number_text.hpp"
+#include "par/usage_error.hpp"
+
+namespace kestrova::par {
+namespace {
+
+std::string venueForms() {
+    std::string forms = "one of";
+    for (const std::string_view v : kVenueTexts) forms.append(" ").append(v);
+    return forms + ", with meeting counters (5東京8, 1回東京2日), or in English (Tokyo)";
+}
+constexpr const char* kSurfaceForms = "芝, ダート, ダ, turf or dirt";
+constexpr const char* kGoingForms =
+    "良, 稍重, 重, 不良, 稍, 不, or in English: Firm, Standard, Good, Yielding, Muddy, Soft, Sloppy";
+constexpr const char* kDistanceForms =
+    "whole metres: one number (1600), numbers with commas (1200,1400,1600) or a range with a step (1000-2400/200)";
+constexpr const char* kIndexForms =
+    "one number (100), numbers with commas (80,98.5,120) or a range with a step (80-120/2.5)";
+
+[[noreturn]] void refuse(const char* option, const std::string& text, const std::string& why,
+                         const std::string& forms) {
+    throw UsageError(std::string(option) + ": \"" + text + "\" " + why + "; give " + forms);
+}
+
+// Every key named, in the table's order; all keys when none is named.
+template <class Key>
+std::vector<Key> keysOf(const std::vector<std::optional<Key>>& named, std::vector<Key> all) {
+    if (named.empty()) return all;
+    std::erase_if(all, [&](Key k) { return std::find(named.begin(), named.end(), k) == named.end(); });
+    return all;
+}
+
+std::vector<Venue> venuesOf(const std::vector<std::string>& texts) {
+    std::vector<std::optional<Venue>> named;
+    for (const std::string& t : texts) {
+        named.push_back(names::readVenue(t));
+        if (!named.back()) refuse("--venue", t, "is none of the ten venues", venueForms());
+    }
+    return keysOf(named, defaultSelection().venues);
+}
+
+std::vector<Surface> surfacesOf(const std::vector<std::string>& texts) {
+    std::vector<std::optional<Surface>> named;
+    for (const std::string& t : texts) {
+        switch (names::readSurface(t)) {
+            case names::SurfaceName::Turf: named.push_back(Surface::Turf); break;
+            case names::SurfaceName::Dirt: named.push_back(Surface::Dirt); break;
+            case names::SurfaceName::Jump:
+                refuse("--surface", t, "is a jump race, which has no standard pace", kSurfaceForms);
+            case names::SurfaceName::Unknown: refuse("--surface", t, "is no surface", kSurfaceForms);
+        }
+    }
+    return keysOf(named, defaultSelection().surfaces);
+}
+
+std::vector<Going> goingsOf(const std::vector<std::string>& texts) {
+    std::vector<std::optional<Going>> named;
+    for (const std::string& t : texts) {
+        named.push_back(names::readGoing(t));
+        if (!named.back()) refuse("--going", t, "is none of the four goings", kGoingForms);
+    }
+    return keysOf(named, defaultSelection().goings);
+}
+
+std::vector<double> listOf(const char* option, const std::string& text, const char* forms) {
+    try {
+        return readNumberList(text);
+    } catch (const ListError& e) {
+        throw UsageError(std::string(option) + ": " + e.what() + "; give " + forms);
+    }
+}
+
+std::vector<int> distancesOf(const std::string& text) {
+    std::vector<int> metres;
+    for (const double d : listOf("--distance", text, kDistanceForms)) {
+        if (d != std::floor(d) || d < 1 || d > kLongestDistance) {
+            std::string shown;
+            appendShortest(shown, d);
+            throw UsageError("--distance: " + shown + " is no whole number of metres from 1 to " +
+                             std::to_string(kLongestDistance) + "; give " + kDistanceForms);
+        }
+        metres.push_back(static_cast<int>(d));
+    }
+    return metres;
+}
+
+}  // namespace
+
+Selection selectionOf(const OptionValues& values) {
+    Selection s = defaultSelection();
+    s.venues = venuesOf(values.venues);
+    s.surfaces = surfacesOf(values.surfaces);
+    s.goings = goingsOf(values.goings);
+    if (values.distances) s.distances = distancesOf(*values.distances);
+    if (values.indices) s.indices = listOf("--index", *values.indices, kIndexForms);
+    return s;
+}
+
+}  // namespace kestrova::par

@@ -1,0 +1,28 @@
+// From the texts given to --venue, --surface, --going, --distance and
+// --index to the part of the table they select.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "par/selection.hpp"
+
+namespace kestrova::par {
+
+struct OptionValues {
+    std::vector<std::string> venues;  // empty: every venue
+    std::vector<std::string> surfaces;
+    std::vector<std::string> goings;
+    std::optional<std::string> distances;  // nothing: the default distances
+    std::optional<std::string> indices;
+};
+
+// Distances are whole metres from 1 to this.
+inline constexpr int kLongestDistance = 99999;
+
+// The selection, in the table's order whatever the order of the options;
+// throws UsageError for the first value that is none of the accepted forms.
+Selection selectionOf(const OptionValues& values);
+
+}  // namespace kestrova::par

@@ -1,0 +1,23 @@
+// Which part of the par-time table is written: the courses, distances and
+// indices, each in the table's order.
+#pragma once
+
+#include <vector>
+
+#include "kestrova/race_keys.hpp"
+
+namespace kestrova::par {
+
+struct Selection {
+    std::vector<Venue> venues;
+    std::vector<Surface> surfaces;
+    std::vector<Going> goings;
+    std::vector<int> distances;   // metres, ascending
+    std::vector<double> indices;  // ascending
+};
+
+// The whole table: every venue, surface and going; 1000 to 3600 m in steps
+// of 100 and 1150 m; the indices 80 to 120 in steps of 10.
+Selection defaultSelection();
+
+}  // namespace kestrova::par
