@@ -81,11 +81,7 @@ TEST(RoundTrip, every_default_row_through_kestrova_rate) {
             input.append(std::to_string(tenths / 10 % 60)).append(",").append(std::to_string(tenths % 10)).append("\n");
         }
     }
-    const char* dir = std::getenv("TMPDIR");
-    std::string path = std::string(dir ? dir : "/tmp") + "/kestrova-par-round-trip-XXXXXX";
-    const int fd = ::mkstemp(path.data());
-    ASSERT_GE(fd, 0);
-    ::close(fd);
+    const std::string path = KESTROVA_TEST_SCRATCH_DIR "/round-trip.csv";
     std::ofstream(path, std::ios::binary) << input;
     const ProgramRun rated = runProgram({KESTROVA_RATE_PROGRAM, {path}, "/", "/dev/null", ""});
     std::remove(path.c_str());
