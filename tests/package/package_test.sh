@@ -55,7 +55,7 @@ case_control() {
 
   # The dependencies must be exactly what dpkg-shlibdeps finds in the
   # packaged binaries: nothing written by hand, nothing missing.
-  local bins=(-e "$ROOT/usr/bin/kestrova" -e "$ROOT/usr/bin/kestrova-rate")
+  local bins=(-e "$ROOT/usr/bin/kestrova" -e "$ROOT/usr/bin/kestrova-rate" -e "$ROOT/usr/bin/kestrova-par")
   local scratch="$PKG_WORK_DIR/shlibdeps"
   rm -rf "$scratch" && mkdir -p "$scratch/debian" || exit 1
   printf 'Source: kestrova\n\nPackage: kestrova\nArchitecture: any\n' >"$scratch/debian/control"
@@ -78,7 +78,8 @@ case_layout() {
     "usr/share/metainfo/$APP_ID.metainfo.xml"
     "usr/share/icons/hicolor/32x32/apps/$APP_ID.png"
     "usr/share/icons/hicolor/48x48/apps/$APP_ID.png"
-    usr/bin/kestrova-rate usr/share/man/man1/kestrova-rate.1.gz)
+    usr/bin/kestrova-rate usr/share/man/man1/kestrova-rate.1.gz
+    usr/bin/kestrova-par usr/share/man/man1/kestrova-par.1.gz)
   local path missing=0
   for path in "${expected[@]}"; do
     [[ -f "$ROOT/$path" ]] || { echo "missing: /$path" >&2; missing=1; }
