@@ -5,6 +5,8 @@
 
 #include <atomic>
 
+#include "accessibility_runtime.hpp"
+
 namespace kestrova::window::win32 {
 namespace {
 
@@ -14,7 +16,8 @@ constexpr UINT_PTR kSubclassId = 0x4B41;
 // goes to the system's object unchanged.
 class NamedAccessible final : public IAccessible {
 public:
-    NamedAccessible(IAccessible* inner, const std::wstring& name) : inner_(inner), name_(name) {}
+    NamedAccessible(IAccessible* inner, const std::wstring& name, const AccessibilityRuntime& runtime)
+        : inner_(inner), name_(name), runtime_(runtime) {}
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override {
         if (!object) return E_POINTER;
@@ -35,7 +38,7 @@ public:
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
         if (child.vt != VT_I4 || child.lVal != CHILDID_SELF) return inner_->get_accName(child, name);
         if (!name) return E_POINTER;
-        *name = SysAllocString(name_.c_str());
+        *name = runtime_.sysAllocString(name_.c_str());
         return *name ? S_OK : E_OUTOFMEMORY;
     }
 
@@ -71,19 +74,21 @@ private:
 
     IAccessible* inner_;
     std::wstring name_;
+    const AccessibilityRuntime& runtime_;
     std::atomic<ULONG> references_{1};
 };
 
 LRESULT CALLBACK namedProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
     auto* name = reinterpret_cast<std::wstring*>(data);
-    if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
-        void* inner = nullptr;
-        if (SUCCEEDED(CreateStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible), &inner))) {
-            auto* named = new NamedAccessible(static_cast<IAccessible*>(inner), *name);
-            const LRESULT result = LresultFromObject(__uuidof(IAccessible), wParam, named);
-            named->Release();
-            return result;
-        }
+    const AccessibilityRuntime* runtime = nullptr;
+    if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) runtime = accessibilityRuntime();
+    void* inner = nullptr;
+    if (runtime &&
+        SUCCEEDED(runtime->createStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible), &inner))) {
+        auto* named = new NamedAccessible(static_cast<IAccessible*>(inner), *name, *runtime);
+        const LRESULT result = runtime->lresultFromObject(__uuidof(IAccessible), wParam, named);
+        named->Release();
+        return result;
     }
     if (message == WM_NCDESTROY) {
         RemoveWindowSubclass(control, namedProc, kSubclassId);

@@ -1,29 +1,25 @@
 // The Win32 program's start-up and message loop, for the program and for
 // the window's tests alike.
 #include <windows.h>
-// windows.h before the other system headers, which build on it.
-#include <objbase.h>
 
+#include "accessibility_runtime.hpp"
 #include "dpi.hpp"
 #include "toolkit.hpp"
 #include "win32_handles.hpp"
 
 namespace kestrova::window {
 
-struct Application::Impl {
-    bool com = false;
-};
+struct Application::Impl {};
 
 Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>()) {
     (void)argc;
     (void)argv;
     win32::declarePerMonitorDpiAwareness();
-    // Screen readers get the controls' objects through COM.
-    impl_->com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    // COM starts with the first screen reader's question, not here.
 }
 
 Application::~Application() {
-    if (impl_->com) CoUninitialize();
+    win32::endAccessibilityRuntime();
 }
 
 int Application::exec() {
