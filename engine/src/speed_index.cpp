@@ -106,7 +106,7 @@ SpeedIndexResult calculateSpeedIndex(const RaceEntryView& entry, DecimalSeparato
 
     const double sisuu = rate(fun, byo, ss, distance, entry);
     if (!std::isfinite(sisuu)) return CalcFailure::DistanceInvalid;
-    return SpeedIndexResult(sisuu, displayTextOf(sisuu, sep));
+    return SpeedIndexResult(sisuu, sep);
 }
 
 }  // namespace kestrova
