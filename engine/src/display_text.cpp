@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <version>
 
 namespace kestrova {
@@ -69,35 +68,36 @@ constexpr std::array<double, 15> kPowersOfTen{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  
 // The common case, several times faster: for 1 <= |v| < 1e15, |v| * 10^k
 // lands in [1e14, 1e15] with one rounding of at most 1/16, so its nearest
 // whole number is the exact one unless the fraction lies near one half.
-// Gives nothing where that is not certain.
-std::optional<Rounded> roundQuickly(double v) {
+// False where that is not certain. Fills the caller's Rounded rather than
+// returning an optional one: a copy read back whole right after its digits
+// were stored one by one waits for every one of those stores.
+bool roundQuickly(double v, Rounded& r) {
     const double m = std::fabs(v);
-    if (!(m >= 1.0 && m < 1e15)) return std::nullopt;
+    if (!(m >= 1.0 && m < 1e15)) return false;
     int exponent = 0;
     while (exponent < kLargestFixedExponent && m >= kPowersOfTen[static_cast<std::size_t>(exponent + 1)]) ++exponent;
     const double scaled = m * kPowersOfTen[static_cast<std::size_t>(kLargestFixedExponent - exponent)];
     const auto whole = static_cast<std::int64_t>(scaled);
     const double fraction = scaled - static_cast<double>(whole);
-    if (fraction > 0.4 && fraction < 0.6) return std::nullopt;
+    if (fraction > 0.4 && fraction < 0.6) return false;
     std::int64_t n = fraction >= 0.6 ? whole + 1 : whole;
     if (n == 1'000'000'000'000'000) {  // rounded up into the next power of ten
         n /= 10;
         ++exponent;
     }
-    Rounded r;
     r.negative = v < 0;
     r.exponent = exponent;
-    r.count = kSignificantDigits;
-    for (int i = kSignificantDigits - 1; i >= 0; --i, n /= 10) {
-        r.digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + n % 10);
-    }
+    // n has exactly 15 digits here; to_chars writes them two at a time.
+    const char* const end = std::to_chars(r.digits.data(), r.digits.data() + r.digits.size(), n).ptr;
+    r.count = static_cast<int>(end - r.digits.data());
     dropTrailingZeros(r);
-    return r;
+    return true;
 }
 
 Rounded roundToSignificant(double v) {
-    if (const auto quick = roundQuickly(v)) return *quick;
-    return roundExactly(v);
+    Rounded r;
+    if (!roundQuickly(v, r)) r = roundExactly(v);
+    return r;
 }
 
 // Digits [from, to) of r, with zeros past its last significant digit.

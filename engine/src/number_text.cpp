@@ -126,18 +126,32 @@ bool readShortDigits(std::string_view text, double& value) {
     return true;
 }
 
-}  // namespace
-
-std::optional<double> readNumberText(std::string_view text, DecimalSeparator separator) {
-    // Built in place: copying a finished optional<double> stalls on the
-    // partial stores it was made from.
-    if (double digits = 0.0; readShortDigits(text, digits)) return digits;
+// The general path, kept apart from the common one so that a few plain
+// digits are read without a buffer on the stack.
+bool readInFull(std::string_view text, DecimalSeparator separator, double& value) {
+    std::optional<double> number;
     if (text.size() <= kInlineBytes) {
         std::array<char, kInlineBytes> buffer;
-        return readInBuffer(text, separator.text(), buffer.data());
+        number = readInBuffer(text, separator.text(), buffer.data());
+    } else {
+        std::string buffer(text.size(), '\0');
+        number = readInBuffer(text, separator.text(), buffer.data());
     }
-    std::string buffer(text.size(), '\0');
-    return readInBuffer(text, separator.text(), buffer.data());
+    if (!number) return false;
+    value = *number;
+    return true;
+}
+
+}  // namespace
+
+bool readNumberText(std::string_view text, DecimalSeparator separator, double& value) {
+    return readShortDigits(text, value) || readInFull(text, separator, value);
+}
+
+std::optional<double> readNumberText(std::string_view text, DecimalSeparator separator) {
+    double value = 0.0;
+    if (!readNumberText(text, separator, value)) return std::nullopt;
+    return value;
 }
 
 }  // namespace kestrova

@@ -20,10 +20,8 @@ struct TimeField {
 std::optional<CalcFailure> readTimeField(const TimeField& field, DecimalSeparator sep, double& value) {
     if (field.text.empty()) {
         value = 0.0;
-    } else {
-        const auto number = readNumberText(field.text, sep);
-        if (!number) return CalcFailure::TimeNotNumber;
-        value = *number;
+    } else if (!readNumberText(field.text, sep, value)) {
+        return CalcFailure::TimeNotNumber;
     }
     if (value < field.lowest || value > field.highest) return CalcFailure::TimeOutOfRange;
     return std::nullopt;
@@ -103,12 +101,12 @@ SpeedIndexResult calculateSpeedIndex(const RaceEntryView& entry, DecimalSeparato
     if (auto f = readTimeField({entry.byo, 0.0, 59.0}, sep, byo)) return *f;
     if (auto f = readTimeField({entry.ss, 0.0, 9.0}, sep, ss)) return *f;
 
-    const auto distance = readNumberText(entry.kyori, sep);
-    if (!distance || *distance == 0.0) return CalcFailure::DistanceInvalid;
+    double distance = 0.0;
+    if (!readNumberText(entry.kyori, sep, distance) || distance == 0.0) return CalcFailure::DistanceInvalid;
 
-    const double sisuu = rate(fun, byo, ss, *distance, entry);
+    const double sisuu = rate(fun, byo, ss, distance, entry);
     if (!std::isfinite(sisuu)) return CalcFailure::DistanceInvalid;
-    return SpeedIndexResult(sisuu, displayTextOf(sisuu, sep));
+    return SpeedIndexResult(sisuu, sep);
 }
 
 }  // namespace kestrova
