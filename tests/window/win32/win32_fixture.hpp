@@ -15,12 +15,14 @@
 #include "control_id.hpp"
 #include "main_window.hpp"
 #include "toolkit.hpp"
+#include "wide_text.hpp"
 #include "win32_handles.hpp"
 
 namespace kestrova::window::test {
 
-std::wstring wide(std::string_view utf8);
-std::string utf8(std::wstring_view utf16);
+using win32::utf8;
+using win32::wide;
+
 std::wstring windowText(HWND window);
 
 // GoogleTest prints a control by its design name.
