@@ -66,7 +66,9 @@ std::optional<Venue> venueOfEnglish(std::string_view text) noexcept {
 
 }  // namespace
 
+// The table's own texts first: most records give them as they are.
 std::optional<Venue> readVenue(std::string_view text) noexcept {
+    if (const auto venue = venueOfText(text)) return venue;
     if (const auto english = venueOfEnglish(text)) return english;
     if (!dropMeeting(text) || !dropDay(text)) return std::nullopt;
     return venueOfText(text);
