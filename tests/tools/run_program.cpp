@@ -5,8 +5,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 namespace kestrova::test {
@@ -64,14 +62,6 @@ int pipeFrom(int file) {
 }
 
 }  // namespace
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 ProgramRun runProgram(const ProgramCall& call) {
     const std::string out = call.stdoutPath.empty() ? temporaryFile() : call.stdoutPath;

@@ -1,9 +1,6 @@
 // runProgram on Windows: CreateProcessW with the standard handles redirected.
 #include <windows.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "platform/utf16.hpp"
@@ -81,14 +78,6 @@ void appendQuoted(std::wstring& line, const std::wstring& arg) {
 }
 
 }  // namespace
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(std::filesystem::path(toUtf16(path)), std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 ProgramRun runProgram(const ProgramCall& call) {
     const std::string out = call.stdoutPath.empty() ? temporaryFile() : call.stdoutPath;
