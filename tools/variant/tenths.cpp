@@ -1,0 +1,46 @@
+#include "variant/tenths.hpp"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+namespace kestrova::variant {
+
+std::optional<long long> roundToTenths(double value) noexcept {
+    if (!std::isfinite(value) || std::fabs(value) >= 1e14) return std::nullopt;
+    // d.dddddddddddddde±XX: fifteen significant digits and the exponent,
+    // the same in every locale.
+    std::array<char, 32> buffer;
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                                       std::chars_format::scientific, 14);
+    const std::string_view text(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data()));
+    std::array<int, 15> digits{};
+    std::size_t count = 0;
+    std::size_t at = 0;
+    for (; at < text.size() && text[at] != 'e'; ++at) {
+        if (text[at] != '.') digits[count++] = text[at] - '0';
+    }
+    int exponent = 0;
+    std::from_chars(text.data() + at + 1 + (text[at + 1] == '+' ? 1 : 0), text.data() + text.size(), exponent);
+    // Digit i stands for 10^(exponent - i); the tenths digit is i = exponent + 1.
+    const int tenthsDigit = exponent + 1;
+    long long tenths = 0;
+    for (int i = 0; i <= tenthsDigit && i < 15; ++i) tenths = tenths * 10 + digits[static_cast<std::size_t>(i)];
+    for (int i = 15; i <= tenthsDigit; ++i) tenths *= 10;
+    const int next = tenthsDigit + 1;
+    if (next >= 0 && next < 15 && digits[static_cast<std::size_t>(next)] >= 5) ++tenths;
+    return value < 0 ? -tenths : tenths;
+}
+
+std::string tenthsText(long long tenths) {
+    const long long whole = std::llabs(tenths);
+    std::string text = tenths < 0 ? "-" : "";
+    text += std::to_string(whole / 10);
+    text += '.';
+    text += static_cast<char>('0' + whole % 10);
+    return text;
+}
+
+}  // namespace kestrova::variant
