@@ -13,8 +13,7 @@ OutputSink::OutputSink(int fd, bool lineByLine)
     : fd_(fd), lineByLine_(lineByLine), capacity_(kFlushAt * 2), buffer_(new char[capacity_]) {}
 
 template <class Put>
-void OutputSink::emit(const csv::Record& record, std::string_view index, std::string_view refusal,
-                      const ResultColumns& at, Put&& put) {
+void OutputSink::emit(const csv::Record& record, const Results& results, const ResultColumns& at, Put&& put) {
     const auto putField = [&](std::string_view field) {
         if (!csv::needsQuotes(field)) {
             put(field);
@@ -24,33 +23,44 @@ void OutputSink::emit(const csv::Record& record, std::string_view index, std::st
         csv::appendField(quoted_, field);
         put(quoted_);
     };
-    if (record.plain && !at.index && !at.refusal) {
+    const auto fieldAt = [&](std::size_t i) {
+        if (i == at.index) return results.index;
+        if (i == at.refusal) return results.refusal;
+        if (at.withVariant && i == at.variant) return results.variant;
+        if (at.withVariant && i == at.adjusted) return results.adjusted;
+        return record.fields[i];
+    };
+    if (record.plain && !at.index && !at.refusal && !at.variant && !at.adjusted) {
         put(record.text);
     } else {
         for (std::size_t i = 0; i < record.fields.size(); ++i) {
             if (i > 0) put(",");
-            putField(i == at.index ? index : i == at.refusal ? refusal : record.fields[i]);
+            putField(fieldAt(i));
         }
     }
-    if (!at.index) {
+    const auto append = [&](const std::optional<std::size_t>& in, std::string_view text) {
+        if (in) return;
         put(",");
-        putField(index);
-    }
-    if (!at.refusal) {
-        put(",");
-        putField(refusal);
+        putField(text);
+    };
+    append(at.index, results.index);
+    append(at.refusal, results.refusal);
+    if (at.withVariant) {
+        append(at.variant, results.variant);
+        append(at.adjusted, results.adjusted);
     }
     put("\n");
 }
 
 std::size_t OutputSink::writeRecord(const csv::Record& record, std::string_view index, std::string_view refusal,
-                                    const ResultColumns& at) {
+                                    const ResultColumns& at, std::string_view variant, std::string_view adjusted) {
     std::size_t replaced = 0;
+    const Results results{index, refusal, variant, adjusted};
     if (recode_ == nullptr) {
-        emit(record, index, refusal, at, [this](std::string_view b) { put(b); });
+        emit(record, results, at, [this](std::string_view b) { put(b); });
     } else {
         line_.clear();
-        emit(record, index, refusal, at, [this](std::string_view b) { line_.append(b); });
+        emit(record, results, at, [this](std::string_view b) { line_.append(b); });
         converted_.clear();
         replaced = recode_->convertReplacing(line_, converted_);
         put(converted_);

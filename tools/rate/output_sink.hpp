@@ -22,9 +22,13 @@ public:
 
 // Where the index and refusal go: into columns of those names that the
 // input already has, which a rated file does, or else after the fields.
+// With --variant, the variant and adjusted columns follow them alike.
 struct ResultColumns {
     std::optional<std::size_t> index;
     std::optional<std::size_t> refusal;
+    std::optional<std::size_t> variant;
+    std::optional<std::size_t> adjusted;
+    bool withVariant = false;
 };
 
 class OutputSink {
@@ -39,11 +43,13 @@ public:
     // as bytes when it is null. It must outlive its use.
     void recodeWith(encoding::Converter* converter) noexcept { recode_ = converter; }
 
-    // One record: the fields, quoted where needed, the index and the refusal,
-    // and an LF. Gives how many characters could not be written in the output
-    // encoding and were written as "?".
+    // One record: the fields, quoted where needed, the index and the refusal
+    // (and the variant and adjusted index, when at says so), and an LF. Gives
+    // how many characters could not be written in the output encoding and
+    // were written as "?".
     std::size_t writeRecord(const csv::Record& record, std::string_view index, std::string_view refusal,
-                            const ResultColumns& at = {});
+                            const ResultColumns& at = {}, std::string_view variant = {},
+                            std::string_view adjusted = {});
 
     // Bytes as they are, such as a byte-order mark or a blank line.
     void writeBytes(std::string_view bytes);
@@ -60,9 +66,11 @@ private:
         std::memcpy(buffer_.get() + size_, bytes.data(), bytes.size());
         size_ += bytes.size();
     }
+    struct Results {
+        std::string_view index, refusal, variant, adjusted;
+    };
     template <class Put>
-    void emit(const csv::Record& record, std::string_view index, std::string_view refusal, const ResultColumns& at,
-              Put&& put);
+    void emit(const csv::Record& record, const Results& results, const ResultColumns& at, Put&& put);
     void makeRoom(std::size_t bytes);
     void recordDone();
 

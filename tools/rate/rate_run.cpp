@@ -28,36 +28,54 @@ bool ascii(std::string_view text) noexcept {
 
 // Every input is read once to tell its encoding, then again to be rated, so
 // that nothing of a file in neither encoding is rated.
-std::optional<Encoding> encodingOf(FileSource& source, std::string_view label) {
+encoding::Detection detectedEncoding(FileSource& source) {
     source.makeRewindable();
     const auto d =
         encoding::detectEncoding([&](std::span<char> out) { return source.read(out); }, [&] { source.rewind(); });
     source.rewind();
-    if (!d.encoding)
-        report(at(label, d.faultLine), "bytes that are neither UTF-8 nor CP932 (Shift_JIS); input skipped");
-    return d.encoding;
+    return d;
 }
 
 }  // namespace
 
+void RateRun::say(std::string_view where, std::string_view what) const {
+    if (!options_.tallyOnly) report(where, what);
+}
+
 void RateRun::rateInput(const std::string& path) {
     const std::string label = path == "-" ? "standard input" : path;
     try {
-        FileSource source(path);
-        const auto e = options_.encoding ? options_.encoding : encodingOf(source, label);
-        if (!e) {
-            dataError_ = true;
+        if (path == "-" && options_.standardInput) {
+            options_.standardInput->rewind();
+            rateSource(*options_.standardInput, label);
             return;
         }
-        csv::Reader reader(source);
-        rateRecords(reader, {label, *e});
+        FileSource source(path);
+        rateSource(source, label);
     } catch (const OutputError&) {
         throw;
     } catch (const std::system_error& e) {
         // Opening or reading failed; what was read before the fault stays written.
-        report(label, e.code().message());
+        say(label, e.code().message());
         inputError_ = true;
     }
+}
+
+void RateRun::rateSource(FileSource& source, std::string_view label) {
+    std::optional<Encoding> e = options_.encoding;
+    if (!e) {
+        const encoding::Detection d = detectedEncoding(source);
+        if (!d.encoding) {
+            say(at(label, d.faultLine), "bytes that are neither UTF-8 nor CP932 (Shift_JIS); input skipped");
+            dataError_ = true;
+            return;
+        }
+        e = d.encoding;
+    } else if (options_.variant) {
+        source.makeRewindable();  // for the second reading
+    }
+    csv::Reader reader(source);
+    rateRecords(reader, {label, *e});
 }
 
 void RateRun::rateRecords(csv::Reader& reader, const Input& input) {
@@ -71,13 +89,21 @@ void RateRun::rateRecords(csv::Reader& reader, const Input& input) {
 }
 
 void RateRun::rateRecord(const csv::Record& record, const Input& input) {
+    if (options_.tallyOnly) {
+        std::span<const std::string_view> fields;
+        if (!record.blank() && !record.malformation && fieldsInUtf8(record, input, false, fields)) {
+            options_.variant->tally(fields, rater_->rate(fields));
+        }
+        return;
+    }
     if (record.blank()) {
         out_.writeBytes("\n");
         return;
     }
     // A record of another width keeps its own fields; the two go after them.
-    static constexpr ResultColumns kAfterTheFields{};
-    const ResultColumns& columns = record.fields.size() == header_.size() ? results_ : kAfterTheFields;
+    ResultColumns afterTheFields;
+    afterTheFields.withVariant = results_.withVariant;
+    const ResultColumns& columns = record.fields.size() == header_.size() ? results_ : afterTheFields;
     std::span<const std::string_view> fields;
     if (record.malformation) {
         report(at(input.label, record.faultLine), malformedMessage(record));
@@ -87,7 +113,8 @@ void RateRun::rateRecord(const csv::Record& record, const Input& input) {
         const Rating rating = rater_->rate(fields);
         const std::string_view refusal = rating.refusal();
         const std::string_view index = refusal.empty() ? rating.result.displayText() : std::string_view{};
-        if (out_.writeRecord(record, index, refusal, columns) > 0) {
+        if (options_.variant) options_.variant->columnsOf(fields, rating, variantText_, adjustedText_);
+        if (out_.writeRecord(record, index, refusal, columns, variantText_, adjustedText_) > 0) {
             report(at(input.label, record.line), "characters that CP932 cannot hold, written as \"?\"");
             dataError_ = true;
         }
@@ -122,14 +149,14 @@ void RateRun::startInput(Encoding e) {
 // field for field, or it is skipped whole.
 bool RateRun::acceptHeader(const csv::Record& header, const csv::Reader& reader, const Input& input) {
     if (header.malformation) {
-        report(at(input.label, header.faultLine), malformedMessage(header) + " in the header; input skipped");
+        say(at(input.label, header.faultLine), malformedMessage(header) + " in the header; input skipped");
         return false;
     }
     if (!rater_) return adoptFirstHeader(header, reader, input);
     std::span<const std::string_view> fields;
     if (!fieldsInUtf8(header, input, true, fields) ||
         !std::equal(fields.begin(), fields.end(), header_.begin(), header_.end())) {
-        report(at(input.label, header.line), "header differs from that of the first input; input skipped");
+        say(at(input.label, header.line), "header differs from that of the first input; input skipped");
         return false;
     }
     startInput(input.encoding);
@@ -139,25 +166,38 @@ bool RateRun::acceptHeader(const csv::Record& header, const csv::Reader& reader,
 bool RateRun::adoptFirstHeader(const csv::Record& header, const csv::Reader& reader, const Input& input) {
     std::span<const std::string_view> fields;
     if (!fieldsInUtf8(header, input, true, fields)) {
-        report(at(input.label, header.line), "bytes that are not CP932 (Shift_JIS) in the header; input skipped");
+        say(at(input.label, header.line), "bytes that are not CP932 (Shift_JIS) in the header; input skipped");
         return false;
     }
-    const HeaderCheck check = locateColumns(fields);
-    for (const std::string& p : check.problems) report(at(input.label, header.line), p);
+    HeaderCheck check = locateColumns(fields);
+    if (check.problems.empty() && options_.variant) {
+        for (std::string& p : options_.variant->adoptHeader(fields, check.positions))
+            check.problems.push_back(std::move(p));
+    }
+    for (const std::string& p : check.problems) say(at(input.label, header.line), p);
     if (!check.problems.empty()) return false;
     header_.assign(fields.begin(), fields.end());
     rater_.emplace(check.positions, header_.size(), options_.windowFallback);
-    results_ = {check.positions.find(Column::Index), check.positions.find(Column::Refusal)};
+    results_ = ResultColumns();
+    results_.index = check.positions.find(Column::Index);
+    results_.refusal = check.positions.find(Column::Refusal);
+    if (options_.variant) {
+        results_.variant = options_.variant->variantColumn();
+        results_.adjusted = options_.variant->adjustedColumn();
+        results_.withVariant = true;
+    }
     rated_.assign(header_.size(), false);
     for (std::size_t c = 0; c < kColumnCount; ++c) {
         const auto column = static_cast<Column>(c);
         if (column == Column::Index || column == Column::Refusal) continue;
         if (const auto i = check.positions.find(column)) rated_[*i] = true;
     }
+    if (options_.variant) options_.variant->markRead(rated_);
     outputEncoding_ = input.encoding;
+    if (options_.tallyOnly) return true;
     startInput(input.encoding);
     if (input.encoding == Encoding::Utf8 && reader.hadByteOrderMark()) out_.writeBytes(encoding::kUtf8ByteOrderMark);
-    out_.writeRecord(header, "index", "refusal", results_);
+    out_.writeRecord(header, "index", "refusal", results_, "variant", "adjusted");
     return true;
 }
 

@@ -12,14 +12,25 @@
 #include "csv/reader.hpp"
 #include "encoding/converter.hpp"
 #include "encoding/encoding.hpp"
+#include "rate/file_source.hpp"
 #include "rate/output_sink.hpp"
 #include "rate/record_rater.hpp"
+#include "rate/variant_pass.hpp"
 
 namespace kestrova::rate {
 
 struct RunOptions {
     std::optional<encoding::Encoding> encoding;  // every input's; else told for each input from its bytes
     bool windowFallback = false;                 // rate unknown venues and goings as the window does
+    // --variant: the variant pass that the records are tallied in, or whose
+    // variants they are written with.
+    VariantPass* variant = nullptr;
+    // The first of the two readings --variant takes: records are rated and
+    // tallied, nothing is written and nothing said, as the second reading
+    // says it all.
+    bool tallyOnly = false;
+    // Standard input as read before, for a second reading of it.
+    FileSource* standardInput = nullptr;
 };
 
 class RateRun {
@@ -55,6 +66,8 @@ private:
     }
     bool convertFields(const csv::Record& record, bool every, std::span<const std::string_view>& fields);
     void startInput(encoding::Encoding e);
+    void rateSource(FileSource& source, std::string_view label);
+    void say(std::string_view where, std::string_view what) const;
 
     OutputSink& out_;
     RunOptions options_;
@@ -67,6 +80,7 @@ private:
     std::unique_ptr<encoding::Converter> recode_;  // from this input's encoding to the output's
     std::vector<std::string_view> utf8Fields_;
     std::vector<std::string> converted_;
+    std::string variantText_, adjustedText_;
     bool dataError_ = false;
     bool inputError_ = false;
 };

@@ -1,0 +1,108 @@
+#include "rate/variant_file_input.hpp"
+
+#include <map>
+#include <memory>
+#include <system_error>
+
+#include "csv/reader.hpp"
+#include "encoding/converter.hpp"
+#include "encoding/detect.hpp"
+#include "rate/diagnostics.hpp"
+#include "rate/exit_status.hpp"
+#include "rate/file_source.hpp"
+#include "variant/tenths.hpp"
+#include "variant/variant_file.hpp"
+
+namespace kestrova::rate {
+namespace {
+
+class FileReading {
+public:
+    FileReading(const std::string& path, encoding::Encoding e) : path_(path) {
+        if (e == encoding::Encoding::Cp932)
+            toUtf8_ = std::make_unique<encoding::Converter>(encoding::Encoding::Cp932, encoding::Encoding::Utf8);
+    }
+
+    // The fields in UTF-8, or false when one does not convert.
+    bool utf8(const csv::Record& record) {
+        fields_.assign(record.fields.begin(), record.fields.end());
+        if (!toUtf8_) return true;
+        converted_.assign(fields_.size(), {});
+        for (std::size_t i = 0; i < fields_.size(); ++i) {
+            if (toUtf8_->convert(fields_[i], converted_[i])) return false;
+            fields_[i] = converted_[i];
+        }
+        return true;
+    }
+    std::span<const std::string_view> fields() const { return fields_; }
+
+    void fault(std::size_t line, std::string_view what) {
+        report(path_ + ":" + std::to_string(line), what);
+        faulty_ = true;
+    }
+    bool faulty() const noexcept { return faulty_; }
+
+private:
+    std::string path_;
+    std::unique_ptr<encoding::Converter> toUtf8_;
+    std::vector<std::string_view> fields_;
+    std::vector<std::string> converted_;
+    bool faulty_ = false;
+};
+
+}  // namespace
+
+int readVariantFile(const std::string& path, VariantPass& pass) {
+    try {
+        FileSource source(path);
+        source.makeRewindable();
+        const auto d =
+            encoding::detectEncoding([&](std::span<char> out) { return source.read(out); }, [&] { source.rewind(); });
+        source.rewind();
+        if (!d.encoding) {
+            report(path + ":" + std::to_string(d.faultLine), "bytes that are neither UTF-8 nor CP932 (Shift_JIS)");
+            return kExitDataError;
+        }
+        FileReading reading(path, *d.encoding);
+        csv::Reader reader(source);
+        csv::Record record;
+        variant::VariantFileReader file;
+        if (!reader.next(record)) {
+            reading.fault(1, "variant file has no header");
+            return kExitDataError;
+        }
+        if (record.malformation || !reading.utf8(record)) {
+            reading.fault(record.line, "variant file header cannot be read");
+            return kExitDataError;
+        }
+        const std::vector<std::string> problems = file.readHeader(reading.fields());
+        for (const std::string& p : problems) reading.fault(record.line, p);
+        if (!problems.empty()) return kExitDataError;
+        std::map<std::string, long long> days;
+        while (reader.next(record)) {
+            if (record.blank()) continue;
+            if (record.malformation || !reading.utf8(record)) {
+                reading.fault(record.line, "malformed record in the variant file");
+                continue;
+            }
+            const variant::VariantFileReader::Row row = file.readRow(reading.fields());
+            if (!row.day) {
+                if (!row.problem.empty()) reading.fault(record.line, row.problem);
+                continue;
+            }
+            const auto [at, added] = days.emplace(row.day->key, row.day->tenths);
+            if (!added) {
+                reading.fault(record.line, "a second variant for a day the file gives already (" +
+                                               variant::tenthsText(at->second) + "); the first stands");
+                continue;
+            }
+            pass.giveVariant(row.day->key, row.day->tenths);
+        }
+        return reading.faulty() ? kExitDataError : kExitOk;
+    } catch (const std::system_error& e) {
+        report(path, e.code().message());
+        return kExitNoInput;
+    }
+}
+
+}  // namespace kestrova::rate

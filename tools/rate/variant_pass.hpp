@@ -1,0 +1,69 @@
+// --variant: the day's track variant and the adjusted index beside the
+// index. The first reading of the inputs tallies each race's rated runs;
+// after it, the variants are settled; the second reading writes each
+// record's two columns.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rate/columns.hpp"
+#include "rate/record_rater.hpp"
+#include "variant/adjusted.hpp"
+#include "variant/columns.hpp"
+#include "variant/season.hpp"
+
+namespace kestrova::rate {
+
+class VariantPass {
+public:
+    explicit VariantPass(std::optional<variant::WeightRule> weight) : weight_(weight) {}
+
+    // The first input's header, in UTF-8, with the columns it is rated by.
+    // Gives the messages of what the variant needs and lacks; empty when the
+    // header serves.
+    std::vector<std::string> adoptHeader(std::span<const std::string_view> header, const ColumnPositions& rated);
+
+    // Sets the columns the pass reads, which must come in UTF-8 too.
+    void markRead(std::vector<bool>& read) const;
+
+    // Where a file rated before holds the two columns, so they are written in place.
+    std::optional<std::size_t> variantColumn() const noexcept { return at(variant::VariantColumn::Variant); }
+    std::optional<std::size_t> adjustedColumn() const noexcept { return at(variant::VariantColumn::Adjusted); }
+
+    // First reading: one record, its fields in UTF-8, as it was rated.
+    void tally(std::span<const std::string_view> fields, const Rating& rating);
+
+    // A variant from --variant-file for a day, which stands instead of the worked one.
+    void giveVariant(std::string dayKey, long long tenths) { given_.emplace_back(std::move(dayKey), tenths); }
+
+    // Between the readings.
+    void settle();
+
+    // Second reading: the texts of the record's variant and adjusted columns,
+    // empty where there is none.
+    void columnsOf(std::span<const std::string_view> fields, const Rating& rating, std::string& variantText,
+                   std::string& adjustedText) const;
+
+
+private:
+    std::optional<std::size_t> at(variant::VariantColumn c) const noexcept { return columns_.find(c); }
+    // The record's day, or false for a record of no surface the index knows
+    // (a jump race) or with fewer fields than the header.
+    bool dayOf(std::span<const std::string_view> fields, std::string& key) const;
+    void raceOf(std::span<const std::string_view> fields, std::string& key) const;
+
+    std::optional<variant::WeightRule> weight_;
+    ColumnPositions rated_;
+    variant::VariantPositions columns_;
+    std::size_t width_ = 0;
+    std::optional<variant::Season> season_;
+    std::vector<std::pair<std::string, long long>> given_;
+    // Scratch room for the keys, kept from record to record.
+    mutable std::string raceKey_, dayKey_;
+};
+
+}  // namespace kestrova::rate
