@@ -89,8 +89,8 @@ double indexAt(const Race& race, int tenths) {
     const std::string fun = std::to_string(tenths / 600);
     const std::string byo = std::to_string(tenths / 10 % 60);
     const std::string ss = std::to_string(tenths % 10);
-    const SpeedIndexResult r = calculateSpeedIndex(RaceEntryView{
-        venueText(race.venue), goingText(race.going), race.surface, distance, fun, byo, ss});
+    const SpeedIndexResult r = calculateSpeedIndex(
+        RaceEntryView{venueText(race.venue), goingText(race.going), race.surface, distance, fun, byo, ss});
     return r.sisuu();
 }
 
@@ -133,7 +133,8 @@ Season generateSeason(const SeasonPlan& plan) {
     int venueTurn = 0;
     for (int week = 0; week < plan.weeks; ++week) {
         std::array<Venue, 10> venues{};
-        for (int v = 0; v < plan.venuesPerDate; ++v) venues[static_cast<std::size_t>(v)] = static_cast<Venue>((venueTurn + v) % 10);
+        for (int v = 0; v < plan.venuesPerDate; ++v)
+            venues[static_cast<std::size_t>(v)] = static_cast<Venue>((venueTurn + v) % 10);
         venueTurn += plan.venuesPerDate;
         for (int weekday = 0; weekday < 2; ++weekday) {
             const std::string date = dateText(firstSaturday + std::chrono::days{7 * week + weekday});
@@ -149,8 +150,15 @@ Season generateSeason(const SeasonPlan& plan) {
                     for (int r = 0; r < races; ++r) {
                         const ClassPlan& cls = kClasses[draws.pick(kClassShares)];
                         const auto& distances = surface == Surface::Turf ? kTurfDistances : kDirtDistances;
-                        Race race{date, venue, false, surface, ++number, cls.name,
-                                  distances[static_cast<std::size_t>(draws.between(0, 8))], going, {}};
+                        Race race{date,
+                                  venue,
+                                  false,
+                                  surface,
+                                  ++number,
+                                  cls.name,
+                                  distances[static_cast<std::size_t>(draws.between(0, 8))],
+                                  going,
+                                  {}};
                         addRunners(race, cls.level + draws.normal(plan.raceSpread) + planted, plan, draws);
                         season.races.push_back(std::move(race));
                     }
@@ -170,11 +178,13 @@ void writeResults(const Season& season, std::ostream& out) {
     out << "日付,開催,R,レース名,コース,馬場,着順,馬名,斤量,タイム\n";
     int horse = 0;
     for (const Race& race : season.races) {
-        const std::string course = std::string(race.jump ? "障" : race.surface == Surface::Turf ? "芝" : "ダ") +
+        const std::string course = std::string(race.jump                       ? "障"
+                                               : race.surface == Surface::Turf ? "芝"
+                                                                               : "ダ") +
                                    std::to_string(race.distance);
         for (const Runner& runner : race.runners) {
-            out << race.date << ',' << venueText(race.venue) << ',' << race.number << ',' << race.name << ','
-                << course << ',' << goingText(race.going) << ',' << runner.position << ",馬" << ++horse % 9000 << ','
+            out << race.date << ',' << venueText(race.venue) << ',' << race.number << ',' << race.name << ',' << course
+                << ',' << goingText(race.going) << ',' << runner.position << ",馬" << ++horse % 9000 << ','
                 << runner.weight << ',' << runner.time << '\n';
         }
     }

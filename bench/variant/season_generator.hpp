@@ -14,17 +14,17 @@
 namespace kestrova::season {
 
 struct SeasonPlan {
-    int weeks = 52;               // two race days (Saturday, Sunday) a week
-    int venuesPerDate = 3;        // the ten venues take turns
-    int fewestRaces = 6;          // races a day, for each venue and surface
+    int weeks = 52;         // two race days (Saturday, Sunday) a week
+    int venuesPerDate = 3;  // the ten venues take turns
+    int fewestRaces = 6;    // races a day, for each venue and surface
     int mostRaces = 12;
-    int runners = 14;             // starters a race, before scratchings
-    double variantSpread = 6.0;   // the planted variants: normal, in index points
-    double variantLimit = 15.0;   // and never beyond this
-    double raceSpread = 1.2;      // how far a race's level strays from its class's
-    double runnerSpread = 2.0;    // how far a horse strays from its race's level
-    double jumpShare = 0.05;      // of venue days with one jump race (no index)
-    double scratchShare = 0.02;   // of horses scratched (取消, no time)
+    int runners = 14;            // starters a race, before scratchings
+    double variantSpread = 6.0;  // the planted variants: normal, in index points
+    double variantLimit = 15.0;  // and never beyond this
+    double raceSpread = 1.2;     // how far a race's level strays from its class's
+    double runnerSpread = 2.0;   // how far a horse strays from its race's level
+    double jumpShare = 0.05;     // of venue days with one jump race (no index)
+    double scratchShare = 0.02;  // of horses scratched (取消, no time)
     std::uint64_t seed = 20240106;
 };
 

@@ -68,8 +68,8 @@ Score scoreRated(const Season& season, std::istream& rated, int minRaces, double
     for (const Day& day : season.days) {
         if (day.races < minRaces) continue;
         ++score.days;
-        const std::string course = day.surface == Surface::Turf ? "芝" : "ダ";
-        const auto f = found.find(dayOf(day.date, venueText(day.venue), course));
+        const std::string surface = day.surface == Surface::Turf ? "芝" : "ダ";
+        const auto f = found.find(dayOf(day.date, venueText(day.venue), surface));
         if (f == found.end()) continue;
         ++score.found;
         if (std::fabs(f->second - day.planted) <= tolerance) ++score.within;

@@ -10,13 +10,13 @@
 namespace kestrova::season {
 
 struct Score {
-    int days = 0;              // days of at least minRaces races
-    int found = 0;             // of them, days given a variant
-    int within = 0;            // of them, found within ±tolerance of the planted one
-    double share = 0.0;        // within / days
-    std::string spreadClass;   // the class whose indices are compared
-    int spreadRuns = 0;        // its runs with an index and an adjusted index
-    double rawSpread = 0.0;    // standard deviation of their indices
+    int days = 0;             // days of at least minRaces races
+    int found = 0;            // of them, days given a variant
+    int within = 0;           // of them, found within ±tolerance of the planted one
+    double share = 0.0;       // within / days
+    std::string spreadClass;  // the class whose indices are compared
+    int spreadRuns = 0;       // its runs with an index and an adjusted index
+    double rawSpread = 0.0;   // standard deviation of their indices
     double adjustedSpread = 0.0;
 };
 

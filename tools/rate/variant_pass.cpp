@@ -33,7 +33,7 @@ std::vector<std::string> VariantPass::adoptHeader(std::span<const std::string_vi
     // The second reading meets the same header again; what the first tallied stays.
     if (!season_) {
         season_.emplace(at(VariantColumn::Finish) ? variant::FigureRule::FirstThreeFinishers
-                                                   : variant::FigureRule::BestThreeIndices);
+                                                  : variant::FigureRule::BestThreeIndices);
     }
     return std::move(check.problems);
 }

@@ -48,7 +48,6 @@ public:
     void columnsOf(std::span<const std::string_view> fields, const Rating& rating, std::string& variantText,
                    std::string& adjustedText) const;
 
-
 private:
     std::optional<std::size_t> at(variant::VariantColumn c) const noexcept { return columns_.find(c); }
     // The record's day, or false for a record of no surface the index knows

@@ -1,0 +1,145 @@
+// kestrova-rate --variant as a user runs it: hand-worked cards in, whole
+// outputs compared; and a generated season whose planted variants it finds.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "run_program.hpp"
+#include "season_generator.hpp"
+#include "season_score.hpp"
+
+namespace {
+
+using kestrova::test::ProgramCall;
+using kestrova::test::readFile;
+using kestrova::test::runProgram;
+
+const std::string kFixtures = KESTROVA_VARIANT_FIXTURES;
+
+struct CliCase {
+    const char* name;
+    std::vector<std::string> args;
+    std::string expectedFile;  // the whole standard output; empty: no output
+    std::string expectedErr;   // the whole standard error
+    int status;
+    std::string pipedStdin = {};  // a fixture through a pipe, which cannot seek
+};
+
+std::string messages(std::initializer_list<std::string> lines) {
+    std::string all;
+    for (const std::string& l : lines) all += "kestrova-rate: " + l + "\n";
+    return all;
+}
+
+// card.csv, worked by hand. Every race is 京都 芝2000 良, where 1:58.0 is 100
+// and every 0.2 s slower a point less; no class is read, so the one par is
+// the median of all 13 race figures (mean of the first three):
+//   10/26 芝  99 101 95          over par 97:  2  4 -2       -> 2.0
+//   10/26 ダ  93.1 (one race)                                 -> none
+//   10/27 芝  94 91 97 95                     -3 -6  0 -2    -> -2.5
+//   11/02 芝  104 102 (two races)                             -> none
+//   11/03 芝  99 98 97                         2  1  0       -> 1.0
+//   11/03 障  jump race, no index                             -> none
+// With variants.csv, 11/03 芝 takes -2.0 from the file; with --weight-base 55
+// --per-kg 0.5, the 10/26 winner at 57 kg gets 100 - 2.0 + 1.0 = 99.0 and
+// the third at 54.5 kg 98 - 2.0 - 0.25 = 95.75, written 95.8.
+// race_id.csv: no finishing positions, so the best three of each race; par
+// the median of 99 101 95 90 91 92 = 93.5: 10/26 gives 5.5, 10/27 -2.5.
+const CliCase kCases[] = {
+    {"HandWorkedCard", {"--variant", "card.csv"}, "card.expected", "", 0},
+    {"VariantFileAndWeight",
+     {"--variant-file", "variants.csv", "--weight-base", "55", "--per-kg", "0.5", "card.csv"},
+     "card_file_weight.expected",
+     "",
+     0},
+    {"RatedFileRatesAgainInPlace", {"--variant", "card.expected"}, "card.expected", "", 0},
+    {"RaceIdAndBestThreeIndices", {"--variant", "race_id.csv"}, "race_id.expected", "", 0},
+    {"StandardInputThroughAPipeIsReadTwice", {"--variant"}, "card.expected", "", 0, "card.csv"},
+    {"HeaderWithoutRaceNumber",
+     {"--variant", "no_race_number.csv"},
+     "",
+     messages({"no_race_number.csv:1: header lacks the column \"race\" (or \"race-id\"), which --variant needs to tell "
+               "races apart"}),
+     65},
+    {"VariantFileFaultsAreToldAndSkipped",
+     {"--variant-file", "variants_faulty.csv", "--weight-base", "55", "--per-kg", "0.5", "card.csv"},
+     "card_file_weight.expected",
+     messages({"variants_faulty.csv:3: a variant that is no number", "variants_faulty.csv:4: jump races have no variant",
+               "variants_faulty.csv:5: a second variant for a day the file gives already (-2.0); the first stands"}),
+     65},
+    {"MissingVariantFile",
+     {"--variant-file", "no-such-variants.csv", "card.csv"},
+     "card.expected",
+     messages({"no-such-variants.csv: No such file or directory"}),
+     66},
+    {"WeightWithoutVariant",
+     {"--weight-base", "55", "--per-kg", "0.5", "card.csv"},
+     "",
+     messages({"usage: --weight-base and --per-kg adjust the adjusted index: give --variant too"}),
+     64},
+};
+
+void PrintTo(const CliCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+ProgramCall callWith(std::vector<std::string> args) {
+    ProgramCall call;
+    call.program = KESTROVA_RATE_PROGRAM;
+    call.args = std::move(args);
+    call.directory = kFixtures;
+    return call;
+}
+
+class VariantCli : public testing::TestWithParam<CliCase> {};
+
+TEST_P(VariantCli, writes_the_whole_output_worked_by_hand) {
+    const CliCase& c = GetParam();
+    ProgramCall call = callWith(c.args);
+    if (!c.pipedStdin.empty()) {
+        call.stdinPath = kFixtures + "/" + c.pipedStdin;
+        call.stdinPiped = true;
+    }
+    const auto run = runProgram(call);
+    const std::string expected = c.expectedFile.empty() ? "" : readFile(kFixtures + "/" + c.expectedFile);
+    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(run.err, c.expectedErr);
+    EXPECT_EQ(run.status, c.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, VariantCli, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<CliCase>& param) { return std::string(param.param.name); });
+
+TEST(VariantCliOptions, weight_base_needs_points_a_kilogram) {
+    const auto run = runProgram(callWith({"--variant", "--weight-base", "55", "card.csv"}));
+    EXPECT_EQ(run.status, 64);
+    EXPECT_EQ(run.out, "");
+}
+
+// Eight weeks: 96 days of 6 to 12 races, each with a planted variant.
+TEST(GeneratedSeason, planted_variants_are_found_and_adjusted_indices_spread_less) {
+    kestrova::season::SeasonPlan plan;
+    plan.weeks = 8;
+    const kestrova::season::Season season = kestrova::season::generateSeason(plan);
+    const std::string path = std::string(KESTROVA_TEST_SCRATCH_DIR) + "/generated-season.csv";
+    {
+        std::ofstream file(path, std::ios::binary);
+        kestrova::season::writeResults(season, file);
+    }
+    ProgramCall call = callWith({"--variant", path});
+    const auto run = runProgram(call);
+    std::remove(path.c_str());
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::istringstream rated(run.out);
+    const kestrova::season::Score score = kestrova::season::scoreRated(season, rated);
+    EXPECT_EQ(score.days, 96);
+    EXPECT_GE(score.share, 0.9) << score.within << " of " << score.days << " days within 1.5 points";
+    EXPECT_GT(score.spreadRuns, 1000);
+    EXPECT_LT(score.adjustedSpread, score.rawSpread);
+}
+
+}  // namespace
