@@ -133,15 +133,14 @@ INSTANTIATE_TEST_SUITE_P(Forms, FinishPosition,
                          CaseName{});
 
 TEST(VariantColumns, are_found_by_any_of_their_names_with_blanks_around) {
-    const std::vector<std::string_view> header{"日付 ", "開催", "R", "着順", "レース名", "斤量", "VARIANT"};
+    const std::vector<std::string_view> header{"日付 ", "開催", "R", "レース名", "斤量", "VARIANT"};
     const VariantHeaderCheck check = locateVariantColumns(header, true);
     EXPECT_TRUE(check.problems.empty());
     EXPECT_EQ(check.positions.find(VariantColumn::Date), 0u);
     EXPECT_EQ(check.positions.find(VariantColumn::RaceNumber), 2u);
-    EXPECT_EQ(check.positions.find(VariantColumn::Finish), 3u);
-    EXPECT_EQ(check.positions.find(VariantColumn::RaceName), 4u);
-    EXPECT_EQ(check.positions.find(VariantColumn::Weight), 5u);
-    EXPECT_EQ(check.positions.find(VariantColumn::Variant), 6u);
+    EXPECT_EQ(check.positions.find(VariantColumn::RaceName), 3u);
+    EXPECT_EQ(check.positions.find(VariantColumn::Weight), 4u);
+    EXPECT_EQ(check.positions.find(VariantColumn::Variant), 5u);
     EXPECT_EQ(check.positions.find(VariantColumn::Class), std::nullopt);
 }
 

@@ -1,5 +1,6 @@
 #include "rate/output_sink.hpp"
 
+#include <algorithm>
 #include <system_error>
 
 #include "csv/field_writer.hpp"
@@ -13,54 +14,58 @@ OutputSink::OutputSink(int fd, bool lineByLine)
     : fd_(fd), lineByLine_(lineByLine), capacity_(kFlushAt * 2), buffer_(new char[capacity_]) {}
 
 template <class Put>
-void OutputSink::emit(const csv::Record& record, const Results& results, const ResultColumns& at, Put&& put) {
+void OutputSink::emit(const csv::Record& record, const Results& results, const ResultColumns& at, std::size_t width,
+                      Put&& put) {
+    const std::string_view delimiter(&delimiter_, 1);
     const auto putField = [&](std::string_view field) {
-        if (!csv::needsQuotes(field)) {
+        if (!csv::needsQuotes(field, delimiter_)) {
             put(field);
             return;
         }
         quoted_.clear();
-        csv::appendField(quoted_, field);
+        csv::appendField(quoted_, field, delimiter_);
         put(quoted_);
     };
     const auto fieldAt = [&](std::size_t i) {
         if (i == at.index) return results.index;
         if (i == at.refusal) return results.refusal;
-        if (at.withVariant && i == at.variant) return results.variant;
-        if (at.withVariant && i == at.adjusted) return results.adjusted;
-        return record.fields[i];
+        if (at.withVariant && i == at.variant) return results.variant.variant;
+        if (at.withVariant && i == at.adjusted) return results.variant.adjusted;
+        return i < record.fields.size() ? record.fields[i] : std::string_view{};
     };
-    if (record.plain && !at.index && !at.refusal && !at.variant && !at.adjusted) {
+    const std::size_t fields = std::max(record.fields.size(), width);
+    if (record.plain && !at.index && !at.refusal && !at.variant && !at.adjusted && inputDelimiter_ == delimiter_ &&
+        fields == record.fields.size()) {
         put(record.text);
     } else {
-        for (std::size_t i = 0; i < record.fields.size(); ++i) {
-            if (i > 0) put(",");
+        for (std::size_t i = 0; i < fields; ++i) {
+            if (i > 0) put(delimiter);
             putField(fieldAt(i));
         }
     }
     const auto append = [&](const std::optional<std::size_t>& in, std::string_view text) {
         if (in) return;
-        put(",");
+        put(delimiter);
         putField(text);
     };
     append(at.index, results.index);
     append(at.refusal, results.refusal);
     if (at.withVariant) {
-        append(at.variant, results.variant);
-        append(at.adjusted, results.adjusted);
+        append(at.variant, results.variant.variant);
+        append(at.adjusted, results.variant.adjusted);
     }
     put("\n");
 }
 
 std::size_t OutputSink::writeRecord(const csv::Record& record, std::string_view index, std::string_view refusal,
-                                    const ResultColumns& at, std::string_view variant, std::string_view adjusted) {
+                                    const ResultColumns& at, std::size_t width, const VariantTexts& variant) {
     std::size_t replaced = 0;
-    const Results results{index, refusal, variant, adjusted};
+    const Results results{index, refusal, variant};
     if (recode_ == nullptr) {
-        emit(record, results, at, [this](std::string_view b) { put(b); });
+        emit(record, results, at, width, [this](std::string_view b) { put(b); });
     } else {
         line_.clear();
-        emit(record, results, at, [this](std::string_view b) { line_.append(b); });
+        emit(record, results, at, width, [this](std::string_view b) { line_.append(b); });
         converted_.clear();
         replaced = recode_->convertReplacing(line_, converted_);
         put(converted_);
@@ -72,6 +77,20 @@ std::size_t OutputSink::writeRecord(const csv::Record& record, std::string_view 
 void OutputSink::writeBytes(std::string_view bytes) {
     put(bytes);
     recordDone();
+}
+
+std::size_t OutputSink::writeLine(std::string_view bytes) {
+    std::size_t replaced = 0;
+    if (recode_ == nullptr) {
+        put(bytes);
+    } else {
+        converted_.clear();
+        replaced = recode_->convertReplacing(bytes, converted_);
+        put(converted_);
+    }
+    put("\n");
+    recordDone();
+    return replaced;
 }
 
 void OutputSink::recordDone() {

@@ -31,6 +31,12 @@ struct ResultColumns {
     bool withVariant = false;
 };
 
+// The texts of the variant and adjusted columns of one record.
+struct VariantTexts {
+    std::string_view variant;
+    std::string_view adjusted;
+};
+
 class OutputSink {
 public:
     static constexpr std::size_t kFlushAt = std::size_t{1} << 18;
@@ -43,16 +49,25 @@ public:
     // as bytes when it is null. It must outlive its use.
     void recodeWith(encoding::Converter* converter) noexcept { recode_ = converter; }
 
-    // One record: the fields, quoted where needed, the index and the refusal
-    // (and the variant and adjusted index, when at says so), and an LF. Gives
-    // how many characters could not be written in the output encoding and
-    // were written as "?".
+    // The delimiter written between fields (',' or '\t'), and the one the
+    // records from now on were read with: a record split at another is
+    // written field by field, never copied whole.
+    void setDelimiter(char output) noexcept { delimiter_ = output; }
+    void setInputDelimiter(char input) noexcept { inputDelimiter_ = input; }
+
+    // One record: the fields, quoted where needed, empty ones up to width
+    // when it has fewer, the index and the refusal (and the variant texts,
+    // when at says so), and an LF. Gives how many characters could not be
+    // written in the output encoding and were written as "?".
     std::size_t writeRecord(const csv::Record& record, std::string_view index, std::string_view refusal,
-                            const ResultColumns& at = {}, std::string_view variant = {},
-                            std::string_view adjusted = {});
+                            const ResultColumns& at = {}, std::size_t width = 0, const VariantTexts& variant = {});
 
     // Bytes as they are, such as a byte-order mark or a blank line.
     void writeBytes(std::string_view bytes);
+
+    // A line as it was read, converted as records are, and an LF. Gives how
+    // many characters were written as "?".
+    std::size_t writeLine(std::string_view bytes);
 
     // Throws OutputError when the bytes cannot be written.
     void flush();
@@ -67,15 +82,18 @@ private:
         size_ += bytes.size();
     }
     struct Results {
-        std::string_view index, refusal, variant, adjusted;
+        std::string_view index, refusal;
+        VariantTexts variant;
     };
     template <class Put>
-    void emit(const csv::Record& record, const Results& results, const ResultColumns& at, Put&& put);
+    void emit(const csv::Record& record, const Results& results, const ResultColumns& at, std::size_t width, Put&& put);
     void makeRoom(std::size_t bytes);
     void recordDone();
 
     int fd_;
     bool lineByLine_;
+    char delimiter_ = ',';
+    char inputDelimiter_ = ',';
     std::size_t capacity_;
     std::size_t size_ = 0;
     std::unique_ptr<char[]> buffer_;

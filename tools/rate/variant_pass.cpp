@@ -1,5 +1,6 @@
 #include "rate/variant_pass.hpp"
 
+#include "names/field_text.hpp"
 #include "names/names.hpp"
 #include "rate/course_text.hpp"
 #include "variant/race_fields.hpp"
@@ -11,31 +12,34 @@ namespace {
 
 using variant::VariantColumn;
 
-names::SurfaceName surfaceOf(const ColumnPositions& at, std::span<const std::string_view> fields) {
+// As the rater reads it: trimmed, half-width kana in full width.
+names::SurfaceName surfaceOf(const ColumnPositions& at, std::string_view surface, std::string_view course,
+                             std::string_view distance) {
+    names::FieldReader reader;
     switch (at.course) {
-        case CourseForm::SurfaceAndDistance:
-            return names::readSurface(variant::trimBlanks(fields[at.of(Column::Surface)]));
-        case CourseForm::Course: return readCourseText(variant::trimBlanks(fields[at.of(Column::Course)])).surface;
-        case CourseForm::CourseInDistance:
-            return readCourseText(variant::trimBlanks(fields[at.of(Column::Distance)])).surface;
+        case CourseForm::SurfaceAndDistance: return names::readSurface(reader.read(surface));
+        case CourseForm::Course: return readCourseText(reader.read(course)).surface;
+        case CourseForm::CourseInDistance: return readCourseText(reader.read(distance)).surface;
     }
     return names::SurfaceName::Unknown;
 }
 
 }  // namespace
 
-std::vector<std::string> VariantPass::adoptHeader(std::span<const std::string_view> header,
-                                                  const ColumnPositions& rated) {
-    variant::VariantHeaderCheck check = variant::locateVariantColumns(header, weight_.has_value());
+std::vector<std::string> VariantPass::checkHeader(std::span<const std::string> header, const ColumnPositions&) const {
+    const std::vector<std::string_view> cells(header.begin(), header.end());
+    return variant::locateVariantColumns(cells, weight_.has_value()).problems;
+}
+
+void VariantPass::adoptHeader(std::span<const std::string> header, const ColumnPositions& rated,
+                              const RaceValues& values) {
+    const std::vector<std::string_view> cells(header.begin(), header.end());
+    columns_ = variant::locateVariantColumns(cells, weight_.has_value()).positions;
     rated_ = rated;
-    columns_ = check.positions;
+    for (std::size_t c = 0; c < kColumnCount; ++c) values_[c] = values[c].value_or(std::string());
     width_ = header.size();
-    // The second reading meets the same header again; what the first tallied stays.
-    if (!season_) {
-        season_.emplace(at(VariantColumn::Finish) ? variant::FigureRule::FirstThreeFinishers
-                                                  : variant::FigureRule::BestThreeIndices);
-    }
-    return std::move(check.problems);
+    season_.emplace(rated.find(Column::Finish) ? variant::FigureRule::FirstThreeFinishers
+                                               : variant::FigureRule::BestThreeIndices);
 }
 
 void VariantPass::settle() {
@@ -44,19 +48,12 @@ void VariantPass::settle() {
     season_->settle();
 }
 
-void VariantPass::markRead(std::vector<bool>& read) const {
-    for (std::size_t c = 0; c < variant::kVariantColumnCount; ++c) {
-        const auto column = static_cast<VariantColumn>(c);
-        if (column == VariantColumn::Variant || column == VariantColumn::Adjusted) continue;
-        if (const auto i = columns_.find(column); i && *i < read.size()) read[*i] = true;
-    }
-}
-
 bool VariantPass::dayOf(std::span<const std::string_view> fields, std::string& key) const {
     if (fields.size() != width_) return false;
-    const names::SurfaceName surface = surfaceOf(rated_, fields);
+    const names::SurfaceName surface = surfaceOf(rated_, rated(fields, Column::Surface), rated(fields, Column::Course),
+                                                 rated(fields, Column::Distance));
     if (surface != names::SurfaceName::Turf && surface != names::SurfaceName::Dirt) return false;
-    key = variant::dayKeyOf(variant::dateKey(fields[*at(VariantColumn::Date)]), fields[rated_.of(Column::Venue)],
+    key = variant::dayKeyOf(variant::dateKey(fields[*at(VariantColumn::Date)]), rated(fields, Column::Venue),
                             surface == names::SurfaceName::Turf ? Surface::Turf : Surface::Dirt);
     return true;
 }
@@ -71,7 +68,7 @@ void VariantPass::raceOf(std::span<const std::string_view> fields, std::string& 
     // surface a faulty record names.
     key = variant::dateKey(fields[*at(VariantColumn::Date)]);
     key += '\t';
-    const std::string_view venue = variant::trimBlanks(fields[rated_.of(Column::Venue)]);
+    const std::string_view venue = variant::trimBlanks(rated(fields, Column::Venue));
     const std::optional<Venue> known = names::readVenue(venue);
     key += known ? venueText(*known) : venue;
     key += '\t';
@@ -79,7 +76,7 @@ void VariantPass::raceOf(std::span<const std::string_view> fields, std::string& 
 }
 
 void VariantPass::tally(std::span<const std::string_view> fields, const Rating& rating) {
-    if (!rating.refusal().empty() || !dayOf(fields, dayKey_)) return;
+    if (rating.refusal() || !dayOf(fields, dayKey_)) return;
     raceOf(fields, raceKey_);
     std::optional<variant::RaceClass> raceClass;
     if (const auto c = at(VariantColumn::Class)) raceClass = variant::readRaceClass(fields[*c]);
@@ -87,7 +84,7 @@ void VariantPass::tally(std::span<const std::string_view> fields, const Rating& 
         if (const auto n = at(VariantColumn::RaceName)) raceClass = variant::readRaceClass(fields[*n]);
     }
     std::optional<int> position;
-    if (const auto f = at(VariantColumn::Finish)) position = variant::readFinishPosition(fields[*f]);
+    if (const auto f = rated_.find(Column::Finish)) position = variant::readFinishPosition(fields[*f]);
     season_->addRun(raceKey_, dayKey_, raceClass, rating.result.sisuu(), position);
 }
 
@@ -99,7 +96,7 @@ void VariantPass::columnsOf(std::span<const std::string_view> fields, const Rati
     const std::optional<long long> tenths = season_->variantTenths(dayKey_);
     if (!tenths) return;
     variantText = variant::tenthsText(*tenths);
-    if (!rating.refusal().empty()) return;
+    if (rating.refusal()) return;
     double points = 0.0;
     if (weight_) {
         const std::optional<double> p = variant::weightPoints(*weight_, fields[*at(VariantColumn::Weight)]);

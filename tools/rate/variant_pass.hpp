@@ -4,6 +4,7 @@
 // record's two columns.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -22,13 +23,13 @@ class VariantPass {
 public:
     explicit VariantPass(std::optional<variant::WeightRule> weight) : weight_(weight) {}
 
-    // The first input's header, in UTF-8, with the columns it is rated by.
-    // Gives the messages of what the variant needs and lacks; empty when the
-    // header serves.
-    std::vector<std::string> adoptHeader(std::span<const std::string_view> header, const ColumnPositions& rated);
+    // A header, in UTF-8, with the columns it is rated by: the messages of
+    // what the variant needs and lacks; empty when the header serves.
+    std::vector<std::string> checkHeader(std::span<const std::string> header, const ColumnPositions& rated) const;
 
-    // Sets the columns the pass reads, which must come in UTF-8 too.
-    void markRead(std::vector<bool>& read) const;
+    // The first reading's header, one that serves, with the values given for
+    // columns it lacks (--venue, --course).
+    void adoptHeader(std::span<const std::string> header, const ColumnPositions& rated, const RaceValues& values);
 
     // Where a file rated before holds the two columns, so they are written in place.
     std::optional<std::size_t> variantColumn() const noexcept { return at(variant::VariantColumn::Variant); }
@@ -50,6 +51,11 @@ public:
 
 private:
     std::optional<std::size_t> at(variant::VariantColumn c) const noexcept { return columns_.find(c); }
+    // A column the record is rated by, or the value given for it.
+    std::string_view rated(std::span<const std::string_view> fields, Column c) const noexcept {
+        const auto i = rated_.find(c);
+        return i ? fields[*i] : std::string_view(values_[static_cast<std::size_t>(c)]);
+    }
     // The record's day, or false for a record of no surface the index knows
     // (a jump race) or with fewer fields than the header.
     bool dayOf(std::span<const std::string_view> fields, std::string& key) const;
@@ -57,6 +63,7 @@ private:
 
     std::optional<variant::WeightRule> weight_;
     ColumnPositions rated_;
+    std::array<std::string, kColumnCount> values_;
     variant::VariantPositions columns_;
     std::size_t width_ = 0;
     std::optional<variant::Season> season_;

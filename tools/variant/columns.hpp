@@ -1,7 +1,7 @@
-// The columns the variant method reads beside those a record is rated by,
-// found by name in the header: which race and day a record belongs to,
-// where its horse finished, the race's class, the weight carried, and the
-// variant and adjusted columns of a file rated before.
+// The columns the variant method reads beside those a record is rated by
+// (the finishing position is one of those), found by name in the header:
+// which race and day a record belongs to, the race's class, the weight
+// carried, and the variant and adjusted columns of a file rated before.
 #pragma once
 
 #include <array>
@@ -14,9 +14,9 @@
 
 namespace kestrova::variant {
 
-enum class VariantColumn { Date, RaceNumber, RaceId, Finish, Class, RaceName, Weight, Variant, Adjusted };
+enum class VariantColumn { Date, RaceNumber, RaceId, Class, RaceName, Weight, Variant, Adjusted };
 
-inline constexpr std::size_t kVariantColumnCount = 9;
+inline constexpr std::size_t kVariantColumnCount = 8;
 
 // An English name in any ASCII case, or a Japanese one exactly, after the
 // blanks around the header cell.
@@ -29,7 +29,6 @@ inline constexpr std::array<VariantColumnName, kVariantColumnCount> kVariantColu
     {{"date"}, {"日付", "年月日", "開催日"}},
     {{"race", "r"}, {"レース", "レース番号"}},
     {{"race-id"}, {"レースID"}},
-    {{"finish", "position"}, {"着順", "着"}},
     {{"class"}, {"クラス"}},
     {{"race-name"}, {"レース名"}},
     {{"weight"}, {"斤量"}},

@@ -1,27 +1,6 @@
 #include "variant/text_forms.hpp"
 
 namespace kestrova::variant {
-namespace {
-
-constexpr std::string_view kIdeographicSpace = "\u3000";
-
-}  // namespace
-
-std::string_view trimBlanks(std::string_view text) noexcept {
-    for (;;) {
-        if (text.starts_with(' ') || text.starts_with('\t')) {
-            text.remove_prefix(1);
-        } else if (text.starts_with(kIdeographicSpace)) {
-            text.remove_prefix(kIdeographicSpace.size());
-        } else if (text.ends_with(' ') || text.ends_with('\t')) {
-            text.remove_suffix(1);
-        } else if (text.ends_with(kIdeographicSpace)) {
-            text.remove_suffix(kIdeographicSpace.size());
-        } else {
-            return text;
-        }
-    }
-}
 
 void foldFullWidthAscii(std::string_view text, std::string& out) {
     out.clear();

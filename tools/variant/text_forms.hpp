@@ -1,14 +1,15 @@
-// The small readings every column of the variant method needs: blanks around
-// a value, and full-width ASCII as an IME types it.
+// The small readings the variant method's columns need beside the names
+// library's: full-width ASCII as an IME types it, and plain digits.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "names/field_text.hpp"
+
 namespace kestrova::variant {
 
-// Without the ASCII spaces, tabs and ideographic spaces (U+3000) around it.
-std::string_view trimBlanks(std::string_view text) noexcept;
+using names::trimBlanks;
 
 // Full-width ASCII (U+FF01 to U+FF5E: ０, Ｒ, （) as ASCII, everything else
 // byte for byte, into out.

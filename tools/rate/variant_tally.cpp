@@ -1,0 +1,58 @@
+#include "rate/variant_tally.hpp"
+
+#include <algorithm>
+#include <optional>
+#include <system_error>
+
+namespace kestrova::rate {
+namespace {
+
+class Tally {
+public:
+    Tally(const InputOptions& options, VariantPass& pass) : options_(options), pass_(pass) {}
+
+    void input(InputBytes& bytes, const std::string& label) {
+        RatedInput input(bytes, label, options_, [](std::string_view, std::string_view) {});
+        if (!input.usable() || !acceptHeader(input)) return;
+        for (RatedLine line; input.next(line);) {
+            if (line.kind == LineKind::Record && !line.malformed) pass_.tally(line.fields, line.rating);
+        }
+    }
+
+private:
+    bool acceptHeader(const RatedInput& input) {
+        const auto header = input.header();
+        if (header_) return std::equal(header.begin(), header.end(), header_->begin(), header_->end());
+        if (!pass_.checkHeader(header, input.columns()).empty()) return false;
+        header_.emplace(header.begin(), header.end());
+        pass_.adoptHeader(header, input.columns(), options_.values);
+        return true;
+    }
+
+    const InputOptions& options_;
+    VariantPass& pass_;
+    std::optional<std::vector<std::string>> header_;
+};
+
+}  // namespace
+
+void tallyInputs(const std::vector<std::string>& files, const InputOptions& options, VariantPass& pass,
+                 FileSource* standardInput) {
+    Tally tally(options, pass);
+    const std::vector<std::string> inputs = files.empty() ? std::vector<std::string>{"-"} : files;
+    for (const std::string& path : inputs) {
+        try {
+            if (path == "-" && standardInput) {
+                standardInput->rewind();
+                tally.input(*standardInput, "standard input");
+                continue;
+            }
+            FileSource source(path);
+            tally.input(source, path);
+        } catch (const std::system_error&) {
+            // Told by the second reading, which meets the same fault.
+        }
+    }
+}
+
+}  // namespace kestrova::rate
