@@ -183,7 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
 struct FileRow {
     const char* name;
     std::vector<std::string_view> fields;
-    std::string key;  // empty: no day
+    bool day;
+    Surface surface;
     long long tenths;
     std::string problem;
 };
@@ -196,27 +197,33 @@ TEST_P(VariantFileRows, give_a_day_or_say_why_not) {
     ASSERT_TRUE(reader.readHeader(header).empty());
     const VariantFileReader::Row row = reader.readRow(GetParam().fields);
     EXPECT_EQ(row.problem, GetParam().problem);
-    if (GetParam().key.empty()) {
-        EXPECT_FALSE(row.day);
-        return;
-    }
-    ASSERT_TRUE(row.day);
-    EXPECT_EQ(row.day->key, GetParam().key);
+    ASSERT_EQ(row.day.has_value(), GetParam().day);
+    if (!row.day) return;
+    EXPECT_EQ(row.day->date, GetParam().fields[0]);
+    EXPECT_EQ(row.day->venue, GetParam().fields[1]);
+    EXPECT_EQ(row.day->surface, GetParam().surface);
     EXPECT_EQ(row.day->tenths, GetParam().tenths);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, VariantFileRows,
     ::testing::Values(
-        FileRow{"plain", {"2024/10/27", "東京", "芝", "-1.5"}, "2024-10-27\t東京\t芝", -15, ""},
-        FileRow{"published_names", {"20241027", "4東京8", "ダ", "＋１．２５"}, "2024-10-27\t東京\tダート", 13, ""},
-        FileRow{"english", {"2024-10-27", "Kyoto", "turf", "2"}, "2024-10-27\t京都\t芝", 20, ""},
-        FileRow{"blank", {"", " ", "", ""}, "", 0, ""},
-        FileRow{"no_number", {"2024/10/27", "東京", "芝", "fast"}, "", 0, "a variant that is no number"},
-        FileRow{"jump", {"2024/10/27", "東京", "障", "1.0"}, "", 0, "jump races have no variant"},
-        FileRow{"no_surface", {"2024/10/27", "東京", "砂", "1.0"}, "", 0, "a surface that is neither turf nor dirt"},
-        FileRow{"no_date", {"", "東京", "芝", "1.0"}, "", 0, "no date"},
-        FileRow{"short", {"2024/10/27", "東京"}, "", 0, "fewer fields than the header has"}),
+        FileRow{"plain", {"2024/10/27", "東京", "芝", "-1.5"}, true, Surface::Turf, -15, ""},
+        FileRow{
+            "short_surface_full_width_number", {"20241027", "4東京8", "ダ", "＋１．２５"}, true, Surface::Dirt, 13, ""},
+        FileRow{"english", {"2024-10-27", "Kyoto", "turf", "2"}, true, Surface::Turf, 20, ""},
+        FileRow{"blank", {"", " ", "", ""}, false, Surface::Turf, 0, ""},
+        FileRow{
+            "no_number", {"2024/10/27", "東京", "芝", "fast"}, false, Surface::Turf, 0, "a variant that is no number"},
+        FileRow{"jump", {"2024/10/27", "東京", "障", "1.0"}, false, Surface::Turf, 0, "jump races have no variant"},
+        FileRow{"no_surface",
+                {"2024/10/27", "東京", "砂", "1.0"},
+                false,
+                Surface::Turf,
+                0,
+                "a surface that is neither turf nor dirt"},
+        FileRow{"no_date", {"", "東京", "芝", "1.0"}, false, Surface::Turf, 0, "no date"},
+        FileRow{"short", {"2024/10/27", "東京"}, false, Surface::Turf, 0, "fewer fields than the header has"}),
     CaseName{});
 
 TEST(VariantFileHeader, names_the_columns_it_lacks) {

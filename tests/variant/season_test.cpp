@@ -26,8 +26,8 @@ struct Card {
     std::vector<std::pair<std::string, std::optional<long long>>> variants;  // in tenths
 };
 
-std::string keyOf(const std::string& day) {
-    return dayKeyOf("2024-10-27", day, Surface::Turf);
+DayKey keyOf(KeyMaker& keys, const std::string& day) {
+    return keys.day("2024/10/27", day, Surface::Turf);
 }
 
 std::vector<Race> repeated(const std::string& day, RaceClass c, double figure, int times) {
@@ -44,14 +44,17 @@ class HandWorkedCards : public ::testing::TestWithParam<Card> {};
 TEST_P(HandWorkedCards, give_the_variants_worked_by_hand) {
     const Card& card = GetParam();
     Season season(FigureRule::BestThreeIndices);
+    KeyMaker keys;
     int race = 0;
     for (const Race& r : card.races) {
-        const std::string raceKey = std::to_string(race++);
-        for (int run = 0; run < 3; ++run) season.addRun(raceKey, keyOf(r.day), r.raceClass, r.figure, std::nullopt);
+        const RaceKey raceKey = keys.raceWithId(std::to_string(race++));
+        for (int run = 0; run < 3; ++run) {
+            season.addRun(raceKey, keyOf(keys, r.day), r.raceClass, r.figure, std::nullopt);
+        }
     }
-    for (const auto& [day, tenths] : card.given) season.giveVariant(keyOf(day), tenths);
+    for (const auto& [day, tenths] : card.given) season.giveVariant(keyOf(keys, day), tenths);
     season.settle();
-    for (const auto& [day, tenths] : card.variants) EXPECT_EQ(season.variantTenths(keyOf(day)), tenths) << day;
+    for (const auto& [day, tenths] : card.variants) EXPECT_EQ(season.variantTenths(keyOf(keys, day)), tenths) << day;
 }
 
 // Days named by venue, all one date. With no class read, the par is the
@@ -102,6 +105,43 @@ INSTANTIATE_TEST_SUITE_P(
         Card{"day_never_seen", kOneClassCard, {}, {{"札幌", std::nullopt}}}),
     CaseName{});
 
+struct KeyCase {
+    const char* name;
+    std::string_view dateA, venueA, dateB, venueB;
+    bool oneDay;
+};
+
+class DayKeys : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(DayKeys, meet_where_the_texts_name_one_day) {
+    KeyMaker keys;
+    const KeyCase& k = GetParam();
+    EXPECT_EQ(keys.day(k.dateA, k.venueA, Surface::Turf) == keys.day(k.dateB, k.venueB, Surface::Turf), k.oneDay);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DayKeys,
+    ::testing::Values(KeyCase{"date_forms", "2024/10/27", "東京", "20241027", "東京", true},
+                      KeyCase{"venue_as_published", "2024/10/27", "東京", "2024/10/27", "4東京8", true},
+                      KeyCase{"english_venue", "2024/10/27", "Tokyo", "2024/10/27", " 東京", true},
+                      KeyCase{"other_date", "2024/10/27", "東京", "2024/10/28", "東京", false},
+                      KeyCase{"other_venue", "2024/10/27", "東京", "2024/10/27", "京都", false},
+                      KeyCase{"unknown_venues_by_text", "2024/10/27", "大井", "2024/10/27", "船橋", false}),
+    CaseName{});
+
+TEST(DayKeys, turf_and_dirt_of_one_date_are_two_days) {
+    KeyMaker keys;
+    EXPECT_NE(keys.day("2024/10/27", "東京", Surface::Turf), keys.day("2024/10/27", "東京", Surface::Dirt));
+}
+
+TEST(RaceKeys, meet_on_race_number_forms_and_tell_ids_from_numbers) {
+    KeyMaker keys;
+    EXPECT_EQ(keys.race("2024/10/27", "東京", "11"), keys.race("20241027", "東京", "11R"));
+    EXPECT_NE(keys.race("2024/10/27", "東京", "11"), keys.race("2024/10/27", "東京", "12"));
+    EXPECT_NE(keys.raceWithId("0"), keys.race("2024/10/27", "東京", "0"));
+    EXPECT_EQ(keys.raceWithId("202405050811"), keys.raceWithId(" 202405050811 "));
+}
+
 TEST(ClassPars, a_class_with_enough_figures_keeps_its_own_median_beside_a_thin_neighbour) {
     FiguresByClass figures;
     figures[static_cast<std::size_t>(RaceClass::Win1)] = std::vector<double>(20, 90.0);
@@ -139,7 +179,8 @@ class RaceFigure : public ::testing::TestWithParam<Figure> {};
 TEST_P(RaceFigure, is_the_mean_of_the_right_runs) {
     const Figure& f = GetParam();
     Season season(f.rule);
-    for (const RunOf& r : f.runs) season.addRun("race", keyOf("京都"), {}, r.index, r.position);
+    KeyMaker keys;
+    for (const RunOf& r : f.runs) season.addRun(keys.raceWithId("race"), keyOf(keys, "京都"), {}, r.index, r.position);
     season.settle();
     EXPECT_EQ(season.oneClassPar(), f.figure);
 }

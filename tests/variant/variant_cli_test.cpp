@@ -46,7 +46,8 @@ std::string messages(std::initializer_list<std::string> lines) {
 //   11/03 障  jump race, no index                             -> none
 // With variants.csv, 11/03 芝 takes -2.0 from the file; with --weight-base 55
 // --per-kg 0.5, the 10/26 winner at 57 kg gets 100 - 2.0 + 1.0 = 99.0 and
-// the third at 54.5 kg 98 - 2.0 - 0.25 = 95.75, written 95.8.
+// the third at 54.5 kg 98 - 2.0 - 0.25 = 95.75, written 95.8. The horse
+// scratched (取消) keeps the day's variant and has no adjusted index.
 // race_id.csv: no finishing positions, so the best three of each race; par
 // the median of 99 101 95 90 91 92 = 93.5: 10/26 gives 5.5, 10/27 -2.5.
 const CliCase kCases[] = {

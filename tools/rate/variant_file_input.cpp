@@ -1,6 +1,5 @@
 #include "rate/variant_file_input.hpp"
 
-#include <map>
 #include <memory>
 #include <system_error>
 
@@ -78,7 +77,6 @@ int readVariantFile(const std::string& path, VariantPass& pass) {
         const std::vector<std::string> problems = file.readHeader(reading.fields());
         for (const std::string& p : problems) reading.fault(record.line, p);
         if (!problems.empty()) return kExitDataError;
-        std::map<std::string, long long> days;
         while (reader.next(record)) {
             if (record.blank()) continue;
             if (record.malformation || !reading.utf8(record)) {
@@ -90,13 +88,11 @@ int readVariantFile(const std::string& path, VariantPass& pass) {
                 if (!row.problem.empty()) reading.fault(record.line, row.problem);
                 continue;
             }
-            const auto [at, added] = days.emplace(row.day->key, row.day->tenths);
-            if (!added) {
+            const auto& day = *row.day;
+            if (const auto first = pass.giveVariant(day.date, day.venue, day.surface, day.tenths)) {
                 reading.fault(record.line, "a second variant for a day the file gives already (" +
-                                               variant::tenthsText(at->second) + "); the first stands");
-                continue;
+                                               variant::tenthsText(*first) + "); the first stands");
             }
-            pass.giveVariant(row.day->key, row.day->tenths);
         }
         return reading.faulty() ? kExitDataError : kExitOk;
     } catch (const std::system_error& e) {

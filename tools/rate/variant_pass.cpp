@@ -1,11 +1,11 @@
 #include "rate/variant_pass.hpp"
 
+#include <algorithm>
+
 #include "names/field_text.hpp"
-#include "names/names.hpp"
 #include "rate/course_text.hpp"
 #include "variant/race_fields.hpp"
 #include "variant/tenths.hpp"
-#include "variant/text_forms.hpp"
 
 namespace kestrova::rate {
 namespace {
@@ -13,15 +13,10 @@ namespace {
 using variant::VariantColumn;
 
 // As the rater reads it: trimmed, half-width kana in full width.
-names::SurfaceName surfaceOf(const ColumnPositions& at, std::string_view surface, std::string_view course,
-                             std::string_view distance) {
+names::SurfaceName surfaceNamed(const ColumnPositions& at, std::string_view text) {
     names::FieldReader reader;
-    switch (at.course) {
-        case CourseForm::SurfaceAndDistance: return names::readSurface(reader.read(surface));
-        case CourseForm::Course: return readCourseText(reader.read(course)).surface;
-        case CourseForm::CourseInDistance: return readCourseText(reader.read(distance)).surface;
-    }
-    return names::SurfaceName::Unknown;
+    if (at.course == CourseForm::SurfaceAndDistance) return names::readSurface(reader.read(text));
+    return readCourseText(reader.read(text)).surface;
 }
 
 }  // namespace
@@ -42,60 +37,76 @@ void VariantPass::adoptHeader(std::span<const std::string> header, const ColumnP
                                                : variant::FigureRule::BestThreeIndices);
 }
 
+std::optional<long long> VariantPass::giveVariant(std::string_view date, std::string_view venue, Surface surface,
+                                                  long long tenths) {
+    const auto [at, added] = given_.try_emplace(keys_.day(date, venue, surface), tenths);
+    if (!added) return at->second;
+    return std::nullopt;
+}
+
 void VariantPass::settle() {
     if (!season_) season_.emplace(variant::FigureRule::BestThreeIndices);  // no input had a usable header
     for (const auto& [day, tenths] : given_) season_->giveVariant(day, tenths);
     season_->settle();
 }
 
-bool VariantPass::dayOf(std::span<const std::string_view> fields, std::string& key) const {
-    if (fields.size() != width_) return false;
-    const names::SurfaceName surface = surfaceOf(rated_, rated(fields, Column::Surface), rated(fields, Column::Course),
-                                                 rated(fields, Column::Distance));
-    if (surface != names::SurfaceName::Turf && surface != names::SurfaceName::Dirt) return false;
-    key = variant::dayKeyOf(variant::dateKey(fields[*at(VariantColumn::Date)]), rated(fields, Column::Venue),
-                            surface == names::SurfaceName::Turf ? Surface::Turf : Surface::Dirt);
-    return true;
+std::optional<Surface> VariantPass::surfaceOf(std::span<const std::string_view> fields) const {
+    if (fields.size() != width_) return std::nullopt;
+    const Column from = rated_.course == CourseForm::SurfaceAndDistance ? Column::Surface
+                        : rated_.course == CourseForm::Course           ? Column::Course
+                                                                        : Column::Distance;
+    const std::string_view text = rated(fields, from);
+    if (!surfaceKnown_ || text != surfaceField_) {
+        const names::SurfaceName read = surfaceNamed(rated_, text);
+        surface_ = read == names::SurfaceName::Turf   ? std::optional(Surface::Turf)
+                   : read == names::SurfaceName::Dirt ? std::optional(Surface::Dirt)
+                                                      : std::nullopt;  // a jump race, or none
+        surfaceField_.assign(text);
+        surfaceKnown_ = true;
+    }
+    return surface_;
 }
 
-void VariantPass::raceOf(std::span<const std::string_view> fields, std::string& key) const {
-    if (const auto id = at(VariantColumn::RaceId)) {
-        key = "id\t";
-        key += variant::trimBlanks(fields[*id]);
-        return;
-    }
-    // The day key less its surface would do, but a race is one race whatever
-    // surface a faulty record names.
-    key = variant::dateKey(fields[*at(VariantColumn::Date)]);
-    key += '\t';
-    const std::string_view venue = variant::trimBlanks(rated(fields, Column::Venue));
-    const std::optional<Venue> known = names::readVenue(venue);
-    key += known ? venueText(*known) : venue;
-    key += '\t';
-    key += variant::raceNumberKey(fields[*at(VariantColumn::RaceNumber)]);
+variant::RaceKey VariantPass::raceKeyOf(std::span<const std::string_view> fields) const {
+    if (const auto id = at(VariantColumn::RaceId)) return keys_.raceWithId(fields[*id]);
+    // By date, venue and number only: a race is one race whatever surface a
+    // faulty record of it names.
+    return keys_.race(fields[*at(VariantColumn::Date)], rated(fields, Column::Venue),
+                      fields[*at(VariantColumn::RaceNumber)]);
 }
 
 void VariantPass::tally(std::span<const std::string_view> fields, const Rating& rating) {
-    if (rating.refusal() || !dayOf(fields, dayKey_)) return;
-    raceOf(fields, raceKey_);
-    std::optional<variant::RaceClass> raceClass;
-    if (const auto c = at(VariantColumn::Class)) raceClass = variant::readRaceClass(fields[*c]);
-    if (!raceClass) {
-        if (const auto n = at(VariantColumn::RaceName)) raceClass = variant::readRaceClass(fields[*n]);
+    if (rating.refusal()) return;
+    const std::optional<Surface> surface = surfaceOf(fields);
+    if (!surface) return;
+    const auto field = [&](std::optional<std::size_t> i) { return i ? fields[*i] : std::string_view{}; };
+    const std::array<std::string_view, 5> raceFields{
+        fields[*at(VariantColumn::Date)], rated(fields, Column::Venue),
+        field(at(VariantColumn::RaceId) ? at(VariantColumn::RaceId) : at(VariantColumn::RaceNumber)),
+        field(at(VariantColumn::Class)), field(at(VariantColumn::RaceName))};
+    if (!race_ || *surface != raceSurface_ || !std::equal(raceFields.begin(), raceFields.end(), raceFields_.begin())) {
+        std::optional<variant::RaceClass> raceClass = variant::readRaceClass(raceFields[3]);
+        if (!raceClass) raceClass = variant::readRaceClass(raceFields[4]);
+        race_ = &season_->raceFor(raceKeyOf(fields), keys_.day(raceFields[0], raceFields[1], *surface), raceClass);
+        for (std::size_t i = 0; i < raceFields.size(); ++i) raceFields_[i].assign(raceFields[i]);
+        raceSurface_ = *surface;
     }
     std::optional<int> position;
     if (const auto f = rated_.find(Column::Finish)) position = variant::readFinishPosition(fields[*f]);
-    season_->addRun(raceKey_, dayKey_, raceClass, rating.result.sisuu(), position);
+    season_->addRun(*race_, rating.result.sisuu(), position);
 }
 
 void VariantPass::columnsOf(std::span<const std::string_view> fields, const Rating& rating, std::string& variantText,
                             std::string& adjustedText) const {
     variantText.clear();
     adjustedText.clear();
-    if (!season_ || !dayOf(fields, dayKey_)) return;
-    const std::optional<long long> tenths = season_->variantTenths(dayKey_);
+    if (!season_) return;
+    const std::optional<Surface> surface = surfaceOf(fields);
+    if (!surface) return;
+    const std::optional<long long> tenths =
+        season_->variantTenths(keys_.day(fields[*at(VariantColumn::Date)], rated(fields, Column::Venue), *surface));
     if (!tenths) return;
-    variantText = variant::tenthsText(*tenths);
+    variant::appendTenthsText(variantText, *tenths);
     if (rating.refusal()) return;
     double points = 0.0;
     if (weight_) {
@@ -104,7 +115,7 @@ void VariantPass::columnsOf(std::span<const std::string_view> fields, const Rati
         points = *p;
     }
     if (const auto adjusted = variant::adjustedTenths(rating.result.sisuu(), *tenths, points)) {
-        adjustedText = variant::tenthsText(*adjusted);
+        variant::appendTenthsText(adjustedText, *adjusted);
     }
 }
 

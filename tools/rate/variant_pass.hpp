@@ -9,12 +9,15 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "names/names.hpp"
 #include "rate/columns.hpp"
 #include "rate/record_rater.hpp"
 #include "variant/adjusted.hpp"
 #include "variant/columns.hpp"
+#include "variant/keys.hpp"
 #include "variant/season.hpp"
 
 namespace kestrova::rate {
@@ -38,8 +41,11 @@ public:
     // First reading: one record, its fields in UTF-8, as it was rated.
     void tally(std::span<const std::string_view> fields, const Rating& rating);
 
-    // A variant from --variant-file for a day, which stands instead of the worked one.
-    void giveVariant(std::string dayKey, long long tenths) { given_.emplace_back(std::move(dayKey), tenths); }
+    // A variant from --variant-file for a day, which stands instead of the
+    // worked one; or, for a day given already, that day's variant and nothing
+    // changed.
+    std::optional<long long> giveVariant(std::string_view date, std::string_view venue, Surface surface,
+                                         long long tenths);
 
     // Between the readings.
     void settle();
@@ -56,10 +62,10 @@ private:
         const auto i = rated_.find(c);
         return i ? fields[*i] : std::string_view(values_[static_cast<std::size_t>(c)]);
     }
-    // The record's day, or false for a record of no surface the index knows
-    // (a jump race) or with fewer fields than the header.
-    bool dayOf(std::span<const std::string_view> fields, std::string& key) const;
-    void raceOf(std::span<const std::string_view> fields, std::string& key) const;
+    // The surface the record is rated on, as the rater reads it: nothing for
+    // a jump race, or a record of another width than the header's.
+    std::optional<Surface> surfaceOf(std::span<const std::string_view> fields) const;
+    variant::RaceKey raceKeyOf(std::span<const std::string_view> fields) const;
 
     std::optional<variant::WeightRule> weight_;
     ColumnPositions rated_;
@@ -67,9 +73,18 @@ private:
     variant::VariantPositions columns_;
     std::size_t width_ = 0;
     std::optional<variant::Season> season_;
-    std::vector<std::pair<std::string, long long>> given_;
-    // Scratch room for the keys, kept from record to record.
-    mutable std::string raceKey_, dayKey_;
+    std::unordered_map<variant::DayKey, long long> given_;
+    // The second reading meets texts the first did not (a refused record's
+    // date), so keys are made then too.
+    mutable variant::KeyMaker keys_;
+    // Runs of one race mostly come one after another: the surface and race
+    // made of the last one's fields are kept, with those fields.
+    mutable std::string surfaceField_;
+    mutable std::optional<Surface> surface_;
+    mutable bool surfaceKnown_ = false;
+    std::array<std::string, 5> raceFields_;  // date, venue, race, class, race name
+    Surface raceSurface_ = Surface::Turf;
+    variant::Season::RaceTally* race_ = nullptr;
 };
 
 }  // namespace kestrova::rate

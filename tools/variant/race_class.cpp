@@ -56,6 +56,7 @@ constexpr std::array kForms{
 }  // namespace
 
 std::optional<RaceClass> readRaceClass(std::string_view text) {
+    if (text.empty()) return std::nullopt;
     std::string folded;
     foldFullWidthAscii(text, folded);
     for (const Form& form : kForms) {

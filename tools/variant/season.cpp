@@ -2,38 +2,29 @@
 
 #include <algorithm>
 
-#include "names/names.hpp"
 #include "variant/median.hpp"
 #include "variant/tenths.hpp"
 #include "variant/text_forms.hpp"
 
 namespace kestrova::variant {
 
-std::string dayKeyOf(std::string_view date, std::string_view venue, Surface surface) {
-    const std::string_view trimmed = trimBlanks(venue);
-    const std::optional<Venue> known = names::readVenue(trimmed);
-    std::string key(date);
-    key += '\t';
-    key += known ? venueText(*known) : trimmed;
-    key += '\t';
-    key += surfaceText(surface);
-    return key;
-}
-
-std::uint32_t Season::dayNumber(std::string_view dayKey) {
-    const auto [at, added] = dayNumbers_.try_emplace(std::string(dayKey), static_cast<std::uint32_t>(dayKeys_.size()));
-    if (added) dayKeys_.emplace_back(dayKey);
+std::uint32_t Season::dayNumber(DayKey dayKey) {
+    const auto [at, added] = dayNumbers_.try_emplace(dayKey, static_cast<std::uint32_t>(dayKeys_.size()));
+    if (added) dayKeys_.push_back(dayKey);
     return at->second;
 }
 
-void Season::addRun(std::string_view raceKey, std::string_view dayKey, std::optional<RaceClass> raceClass, double index,
-                    std::optional<int> position) {
-    auto found = races_.find(std::string(raceKey));
+Season::RaceTally& Season::raceFor(const RaceKey& raceKey, DayKey dayKey, std::optional<RaceClass> raceClass) {
+    auto found = races_.find(raceKey);
     if (found == races_.end()) {
-        found = races_.emplace(std::string(raceKey), RaceTally{.day = dayNumber(dayKey), .raceClass = raceClass}).first;
+        found = races_.emplace(raceKey, RaceTally{.day = dayNumber(dayKey), .raceClass = raceClass}).first;
     }
     RaceTally& race = found->second;
     if (!race.raceClass) race.raceClass = raceClass;
+    return race;
+}
+
+void Season::addRun(RaceTally& race, double index, std::optional<int> position) const noexcept {
     if (rule_ == FigureRule::FirstThreeFinishers) {
         if (!position || *position > 3) return;
         race.sum += index;
@@ -57,8 +48,8 @@ std::optional<double> Season::figureOf(const RaceTally& race) const {
     return (race.best[0] + race.best[1] + race.best[2]) / 3.0;
 }
 
-void Season::giveVariant(std::string_view dayKey, long long tenths) {
-    given_[std::string(dayKey)] = tenths;
+void Season::giveVariant(DayKey dayKey, long long tenths) {
+    given_[dayKey] = tenths;
 }
 
 void Season::settle() {
@@ -96,12 +87,12 @@ void Season::settle() {
         if (differences[day].size() < kRacesForVariant) continue;
         if (const auto tenths = roundToTenths(median(std::move(differences[day])))) worked_[dayKeys_[day]] = *tenths;
     }
+    // The user's variants stand instead of the worked ones, in the one table.
+    for (const auto& [day, tenths] : given_) worked_[day] = tenths;
 }
 
-std::optional<long long> Season::variantTenths(std::string_view dayKey) const {
-    const std::string key(dayKey);
-    if (const auto g = given_.find(key); g != given_.end()) return g->second;
-    if (const auto w = worked_.find(key); w != worked_.end()) return w->second;
+std::optional<long long> Season::variantTenths(DayKey dayKey) const {
+    if (const auto w = worked_.find(dayKey); w != worked_.end()) return w->second;
     return std::nullopt;
 }
 

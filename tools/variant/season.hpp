@@ -13,6 +13,7 @@
 
 #include "kestrova/race_keys.hpp"
 #include "variant/class_pars.hpp"
+#include "variant/keys.hpp"
 #include "variant/race_class.hpp"
 
 namespace kestrova::variant {
@@ -25,28 +26,39 @@ inline constexpr std::size_t kRacesForVariant = 3;
 // of the race's three best indices. Fewer than three: no figure.
 enum class FigureRule { FirstThreeFinishers, BestThreeIndices };
 
-// One text for a date, venue and surface: the day a variant belongs to.
-// The date as dateKey() gives it, the venue as the table writes it or, for
-// one the table does not know, as written without its blanks.
-std::string dayKeyOf(std::string_view date, std::string_view venue, Surface surface);
-
 class Season {
 public:
     explicit Season(FigureRule rule) : rule_(rule) {}
 
     // One rated run. The race's day and class are those of its first run
     // given; position counts only under FirstThreeFinishers.
-    void addRun(std::string_view raceKey, std::string_view dayKey, std::optional<RaceClass> raceClass, double index,
-                std::optional<int> position);
+    void addRun(const RaceKey& raceKey, DayKey dayKey, std::optional<RaceClass> raceClass, double index,
+                std::optional<int> position) {
+        addRun(raceFor(raceKey, dayKey, raceClass), index, position);
+    }
+
+    // What is kept of one race: a few numbers, whatever its runs.
+    struct RaceTally {
+        std::uint32_t day;
+        std::optional<RaceClass> raceClass;
+        std::array<double, 3> best{};  // BestThreeIndices: highest first
+        double sum = 0.0;              // FirstThreeFinishers
+        std::uint32_t count = 0;
+    };
+
+    // The same in two steps, for a caller that meets many runs of one race
+    // in a row: the race once, then each run. The race stays valid.
+    RaceTally& raceFor(const RaceKey& raceKey, DayKey dayKey, std::optional<RaceClass> raceClass);
+    void addRun(RaceTally& race, double index, std::optional<int> position) const noexcept;
 
     // A variant the user has for a day: it stands instead of the worked one.
-    void giveVariant(std::string_view dayKey, long long tenths);
+    void giveVariant(DayKey day, long long tenths);
 
     // Works out figures, pars and variants; call once after the last run.
     void settle();
 
     // The day's variant in tenths of a point, the given one first.
-    std::optional<long long> variantTenths(std::string_view dayKey) const;
+    std::optional<long long> variantTenths(DayKey day) const;
 
     // For reports and tests: the pars as settled. With no class read for
     // any race, every race is of one class, whose par is kept apart here.
@@ -56,23 +68,15 @@ public:
     std::size_t dayCount() const noexcept { return worked_.size(); }
 
 private:
-    struct RaceTally {
-        std::uint32_t day;
-        std::optional<RaceClass> raceClass;
-        std::array<double, 3> best{};  // BestThreeIndices: highest first
-        double sum = 0.0;              // FirstThreeFinishers
-        std::uint32_t count = 0;
-    };
-
-    std::uint32_t dayNumber(std::string_view dayKey);
+    std::uint32_t dayNumber(DayKey day);
     std::optional<double> figureOf(const RaceTally& race) const;
 
     FigureRule rule_;
-    std::unordered_map<std::string, RaceTally> races_;
-    std::unordered_map<std::string, std::uint32_t> dayNumbers_;
-    std::vector<std::string> dayKeys_;
-    std::unordered_map<std::string, long long> given_;
-    std::unordered_map<std::string, long long> worked_;
+    std::unordered_map<RaceKey, RaceTally, RaceKeyHash> races_;
+    std::unordered_map<DayKey, std::uint32_t> dayNumbers_;
+    std::vector<DayKey> dayKeys_;
+    std::unordered_map<DayKey, long long> given_;
+    std::unordered_map<DayKey, long long> worked_;
     ClassPars pars_{};
     std::optional<double> oneClassPar_;
 };

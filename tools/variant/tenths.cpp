@@ -8,8 +8,28 @@
 
 namespace kestrova::variant {
 
+namespace {
+
+// Far from a tie, the value itself and its fifteen digits round alike: with
+// |value| < 1e6 the two differ by less than 1e-8, so a value more than 1e-6
+// of a tenth from the tie needs no decimal digits made. The rest, the ties
+// and near ties among them, take the digits.
+std::optional<long long> roundedDirectly(double value) noexcept {
+    const double magnitude = std::fabs(value);
+    if (magnitude >= 1e6) return std::nullopt;
+    const double scaled = magnitude * 10.0;
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    if (std::fabs(fraction - 0.5) < 1e-6) return std::nullopt;
+    const auto tenths = static_cast<long long>(whole) + (fraction > 0.5 ? 1 : 0);
+    return value < 0 ? -tenths : tenths;
+}
+
+}  // namespace
+
 std::optional<long long> roundToTenths(double value) noexcept {
     if (!std::isfinite(value) || std::fabs(value) >= 1e14) return std::nullopt;
+    if (const auto direct = roundedDirectly(value)) return direct;
     // d.dddddddddddddde±XX: fifteen significant digits and the exponent,
     // the same in every locale.
     std::array<char, 32> buffer;
@@ -34,12 +54,19 @@ std::optional<long long> roundToTenths(double value) noexcept {
     return value < 0 ? -tenths : tenths;
 }
 
-std::string tenthsText(long long tenths) {
+void appendTenthsText(std::string& out, long long tenths) {
     const long long whole = std::llabs(tenths);
-    std::string text = tenths < 0 ? "-" : "";
-    text += std::to_string(whole / 10);
-    text += '.';
-    text += static_cast<char>('0' + whole % 10);
+    if (tenths < 0) out += '-';
+    std::array<char, 24> digits;
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), whole / 10).ptr;
+    out.append(digits.data(), end);
+    out += '.';
+    out += static_cast<char>('0' + whole % 10);
+}
+
+std::string tenthsText(long long tenths) {
+    std::string text;
+    appendTenthsText(text, tenths);
     return text;
 }
 

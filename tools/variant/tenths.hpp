@@ -16,5 +16,6 @@ std::optional<long long> roundToTenths(double value) noexcept;
 
 // "-1.2", "0.0", "13.0": always one decimal, never a negative zero.
 std::string tenthsText(long long tenths);
+void appendTenthsText(std::string& out, long long tenths);
 
 }  // namespace kestrova::variant

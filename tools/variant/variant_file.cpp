@@ -3,8 +3,6 @@
 #include "kestrova/number_text.hpp"
 #include "names/ascii_case.hpp"
 #include "names/names.hpp"
-#include "variant/race_fields.hpp"
-#include "variant/season.hpp"
 #include "variant/tenths.hpp"
 #include "variant/text_forms.hpp"
 
@@ -74,7 +72,7 @@ VariantFileReader::Row VariantFileReader::readRow(std::span<const std::string_vi
     const std::optional<double> value = readNumberText(fields[at_[3]]);
     const std::optional<long long> tenths = value ? roundToTenths(*value) : std::nullopt;
     if (!tenths) return {std::nullopt, "a variant that is no number"};
-    return {Day{dayKeyOf(dateKey(date), venue, surface), *tenths}, {}};
+    return {Day{date, venue, surface, *tenths}, {}};
 }
 
 }  // namespace kestrova::variant

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "kestrova/race_keys.hpp"
+
 namespace kestrova::variant {
 
 class VariantFileReader {
@@ -20,7 +22,9 @@ public:
     std::vector<std::string> readHeader(std::span<const std::string_view> header);
 
     struct Day {
-        std::string key;  // as dayKeyOf() makes it
+        std::string_view date;  // as written, without blanks; valid as the fields are
+        std::string_view venue;
+        Surface surface;
         long long tenths;
     };
     // One record: its day, or a message saying why it gives none. A blank

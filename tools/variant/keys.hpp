@@ -1,0 +1,91 @@
+// Days and races as numbers. Each date, venue and race text is given a
+// number the first time it is met, so that the key of a record's day or race
+// is made and compared without building a text: most records repeat the
+// texts of the ones before.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "kestrova/race_keys.hpp"
+
+namespace kestrova::variant {
+
+// A date, venue and surface: the date's number and the venue's with the
+// surface in its lowest bit.
+using DayKey = std::uint64_t;
+
+// A date, venue and race number; or, from a race-id column, the id's number
+// alone.
+struct RaceKey {
+    std::uint32_t date = 0;
+    std::uint32_t venue = 0;
+    std::uint32_t number = 0;
+    bool byId = false;
+    friend bool operator==(const RaceKey&, const RaceKey&) = default;
+};
+
+struct RaceKeyHash {
+    std::size_t operator()(const RaceKey& k) const noexcept {
+        const std::uint64_t a = std::uint64_t{k.date} << 32 | k.venue;
+        const std::uint64_t b = std::uint64_t{k.number} << 1 | (k.byId ? 1 : 0);
+        return std::hash<std::uint64_t>{}(a * 0x9E3779B97F4A7C15ull ^ b);
+    }
+};
+
+// A venue as the table writes it (東京 for 5東京8, 東京11R or Tokyo) or, for
+// one the table does not know, as written without its blanks.
+std::string_view venueKeyOf(std::string_view venue) noexcept;
+
+class KeyMaker {
+public:
+    KeyMaker();
+
+    // Dates meet as dateKey() reads them (2024/10/27 and 20241027 are one
+    // day), venues as venueKeyOf() does, race numbers as raceNumberKey().
+    DayKey day(std::string_view date, std::string_view venue, Surface surface);
+    RaceKey race(std::string_view date, std::string_view venue, std::string_view number);
+    // A race-id column's text, without its blanks.
+    RaceKey raceWithId(std::string_view id);
+
+private:
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+    };
+    using Numbers = std::unordered_map<std::string, std::uint32_t, TextHash, std::equal_to<>>;
+
+    // The spellings met last, a few of each kind: a table's venues and race
+    // numbers take turns, and a look at these is cheaper than the tables.
+    struct Recent {
+        static constexpr std::size_t kSlots = 16;
+        std::array<std::string, kSlots> texts;
+        std::array<std::uint32_t, kSlots> numbers{};
+        std::array<bool, kSlots> used{};
+        static std::size_t slotOf(std::string_view text) noexcept {
+            std::size_t h = text.size();
+            for (std::size_t i = 0; i < text.size() && i < 4; ++i) h = h * 31 + static_cast<unsigned char>(text[i]);
+            if (text.size() > 4) h = h * 31 + static_cast<unsigned char>(text.back());
+            return h % kSlots;
+        }
+    };
+    struct Kind {
+        Recent recent;
+        Numbers written;  // every spelling met
+        Numbers read;     // every text as read: 2024-10-27, 東京, 11
+    };
+
+    // A field's number: looked up as written, then as read, so that each
+    // spelling is read only once.
+    template <class Read>
+    std::uint32_t numberOf(Kind& kind, std::string_view field, Read&& reading);
+
+    Kind dates_, venues_, numbers_;
+    Numbers ids_;
+};
+
+}  // namespace kestrova::variant
