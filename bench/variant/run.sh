@@ -4,19 +4,20 @@
 #     inputs, with /usr/bin/time -v for the peak resident set size; the
 #     summary gives the median wall time of each and their ratio.
 #       realistic-1M  bench/rate/generate_races.py's 1 M records, with a date
-#                     and a race-number column put in front (14 records a
-#                     race, 12 races a date), so --variant has races to tally
+#                     and a race-number column put in front: each venue's
+#                     records, in the order they come, make races of 14 and
+#                     days of 12 races, so --variant has races to tally
 #       season-1M     a generated season of about 1 M records (variant_season)
 #  2. recovery: a full generated season (52 weeks) through --variant, scored
 #     against its planted variants by variant_season.
 #
-# Usage: bench/variant/run.sh [-r ROUNDS] [-o RESULTS-FILE] BUILD-DIR
+# Usage: bench/variant/run.sh [-r ROUNDS] [-o RESULTS-FILE] BUILD-DIR   (5 rounds by default)
 #   BUILD-DIR holds tools/kestrova-rate and bench/variant/variant_season
 #   (build/default after cmake --build --preset default).
 # KESTROVA_BENCH_CPU picks the core (default 0).
 set -euo pipefail
 
-rounds=3
+rounds=5
 results=variant-bench-results.txt
 while getopts "r:o:" opt; do
   case $opt in
@@ -36,7 +37,7 @@ trap 'rm -rf "$work"' EXIT
 
 python3 "$here/../rate/generate_races.py" 1000000 |
   awk -F, 'NR == 1 {print "日付,R," $0; next}
-           {race = int((NR - 2) / 14); day = int(race / 12)
+           {n = count[$1]++; race = int(n / 14); day = int(race / 12)
             printf "%04d/%02d/%02d,%d,%s\n", 2000 + int(day / 336), int(day / 28) % 12 + 1, day % 28 + 1, race % 12 + 1, $0}' \
   >"$work/realistic-1M.csv"
 "$season" --weeks 675 generate "$work/season-1M.csv" >/dev/null

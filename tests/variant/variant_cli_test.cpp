@@ -116,6 +116,15 @@ TEST_P(VariantCli, writes_the_whole_output_worked_by_hand) {
 INSTANTIATE_TEST_SUITE_P(Fixtures, VariantCli, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<CliCase>& param) { return std::string(param.param.name); });
 
+TEST(VariantCliOptions, help_states_the_method_its_rounding_and_a_day_worked_by_hand) {
+    const auto run = runProgram(callWith({"--help"}));
+    EXPECT_EQ(run.status, 0);
+    for (const char* part : {"--variant", "--variant-file", "--weight-base", "--per-kg", "馬場差", "レース名",
+                             "fewer than 20", "half away from zero", "95.75 is 95.8", "(-3 + -2) / 2 = -2.5"}) {
+        EXPECT_NE(run.out.find(part), std::string::npos) << part;
+    }
+}
+
 TEST(VariantCliOptions, weight_base_needs_points_a_kilogram) {
     const auto run = runProgram(callWith({"--variant", "--weight-base", "55", "card.csv"}));
     EXPECT_EQ(run.status, 64);

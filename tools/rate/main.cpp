@@ -18,6 +18,7 @@
 #include "rate/rounded_index.hpp"
 #include "rate/usage_text.hpp"
 #include "rate/variant_file_input.hpp"
+#include "rate/variant_help.hpp"
 #include "rate/variant_pass.hpp"
 #include "rate/variant_tally.hpp"
 
@@ -149,7 +150,7 @@ int main(int argc, char** argv) {
     weightBase->option_text("KG")->needs(perKg);
     perKg->option_text("POINTS")->needs(weightBase);
     app.set_version_flag("--version", "kestrova-rate " + std::string(kestrova::kVersion));
-    app.footer(usageFooter());
+    app.footer(usageFooter() + std::string(kVariantText));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

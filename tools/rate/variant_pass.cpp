@@ -56,6 +56,11 @@ std::optional<Surface> VariantPass::surfaceOf(std::span<const std::string_view> 
                         : rated_.course == CourseForm::Course           ? Column::Course
                                                                         : Column::Distance;
     const std::string_view text = rated(fields, from);
+    // The table's own texts, as most files give them, need no reading.
+    if (from == Column::Surface) {
+        if (text == surfaceText(Surface::Turf)) return Surface::Turf;
+        if (text == surfaceText(Surface::Dirt)) return Surface::Dirt;
+    }
     if (!surfaceKnown_ || text != surfaceField_) {
         const names::SurfaceName read = surfaceNamed(rated_, text);
         surface_ = read == names::SurfaceName::Turf   ? std::optional(Surface::Turf)
@@ -79,21 +84,24 @@ void VariantPass::tally(std::span<const std::string_view> fields, const Rating& 
     if (rating.refusal()) return;
     const std::optional<Surface> surface = surfaceOf(fields);
     if (!surface) return;
-    const auto field = [&](std::optional<std::size_t> i) { return i ? fields[*i] : std::string_view{}; };
-    const std::array<std::string_view, 5> raceFields{
-        fields[*at(VariantColumn::Date)], rated(fields, Column::Venue),
-        field(at(VariantColumn::RaceId) ? at(VariantColumn::RaceId) : at(VariantColumn::RaceNumber)),
-        field(at(VariantColumn::Class)), field(at(VariantColumn::RaceName))};
-    if (!race_ || *surface != raceSurface_ || !std::equal(raceFields.begin(), raceFields.end(), raceFields_.begin())) {
-        std::optional<variant::RaceClass> raceClass = variant::readRaceClass(raceFields[3]);
-        if (!raceClass) raceClass = variant::readRaceClass(raceFields[4]);
-        race_ = &season_->raceFor(raceKeyOf(fields), keys_.day(raceFields[0], raceFields[1], *surface), raceClass);
-        for (std::size_t i = 0; i < raceFields.size(); ++i) raceFields_[i].assign(raceFields[i]);
-        raceSurface_ = *surface;
+    const variant::RaceKey key = raceKeyOf(fields);
+    RecentRace& recent = recentRaces_[variant::RaceKeyHash{}(key) % kRecent];
+    if (!recent.race || !(recent.key == key)) {
+        variant::Season::RaceTally* race = season_->findRace(key);
+        if (!race) {
+            // The race's day and class are those of its first rated run.
+            const auto field = [&](std::optional<std::size_t> i) { return i ? fields[*i] : std::string_view{}; };
+            std::optional<variant::RaceClass> raceClass = variant::readRaceClass(field(at(VariantColumn::Class)));
+            if (!raceClass) raceClass = variant::readRaceClass(field(at(VariantColumn::RaceName)));
+            const variant::DayKey day =
+                keys_.day(fields[*at(VariantColumn::Date)], rated(fields, Column::Venue), *surface);
+            race = &season_->raceFor(key, day, raceClass);
+        }
+        recent = {key, race};
     }
     std::optional<int> position;
     if (const auto f = rated_.find(Column::Finish)) position = variant::readFinishPosition(fields[*f]);
-    season_->addRun(*race_, rating.result.sisuu(), position);
+    season_->addRun(*recent.race, rating.result.sisuu(), position);
 }
 
 void VariantPass::columnsOf(std::span<const std::string_view> fields, const Rating& rating, std::string& variantText,
@@ -103,8 +111,10 @@ void VariantPass::columnsOf(std::span<const std::string_view> fields, const Rati
     if (!season_) return;
     const std::optional<Surface> surface = surfaceOf(fields);
     if (!surface) return;
-    const std::optional<long long> tenths =
-        season_->variantTenths(keys_.day(fields[*at(VariantColumn::Date)], rated(fields, Column::Venue), *surface));
+    const variant::DayKey day = keys_.day(fields[*at(VariantColumn::Date)], rated(fields, Column::Venue), *surface);
+    RecentDay& recent = recentDays_[std::hash<variant::DayKey>{}(day * 0x9E3779B97F4A7C15ull >> 32) % kRecent];
+    if (!recent.used || recent.key != day) recent = {day, season_->variantTenths(day), true};
+    const std::optional<long long> tenths = recent.tenths;
     if (!tenths) return;
     variant::appendTenthsText(variantText, *tenths);
     if (rating.refusal()) return;

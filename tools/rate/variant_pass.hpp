@@ -77,14 +77,24 @@ private:
     // The second reading meets texts the first did not (a refused record's
     // date), so keys are made then too.
     mutable variant::KeyMaker keys_;
-    // Runs of one race mostly come one after another: the surface and race
-    // made of the last one's fields are kept, with those fields.
+    // Runs of one race, and races of one day, come close together: the last
+    // surface text read, and the races and days met last, are kept where a
+    // look is cheaper than the season's tables.
     mutable std::string surfaceField_;
     mutable std::optional<Surface> surface_;
     mutable bool surfaceKnown_ = false;
-    std::array<std::string, 5> raceFields_;  // date, venue, race, class, race name
-    Surface raceSurface_ = Surface::Turf;
-    variant::Season::RaceTally* race_ = nullptr;
+    static constexpr std::size_t kRecent = 64;
+    struct RecentRace {
+        variant::RaceKey key;
+        variant::Season::RaceTally* race = nullptr;
+    };
+    struct RecentDay {
+        variant::DayKey key = 0;
+        std::optional<long long> tenths;
+        bool used = false;
+    };
+    std::array<RecentRace, kRecent> recentRaces_{};
+    mutable std::array<RecentDay, kRecent> recentDays_{};
 };
 
 }  // namespace kestrova::rate

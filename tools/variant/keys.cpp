@@ -26,9 +26,7 @@ KeyMaker::KeyMaker() {
 }
 
 template <class Read>
-std::uint32_t KeyMaker::numberOf(Kind& kind, std::string_view field, Read&& reading) {
-    const std::size_t slot = Recent::slotOf(field);
-    if (kind.recent.used[slot] && kind.recent.texts[slot] == field) return kind.recent.numbers[slot];
+std::uint32_t KeyMaker::numberMet(Kind& kind, std::size_t slot, std::string_view field, Read& reading) {
     std::uint32_t number;
     if (const auto w = kind.written.find(field); w != kind.written.end()) {
         number = w->second;
@@ -42,17 +40,19 @@ std::uint32_t KeyMaker::numberOf(Kind& kind, std::string_view field, Read&& read
     return number;
 }
 
+std::uint32_t KeyMaker::venueNumber(std::string_view field) {
+    return numberOf(venues_, field, [](std::string_view f) { return std::string(venueKeyOf(f)); });
+}
+
 DayKey KeyMaker::day(std::string_view date, std::string_view venue, Surface surface) {
     const DayKey d = numberOf(dates_, date, [](std::string_view f) { return dateKey(f); });
-    const DayKey v =
-        numberOf(venues_, venue, [](std::string_view f) { return std::string(venueKeyOf(f)); });
+    const DayKey v = venueNumber(venue);
     return d << 32 | v << 1 | (surface == Surface::Dirt ? 1 : 0);
 }
 
 RaceKey KeyMaker::race(std::string_view date, std::string_view venue, std::string_view number) {
     return {.date = numberOf(dates_, date, [](std::string_view f) { return dateKey(f); }),
-            .venue = numberOf(venues_, venue,
-                              [](std::string_view f) { return std::string(venueKeyOf(f)); }),
+            .venue = venueNumber(venue),
             .number = numberOf(numbers_, number, [](std::string_view f) { return raceNumberKey(f); })};
 }
 

@@ -66,10 +66,12 @@ private:
         std::array<std::string, kSlots> texts;
         std::array<std::uint32_t, kSlots> numbers{};
         std::array<bool, kSlots> used{};
+        // The length and the last two bytes tell most dates, venues and
+        // numbers of one file apart.
         static std::size_t slotOf(std::string_view text) noexcept {
             std::size_t h = text.size();
-            for (std::size_t i = 0; i < text.size() && i < 4; ++i) h = h * 31 + static_cast<unsigned char>(text[i]);
-            if (text.size() > 4) h = h * 31 + static_cast<unsigned char>(text.back());
+            if (!text.empty()) h = h * 31 + static_cast<unsigned char>(text.back());
+            if (text.size() > 1) h = h * 31 + static_cast<unsigned char>(text[text.size() - 2]);
             return h % kSlots;
         }
     };
@@ -79,10 +81,22 @@ private:
         Numbers read;     // every text as read: 2024-10-27, 東京, 11
     };
 
-    // A field's number: looked up as written, then as read, so that each
-    // spelling is read only once.
+    // A field's number: looked up among the recent spellings, then among
+    // all as written, then as read, so that each spelling is read only once.
+    // The first look is here, where the caller inlines it.
     template <class Read>
-    std::uint32_t numberOf(Kind& kind, std::string_view field, Read&& reading);
+    std::uint32_t numberOf(Kind& kind, std::string_view field, Read&& reading) {
+        const std::size_t slot = Recent::slotOf(field);
+        const std::string& recent = kind.recent.texts[slot];
+        if (kind.recent.used[slot] && recent.size() == field.size() &&
+            std::char_traits<char>::compare(recent.data(), field.data(), field.size()) == 0) {
+            return kind.recent.numbers[slot];
+        }
+        return numberMet(kind, slot, field, reading);
+    }
+    template <class Read>
+    std::uint32_t numberMet(Kind& kind, std::size_t slot, std::string_view field, Read& reading);
+    std::uint32_t venueNumber(std::string_view field);
 
     Kind dates_, venues_, numbers_;
     Numbers ids_;

@@ -24,6 +24,11 @@ Season::RaceTally& Season::raceFor(const RaceKey& raceKey, DayKey dayKey, std::o
     return race;
 }
 
+Season::RaceTally* Season::findRace(const RaceKey& raceKey) noexcept {
+    const auto found = races_.find(raceKey);
+    return found == races_.end() ? nullptr : &found->second;
+}
+
 void Season::addRun(RaceTally& race, double index, std::optional<int> position) const noexcept {
     if (rule_ == FigureRule::FirstThreeFinishers) {
         if (!position || *position > 3) return;

@@ -46,9 +46,10 @@ public:
         std::uint32_t count = 0;
     };
 
-    // The same in two steps, for a caller that meets many runs of one race
-    // in a row: the race once, then each run. The race stays valid.
+    // The same in steps, for a caller that meets many runs of one race: the
+    // race, found or added once, then each run. A race stays valid.
     RaceTally& raceFor(const RaceKey& raceKey, DayKey dayKey, std::optional<RaceClass> raceClass);
+    RaceTally* findRace(const RaceKey& raceKey) noexcept;
     void addRun(RaceTally& race, double index, std::optional<int> position) const noexcept;
 
     // A variant the user has for a day: it stands instead of the worked one.

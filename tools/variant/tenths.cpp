@@ -56,12 +56,13 @@ std::optional<long long> roundToTenths(double value) noexcept {
 
 void appendTenthsText(std::string& out, long long tenths) {
     const long long whole = std::llabs(tenths);
-    if (tenths < 0) out += '-';
-    std::array<char, 24> digits;
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), whole / 10).ptr;
-    out.append(digits.data(), end);
-    out += '.';
-    out += static_cast<char>('0' + whole % 10);
+    std::array<char, 24> text;
+    char* at = text.data();
+    if (tenths < 0) *at++ = '-';
+    at = std::to_chars(at, text.data() + text.size() - 2, whole / 10).ptr;
+    *at++ = '.';
+    *at++ = static_cast<char>('0' + whole % 10);
+    out.append(text.data(), at);  // in one piece: each append pays for its checks
 }
 
 std::string tenthsText(long long tenths) {
