@@ -2,12 +2,14 @@
 // outputs compared; and a generated season whose planted variants it finds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "encoding/converter.hpp"
 #include "run_program.hpp"
 #include "season_generator.hpp"
 #include "season_score.hpp"
@@ -131,26 +133,58 @@ TEST(VariantCliOptions, weight_base_needs_points_a_kilogram) {
     EXPECT_EQ(run.out, "");
 }
 
-// Eight weeks: 96 days of 6 to 12 races, each with a planted variant.
-TEST(GeneratedSeason, planted_variants_are_found_and_adjusted_indices_spread_less) {
+struct SeasonForm {
+    const char* name;
+    bool cp932;  // as Excel saves it on a Japanese system
+    bool tabs;   // as a copy from a web page gives it
+};
+
+class GeneratedSeason : public testing::TestWithParam<SeasonForm> {};
+
+// Eight weeks: 96 days of 6 to 12 races, each with a planted variant. The
+// classes come from the race names, so a season read without them, or with
+// its names garbled, misses its days by the spread of the class levels.
+TEST_P(GeneratedSeason, planted_variants_are_found_and_adjusted_indices_spread_less) {
     kestrova::season::SeasonPlan plan;
     plan.weeks = 8;
     const kestrova::season::Season season = kestrova::season::generateSeason(plan);
-    const std::string path = std::string(KESTROVA_TEST_SCRATCH_DIR) + "/generated-season.csv";
+    std::ostringstream written;
+    kestrova::season::writeResults(season, written);
+    std::string text = written.str();
+    if (GetParam().tabs) std::replace(text.begin(), text.end(), ',', '\t');
+    if (GetParam().cp932) {
+        std::string converted;
+        kestrova::encoding::Converter(kestrova::encoding::Encoding::Utf8, kestrova::encoding::Encoding::Cp932)
+            .convert(text, converted);
+        text = converted;
+    }
+    const std::string path = std::string(KESTROVA_TEST_SCRATCH_DIR) + "/generated-season-" + GetParam().name + ".csv";
     {
         std::ofstream file(path, std::ios::binary);
-        kestrova::season::writeResults(season, file);
+        file << text;
     }
-    ProgramCall call = callWith({"--variant", path});
-    const auto run = runProgram(call);
+    const auto run = runProgram(callWith({"--variant", path}));
     std::remove(path.c_str());
     ASSERT_EQ(run.status, 0) << run.err;
-    std::istringstream rated(run.out);
+    std::string out = run.out;
+    if (GetParam().cp932) {
+        std::string converted;
+        kestrova::encoding::Converter(kestrova::encoding::Encoding::Cp932, kestrova::encoding::Encoding::Utf8)
+            .convert(out, converted);
+        out = converted;
+    }
+    if (GetParam().tabs) std::replace(out.begin(), out.end(), '\t', ',');
+    std::istringstream rated(out);
     const kestrova::season::Score score = kestrova::season::scoreRated(season, rated);
     EXPECT_EQ(score.days, 96);
     EXPECT_GE(score.share, 0.9) << score.within << " of " << score.days << " days within 1.5 points";
     EXPECT_GT(score.spreadRuns, 1000);
     EXPECT_LT(score.adjustedSpread, score.rawSpread);
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, GeneratedSeason,
+                         testing::Values(SeasonForm{"utf8", false, false}, SeasonForm{"cp932", true, false},
+                                         SeasonForm{"tabs", false, true}),
+                         [](const testing::TestParamInfo<SeasonForm>& param) { return std::string(param.param.name); });
 
 }  // namespace
