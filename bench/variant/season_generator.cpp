@@ -72,16 +72,24 @@ constexpr std::array<int, 4> kGoingShares{70, 17, 8, 5};
 
 std::string dateText(std::chrono::sys_days day) {
     const std::chrono::year_month_day ymd{day};
-    const auto two = [](unsigned n) { return (n < 10 ? "0" : "") + std::to_string(n); };
-    return std::to_string(static_cast<int>(ymd.year())) + "/" + two(static_cast<unsigned>(ymd.month())) + "/" +
-           two(static_cast<unsigned>(ymd.day()));
+    // Appended piece by piece: GCC 12 warns falsely of overlap in "0" + text.
+    std::string text = std::to_string(static_cast<int>(ymd.year()));
+    for (const unsigned n : {static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day())}) {
+        text += n < 10 ? "/0" : "/";
+        text += std::to_string(n);
+    }
+    return text;
 }
 
 std::string timeText(int tenths) {
     const int minutes = tenths / 600;
     const int seconds = tenths / 10 % 60;
-    return std::to_string(minutes) + ":" + (seconds < 10 ? "0" : "") + std::to_string(seconds) + "." +
-           std::to_string(tenths % 10);
+    std::string text = std::to_string(minutes);
+    text += seconds < 10 ? ":0" : ":";
+    text += std::to_string(seconds);
+    text += '.';
+    text += std::to_string(tenths % 10);
+    return text;
 }
 
 double indexAt(const Race& race, int tenths) {

@@ -112,7 +112,7 @@ void VariantPass::columnsOf(std::span<const std::string_view> fields, const Rati
     const std::optional<Surface> surface = surfaceOf(fields);
     if (!surface) return;
     const variant::DayKey day = keys_.day(fields[*at(VariantColumn::Date)], rated(fields, Column::Venue), *surface);
-    RecentDay& recent = recentDays_[std::hash<variant::DayKey>{}(day * 0x9E3779B97F4A7C15ull >> 32) % kRecent];
+    RecentDay& recent = recentDays_[variant::mixBits(day) % kRecent];
     if (!recent.used || recent.key != day) recent = {day, season_->variantTenths(day), true};
     const std::optional<long long> tenths = recent.tenths;
     if (!tenths) return;

@@ -29,11 +29,20 @@ struct RaceKey {
     friend bool operator==(const RaceKey&, const RaceKey&) = default;
 };
 
+// Every bit of the key stirs every bit of the hash (splitmix64's finish):
+// the standard hash of an integer is the integer, whose low bits alone pick
+// a slot.
+constexpr std::uint64_t mixBits(std::uint64_t z) noexcept {
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
 struct RaceKeyHash {
     std::size_t operator()(const RaceKey& k) const noexcept {
         const std::uint64_t a = std::uint64_t{k.date} << 32 | k.venue;
         const std::uint64_t b = std::uint64_t{k.number} << 1 | (k.byId ? 1 : 0);
-        return std::hash<std::uint64_t>{}(a * 0x9E3779B97F4A7C15ull ^ b);
+        return static_cast<std::size_t>(mixBits(a ^ mixBits(b)));
     }
 };
 

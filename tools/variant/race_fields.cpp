@@ -42,8 +42,10 @@ std::optional<Date> separatedDate(std::string_view text) {
     return std::nullopt;
 }
 
-std::string twoDigits(long n) {
-    return n < 10 ? "0" + std::to_string(n) : std::to_string(n);
+// Appended piece by piece: GCC 12 warns falsely of overlap in "0" + text.
+void appendTwoDigits(std::string& out, long n) {
+    if (n < 10) out += '0';
+    out += std::to_string(n);
 }
 
 }  // namespace
@@ -61,7 +63,12 @@ std::string dateKey(std::string_view text) {
         date = separatedDate(folded);
     }
     if (!date || !plausible(*date)) return std::string(trimmed);
-    return std::to_string(date->year) + "-" + twoDigits(date->month) + "-" + twoDigits(date->day);
+    std::string key = std::to_string(date->year);
+    key += '-';
+    appendTwoDigits(key, date->month);
+    key += '-';
+    appendTwoDigits(key, date->day);
+    return key;
 }
 
 std::string raceNumberKey(std::string_view text) {
