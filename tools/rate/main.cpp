@@ -86,7 +86,8 @@ int main(int argc, char** argv) {
     value("--course", Column::Course, "the course of every record (芝1600), for an input with no course column")
         ->excludes(surface)
         ->excludes(distance);
-    app.add_option("--column", choices, "QUANTITY=HEADER: read the quantity from this header cell (venue=場所)");
+    app.add_option("--column", choices, "QUANTITY=HEADER: read the quantity from this header cell (venue=場所)")
+        ->allow_extra_args(false);
     app.add_option("--decimals", decimals, "0 to 3: write the index rounded half away from zero to N decimals")
         ->check(CLI::Range(0, kMostDecimals));
     app.add_flag("--japanese", options.japanese, "write the refusal column in Japanese");
