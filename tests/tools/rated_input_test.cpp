@@ -64,7 +64,8 @@ Outcome rateText(std::string_view text, const InputOptions& options = {}) {
 constexpr std::string_view kHeader = "開催,馬場,コース,タイム\n";
 
 TEST(RatedInput, title_lines_above_the_header_come_out_as_they_are) {
-    const Outcome run = rateText("2024年 東京優駿\n\n\"第91回\",日本ダービー\n開催,馬場,コース,タイム\n東京,良,芝2400,2:24.3\n");
+    const Outcome run =
+        rateText("2024年 東京優駿\n\n\"第91回\",日本ダービー\n開催,馬場,コース,タイム\n東京,良,芝2400,2:24.3\n");
     ASSERT_TRUE(run.usable);
     const std::vector<Seen> want{
         {LineKind::Above, 1, "2024年 東京優駿", ""},
@@ -108,7 +109,8 @@ TEST(RatedInput, a_comma_outside_quotes_keeps_the_input_comma_separated) {
 }
 
 TEST(RatedInput, a_comma_inside_quotes_does_not_keep_a_tab_separated_header_from_tabs) {
-    const Outcome run = rateText("開催\t馬場\t\"備考,\"\"注\"\"\"\tコース\tタイム\n東京\t良\t\"a,b\"\t芝2400\t2:24.3\n");
+    const Outcome run =
+        rateText("開催\t馬場\t\"備考,\"\"注\"\"\"\tコース\tタイム\n東京\t良\t\"a,b\"\t芝2400\t2:24.3\n");
     ASSERT_TRUE(run.usable) << (run.reports.empty() ? "" : run.reports[0]);
     EXPECT_EQ(run.delimiter, '\t');
     EXPECT_EQ(run.lines[1].fields, "東京|良|a,b|芝2400|2:24.3");
@@ -132,7 +134,8 @@ TEST(RatedInput, a_forced_delimiter_is_used_for_every_line) {
 }
 
 TEST(RatedInput, a_short_record_is_padded_and_a_long_one_is_refused) {
-    const Outcome run = rateText("開催,馬場,コース,タイム,着順,備考\n東京,良,芝2400,2:24.3\n東京,良,芝2400,2:24.3,1,,x\n");
+    const Outcome run =
+        rateText("開催,馬場,コース,タイム,着順,備考\n東京,良,芝2400,2:24.3\n東京,良,芝2400,2:24.3,1,,x\n");
     ASSERT_TRUE(run.usable);
     ASSERT_EQ(run.lines.size(), 3u);
     EXPECT_EQ(run.lines[1].fields, "東京|良|芝2400|2:24.3||");
@@ -232,8 +235,9 @@ TEST(RatedInput, records_not_in_a_forced_encoding_are_malformed_and_the_first_is
 TEST(RatedInput, a_header_not_in_a_forced_encoding_skips_the_input_and_says_so) {
     InputOptions options;
     options.encoding = encoding::Encoding::Utf8;
-    const Outcome run = rateText("\x8A\x4A\x8D\xC3,\x94\x6E\x8F\xEA,\x83\x52\x81\x5B\x83\x58,\x83\x5E\x83\x43\x83\x80\n",
-                             options);  // 開催,馬場,コース,タイム in CP932
+    const Outcome run =
+        rateText("\x8A\x4A\x8D\xC3,\x94\x6E\x8F\xEA,\x83\x52\x81\x5B\x83\x58,\x83\x5E\x83\x43\x83\x80\n",
+                 options);  // 開催,馬場,コース,タイム in CP932
     EXPECT_FALSE(run.usable);
     EXPECT_TRUE(run.dataError);
     EXPECT_EQ(run.reports, std::vector<std::string>{"in:1: bytes that are not UTF-8 in the header; input skipped"});
