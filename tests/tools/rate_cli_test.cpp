@@ -203,6 +203,13 @@ const CliCase kCases[] = {
     // Excel on a Japanese system, with horses that did not run and one that
     // has no time: none of them gets an index.
     {"ExcelShiftJisWithNonRunners", {"excel_nonrunners.csv"}, "", "excel_nonrunners.expected", "", 0},
+    // The Japanese refusal texts in the file's own encoding, as its fields are.
+    {"ExcelShiftJisWithJapaneseRefusals",
+     {"--japanese", "excel_nonrunners.csv"},
+     "",
+     "excel_nonrunners_japanese.expected",
+     "",
+     0},
     {"ExcelShiftJisNamedSjis", {"--encoding", "SJIS", "excel_nonrunners.csv"}, "", "excel_nonrunners.expected", "", 0},
     {"ExcelShiftJisNamedWindows31j",
      {"--encoding", "windows-31j", "excel_nonrunners.csv"},
