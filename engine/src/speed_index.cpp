@@ -11,8 +11,7 @@ namespace {
 
 struct TimeField {
     std::string_view text;
-    double lowest;
-    double highest;
+    double highest;  // the lowest is 0
 };
 
 // Reads one time field within its own range test: an empty text counts 0.
@@ -23,7 +22,7 @@ std::optional<CalcFailure> readTimeField(const TimeField& field, DecimalSeparato
     } else if (!readNumberText(field.text, sep, value)) {
         return CalcFailure::TimeNotNumber;
     }
-    if (value < field.lowest || value > field.highest) return CalcFailure::TimeOutOfRange;
+    if (value < 0.0 || value > field.highest) return CalcFailure::TimeOutOfRange;
     return std::nullopt;
 }
 
@@ -97,9 +96,9 @@ SpeedIndexResult calculateSpeedIndex(const RaceEntryView& entry, DecimalSeparato
     double fun = 0.0;
     double byo = 0.0;
     double ss = 0.0;
-    if (auto f = readTimeField({entry.fun, 0.0, 5.0}, sep, fun)) return *f;
-    if (auto f = readTimeField({entry.byo, 0.0, 59.0}, sep, byo)) return *f;
-    if (auto f = readTimeField({entry.ss, 0.0, 9.0}, sep, ss)) return *f;
+    if (auto f = readTimeField({entry.fun, kMostMinutes}, sep, fun)) return *f;
+    if (auto f = readTimeField({entry.byo, kMostSeconds}, sep, byo)) return *f;
+    if (auto f = readTimeField({entry.ss, kMostTenths}, sep, ss)) return *f;
 
     double distance = 0.0;
     if (!readNumberText(entry.kyori, sep, distance) || distance == 0.0) return CalcFailure::DistanceInvalid;

@@ -38,6 +38,13 @@ constexpr RaceEntryView viewOf(const RaceEntry& e) noexcept {
     return {e.basyo, e.jyoutai, e.siba, e.kyori, e.fun, e.byo, e.ss};
 }
 
+// The slowest time the window accepts, field by field: each bound is
+// inclusive, and every field's lowest value is 0. The tools search and
+// check times within the same bounds.
+inline constexpr int kMostMinutes = 5;
+inline constexpr int kMostSeconds = 59;
+inline constexpr int kMostTenths = 9;
+
 // In the order the entry is tested.
 enum class CalcFailure {
     VenueMissing,
