@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "kestrova/coefficient_table.hpp"
-#include "kestrova/number_text.hpp"
+#include "number_reading.hpp"
 
 namespace kestrova {
 namespace {
@@ -19,7 +19,7 @@ struct TimeField {
 std::optional<CalcFailure> readTimeField(const TimeField& field, DecimalSeparator sep, double& value) {
     if (field.text.empty()) {
         value = 0.0;
-    } else if (!readNumberText(field.text, sep, value)) {
+    } else if (!detail::readNumberInto(field.text, sep, value)) {
         return CalcFailure::TimeNotNumber;
     }
     if (value < 0.0 || value > field.highest) return CalcFailure::TimeOutOfRange;
@@ -76,6 +76,11 @@ double rate(double fun, double byo, double ss, double distance, const RaceEntryV
 
 }  // namespace
 
+// The text is made right in the result: a copy of it would be read back
+// whole just after its characters were stored one at a time, and wait for them.
+SpeedIndexResult::SpeedIndexResult(double sisuu, DecimalSeparator separator) noexcept
+    : sisuu_(sisuu), text_(displayTextOf(sisuu, separator)) {}
+
 std::string_view calcFailureName(CalcFailure f) noexcept {
     switch (f) {
         case CalcFailure::VenueMissing: return "VenueMissing";
@@ -101,7 +106,7 @@ SpeedIndexResult calculateSpeedIndex(const RaceEntryView& entry, DecimalSeparato
     if (auto f = readTimeField({entry.ss, kMostTenths}, sep, ss)) return *f;
 
     double distance = 0.0;
-    if (!readNumberText(entry.kyori, sep, distance) || distance == 0.0) return CalcFailure::DistanceInvalid;
+    if (!detail::readNumberInto(entry.kyori, sep, distance) || distance == 0.0) return CalcFailure::DistanceInvalid;
 
     const double sisuu = rate(fun, byo, ss, distance, entry);
     if (!std::isfinite(sisuu)) return CalcFailure::DistanceInvalid;

@@ -60,10 +60,8 @@ std::string_view calcFailureName(CalcFailure f) noexcept;
 class SpeedIndexResult {
 public:
     SpeedIndexResult(CalcFailure failure) noexcept : failure_(failure) {}
-    // The text is made right in the result: a copy of it would be read back
-    // whole just after its characters were stored one at a time, and wait for them.
-    SpeedIndexResult(double sisuu, DecimalSeparator separator) noexcept
-        : sisuu_(sisuu), text_(displayTextOf(sisuu, separator)) {}
+    // The index with its display text, written with separator.
+    SpeedIndexResult(double sisuu, DecimalSeparator separator) noexcept;
 
     bool hasIndex() const noexcept { return !failure_; }
     std::optional<CalcFailure> failure() const noexcept { return failure_; }
