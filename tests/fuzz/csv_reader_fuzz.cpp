@@ -21,7 +21,6 @@
 #include "encoding/utf8_check.hpp"
 #include "memory_source.hpp"
 #include "rate/course_text.hpp"
-#include "utf8_text.hpp"
 
 namespace {
 
@@ -135,7 +134,7 @@ void checkField(std::string_view field) {
                                                  kestrova::encoding::Encoding::Cp932);
     std::string utf8;
     if (!toUtf8.convert(field, utf8)) {
-        if (!kestrova::test::isUtf8(utf8)) __builtin_trap();
+        if (!kestrova::encoding::isUtf8(utf8)) __builtin_trap();
         std::string back;
         // Some CP932 codes share a character (NEC and IBM duplicates), so
         // only the conversion of the converted text is checked for a round trip.

@@ -13,12 +13,10 @@
 #include "encoding/converter.hpp"
 #include "encoding/detect.hpp"
 #include "encoding/utf8_check.hpp"
-#include "utf8_text.hpp"
 
 namespace {
 
 using namespace kestrova::encoding;
-using kestrova::test::isUtf8;
 using namespace std::string_view_literals;
 
 struct Utf8Case {

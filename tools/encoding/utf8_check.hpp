@@ -16,4 +16,9 @@ struct Utf8Scan {
 // sequence, unless incomplete is set (or valid == text.size()).
 Utf8Scan scanUtf8(std::string_view text) noexcept;
 
+inline bool isUtf8(std::string_view text) noexcept {
+    const Utf8Scan s = scanUtf8(text);
+    return s.valid == text.size();
+}
+
 }  // namespace kestrova::encoding
