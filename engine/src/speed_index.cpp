@@ -76,11 +76,6 @@ double rate(double fun, double byo, double ss, double distance, const RaceEntryV
 
 }  // namespace
 
-// The text is made right in the result: a copy of it would be read back
-// whole just after its characters were stored one at a time, and wait for them.
-SpeedIndexResult::SpeedIndexResult(double sisuu, DecimalSeparator separator) noexcept
-    : sisuu_(sisuu), text_(displayTextOf(sisuu, separator)) {}
-
 std::string_view calcFailureName(CalcFailure f) noexcept {
     switch (f) {
         case CalcFailure::VenueMissing: return "VenueMissing";
@@ -110,6 +105,8 @@ SpeedIndexResult calculateSpeedIndex(const RaceEntryView& entry, DecimalSeparato
 
     const double sisuu = rate(fun, byo, ss, distance, entry);
     if (!std::isfinite(sisuu)) return CalcFailure::DistanceInvalid;
+    // The text is made right in the result the caller keeps: a copy of it would
+    // be read back whole just after its characters were stored one at a time.
     return SpeedIndexResult(sisuu, sep);
 }
 

@@ -61,7 +61,8 @@ class SpeedIndexResult {
 public:
     SpeedIndexResult(CalcFailure failure) noexcept : failure_(failure) {}
     // The index with its display text, written with separator.
-    SpeedIndexResult(double sisuu, DecimalSeparator separator) noexcept;
+    SpeedIndexResult(double sisuu, DecimalSeparator separator) noexcept
+        : sisuu_(sisuu), text_(displayTextOf(sisuu, separator)) {}
 
     bool hasIndex() const noexcept { return !failure_; }
     std::optional<CalcFailure> failure() const noexcept { return failure_; }
