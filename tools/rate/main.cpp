@@ -7,12 +7,12 @@
 #include <system_error>
 #include <vector>
 
+#include "common/exit_status.hpp"
 #include "encoding/encoding.hpp"
 #include "kestrova/version.hpp"
 #include "platform/file_io.hpp"
 #include "platform/program_start.hpp"
 #include "rate/diagnostics.hpp"
-#include "rate/exit_status.hpp"
 #include "rate/output_sink.hpp"
 #include "rate/rate_run.hpp"
 #include "rate/rounded_index.hpp"
@@ -25,6 +25,10 @@
 namespace {
 
 using namespace kestrova::rate;
+using kestrova::tools::kExitDataError;
+using kestrova::tools::kExitNoInput;
+using kestrova::tools::kExitOk;
+using kestrova::tools::kExitUsage;
 
 int rateAll(const std::vector<std::string>& files, const RunOptions& options) {
     OutputSink out(kestrova::platform::kStandardOutput,
@@ -36,7 +40,7 @@ int rateAll(const std::vector<std::string>& files, const RunOptions& options) {
         out.flush();
     } catch (const OutputError& e) {
         report("standard output", e.code().message());
-        return kExitIoError;
+        return kestrova::tools::kExitIoError;
     }
     return run.exitStatus();
 }
@@ -135,7 +139,8 @@ int main(int argc, char** argv) {
     value("--course", Column::Course, "the course of every record (芝1600), for an input with no course column")
         ->excludes(surface)
         ->excludes(distance);
-    app.add_option("--column", choices, "QUANTITY=HEADER: read the quantity from this header cell (venue=場所)");
+    app.add_option("--column", choices, "QUANTITY=HEADER: read the quantity from this header cell (venue=場所)")
+        ->allow_extra_args(false);
     app.add_option("--decimals", decimals, "0 to 3: write the index rounded half away from zero to N decimals")
         ->check(CLI::Range(0, kMostDecimals));
     app.add_flag("--japanese", options.japanese, "write the refusal column in Japanese");
@@ -155,12 +160,12 @@ int main(int argc, char** argv) {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         const int status = app.exit(e);  // prints the help, the version or the error
-        return status == 0 ? kExitOk : kExitUsage;
+        return status == 0 ? kestrova::tools::kExitOk : kestrova::tools::kExitUsage;
     }
     for (const std::string& c : choices) {
         if (const std::string problem = chooseCell(c, input); !problem.empty()) {
             report("usage", problem);
-            return kExitUsage;
+            return kestrova::tools::kExitUsage;
         }
     }
     if (!encodingName.empty()) input.encoding = kestrova::encoding::encodingNamed(encodingName);

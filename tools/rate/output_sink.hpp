@@ -26,8 +26,8 @@ public:
 struct ResultColumns {
     std::optional<std::size_t> index;
     std::optional<std::size_t> refusal;
-    std::optional<std::size_t> variant;
-    std::optional<std::size_t> adjusted;
+    std::optional<std::size_t> variant = {};
+    std::optional<std::size_t> adjusted = {};
     bool withVariant = false;
 };
 
@@ -44,6 +44,10 @@ public:
     // With lineByLine every record is written as soon as it is complete, for
     // a person watching a terminal.
     explicit OutputSink(int fd, bool lineByLine = false);
+
+    // Into memory rather than a file: every flush appends to out, which must
+    // outlive the sink. For a caller given bytes that hands back bytes.
+    explicit OutputSink(std::string& out);
 
     // Records from now on are converted by this converter, or passed through
     // as bytes when it is null. It must outlive its use.
@@ -91,6 +95,7 @@ private:
     void recordDone();
 
     int fd_;
+    std::string* memory_ = nullptr;
     bool lineByLine_;
     char delimiter_ = ',';
     char inputDelimiter_ = ',';

@@ -3,11 +3,11 @@
 #include <memory>
 #include <system_error>
 
+#include "common/exit_status.hpp"
 #include "csv/reader.hpp"
 #include "encoding/converter.hpp"
 #include "encoding/detect.hpp"
 #include "rate/diagnostics.hpp"
-#include "rate/exit_status.hpp"
 #include "rate/file_source.hpp"
 #include "variant/tenths.hpp"
 #include "variant/variant_file.hpp"
@@ -60,7 +60,7 @@ int readVariantFile(const std::string& path, VariantPass& pass) {
         source.rewind();
         if (!d.encoding) {
             report(path + ":" + std::to_string(d.faultLine), "bytes that are neither UTF-8 nor CP932 (Shift_JIS)");
-            return kExitDataError;
+            return tools::kExitDataError;
         }
         FileReading reading(path, *d.encoding);
         csv::Reader reader(source);
@@ -68,15 +68,15 @@ int readVariantFile(const std::string& path, VariantPass& pass) {
         variant::VariantFileReader file;
         if (!reader.next(record)) {
             reading.fault(1, "variant file has no header");
-            return kExitDataError;
+            return tools::kExitDataError;
         }
         if (record.malformation || !reading.utf8(record)) {
             reading.fault(record.line, "variant file header cannot be read");
-            return kExitDataError;
+            return tools::kExitDataError;
         }
         const std::vector<std::string> problems = file.readHeader(reading.fields());
         for (const std::string& p : problems) reading.fault(record.line, p);
-        if (!problems.empty()) return kExitDataError;
+        if (!problems.empty()) return tools::kExitDataError;
         while (reader.next(record)) {
             if (record.blank()) continue;
             if (record.malformation || !reading.utf8(record)) {
@@ -94,10 +94,10 @@ int readVariantFile(const std::string& path, VariantPass& pass) {
                                                variant::tenthsText(*first) + "); the first stands");
             }
         }
-        return reading.faulty() ? kExitDataError : kExitOk;
+        return reading.faulty() ? tools::kExitDataError : tools::kExitOk;
     } catch (const std::system_error& e) {
         report(path, e.code().message());
-        return kExitNoInput;
+        return tools::kExitNoInput;
     }
 }
 

@@ -1,6 +1,6 @@
 #include "variant/columns.hpp"
 
-#include "names/ascii_case.hpp"
+#include "common/ascii_case.hpp"
 #include "variant/text_forms.hpp"
 
 namespace kestrova::variant {
@@ -26,7 +26,7 @@ std::optional<VariantColumn> variantColumnNamed(std::string_view cell) {
     const std::string_view name = trimBlanks(cell);
     for (std::size_t c = 0; c < kVariantColumnCount; ++c) {
         for (const std::string_view english : kVariantColumnNames[c].english) {
-            if (!english.empty() && names::equalsIgnoringAsciiCase(name, english)) return static_cast<VariantColumn>(c);
+            if (!english.empty() && tools::equalsIgnoringAsciiCase(name, english)) return static_cast<VariantColumn>(c);
         }
         for (const std::string_view japanese : kVariantColumnNames[c].japanese) {
             if (!japanese.empty() && name == japanese) return static_cast<VariantColumn>(c);

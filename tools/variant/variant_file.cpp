@@ -1,7 +1,7 @@
 #include "variant/variant_file.hpp"
 
+#include "common/ascii_case.hpp"
 #include "kestrova/number_text.hpp"
-#include "names/ascii_case.hpp"
 #include "names/names.hpp"
 #include "variant/tenths.hpp"
 #include "variant/text_forms.hpp"
@@ -23,7 +23,7 @@ constexpr std::array<FileColumn, 4> kFileColumns{{
 }};
 
 bool names(const FileColumn& column, std::string_view cell) {
-    if (names::equalsIgnoringAsciiCase(cell, column.english)) return true;
+    if (tools::equalsIgnoringAsciiCase(cell, column.english)) return true;
     for (const std::string_view j : column.japanese) {
         if (!j.empty() && cell == j) return true;
     }
