@@ -45,7 +45,7 @@ int rateAll(const std::vector<std::string>& files, const RunOptions& options) {
     return run.exitStatus();
 }
 
-struct VariantRequest {
+struct VariantOptions {
     bool asked = false;
     std::string file;  // empty: none
     std::optional<double> weightBase;
@@ -63,28 +63,16 @@ int worse(int a, int b) {
 // Two readings of the same inputs: the first tallies every race, the second
 // writes every record with its day's variant. Only per-race sums are held
 // between them, never the records.
-int rateWithVariants(const std::vector<std::string>& files, RunOptions options, const VariantRequest& request) {
-    std::optional<kestrova::variant::WeightRule> weight;
-    if (request.weightBase) weight = kestrova::variant::WeightRule{*request.weightBase, *request.perKg};
-    VariantPass pass(weight);
-    const int fileStatus = request.file.empty() ? kExitOk : readVariantFile(request.file, pass);
-    std::optional<FileSource> standardInput;
-    if (files.empty() || std::find(files.begin(), files.end(), "-") != files.end()) {
-        try {
-            standardInput.emplace("-");
-            standardInput->makeRewindable();
-        } catch (const std::system_error& e) {
-            report("standard input", e.code().message());
-            return kExitNoInput;
-        }
-        options.standardInput = &*standardInput;
-    }
+int rateWithVariants(const std::vector<std::string>& files, RunOptions options, const VariantOptions& asked) {
+    VariantRequest request{.file = asked.file, .weight = std::nullopt};
+    if (asked.weightBase) request.weight = kestrova::variant::WeightRule{*asked.weightBase, *asked.perKg};
     // The variant's own columns (race names, dates) are read in UTF-8 too.
     options.input.everyFieldInUtf8 = true;
-    tallyInputs(files, options.input, pass, options.standardInput);
-    pass.settle();
-    options.variant = &pass;
-    return worse(rateAll(files, options), fileStatus);
+    const auto settled = settleVariants(files, options.input, request, report);
+    if (!settled) return kExitNoInput;
+    options.variant = &settled->pass;
+    if (settled->standardInput) options.standardInput = &*settled->standardInput;
+    return worse(rateAll(files, options), settled->status);
 }
 
 // --column QUANTITY=HEADER: the quantity's header cell. An error message, or
@@ -144,7 +132,7 @@ int main(int argc, char** argv) {
     app.add_option("--decimals", decimals, "0 to 3: write the index rounded half away from zero to N decimals")
         ->check(CLI::Range(0, kMostDecimals));
     app.add_flag("--japanese", options.japanese, "write the refusal column in Japanese");
-    VariantRequest variant;
+    VariantOptions variant;
     app.add_flag("--variant", variant.asked,
                  "add the day's track variant and the adjusted index (index - variant) as two more columns");
     app.add_option("--variant-file", variant.file,

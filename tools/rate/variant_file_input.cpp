@@ -7,7 +7,6 @@
 #include "csv/reader.hpp"
 #include "encoding/converter.hpp"
 #include "encoding/detect.hpp"
-#include "rate/diagnostics.hpp"
 #include "rate/file_source.hpp"
 #include "variant/tenths.hpp"
 #include "variant/variant_file.hpp"
@@ -17,7 +16,7 @@ namespace {
 
 class FileReading {
 public:
-    FileReading(const std::string& path, encoding::Encoding e) : path_(path) {
+    FileReading(const std::string& path, encoding::Encoding e, const Reporter& report) : path_(path), report_(report) {
         if (e == encoding::Encoding::Cp932)
             toUtf8_ = std::make_unique<encoding::Converter>(encoding::Encoding::Cp932, encoding::Encoding::Utf8);
     }
@@ -36,13 +35,14 @@ public:
     std::span<const std::string_view> fields() const { return fields_; }
 
     void fault(std::size_t line, std::string_view what) {
-        report(path_ + ":" + std::to_string(line), what);
+        report_(path_ + ":" + std::to_string(line), what);
         faulty_ = true;
     }
     bool faulty() const noexcept { return faulty_; }
 
 private:
     std::string path_;
+    const Reporter& report_;
     std::unique_ptr<encoding::Converter> toUtf8_;
     std::vector<std::string_view> fields_;
     std::vector<std::string> converted_;
@@ -51,7 +51,7 @@ private:
 
 }  // namespace
 
-int readVariantFile(const std::string& path, VariantPass& pass) {
+int readVariantFile(const std::string& path, VariantPass& pass, const Reporter& report) {
     try {
         FileSource source(path);
         source.makeRewindable();
@@ -62,7 +62,7 @@ int readVariantFile(const std::string& path, VariantPass& pass) {
             report(path + ":" + std::to_string(d.faultLine), "bytes that are neither UTF-8 nor CP932 (Shift_JIS)");
             return tools::kExitDataError;
         }
-        FileReading reading(path, *d.encoding);
+        FileReading reading(path, *d.encoding, report);
         csv::Reader reader(source);
         csv::Record record;
         variant::VariantFileReader file;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "rate/rated_input.hpp"
 #include "rate/variant_pass.hpp"
 
 namespace kestrova::rate {
@@ -10,6 +11,7 @@ namespace kestrova::rate {
 // The file's days go to the pass. A record that gives no day is reported
 // with its line and skipped; so is a second record for a day already
 // given. Gives the exit status it adds: 0, kExitDataError or kExitNoInput.
-int readVariantFile(const std::string& path, VariantPass& pass);
+// Problems go to report as "FILE:LINE" and what.
+int readVariantFile(const std::string& path, VariantPass& pass, const Reporter& report);
 
 }  // namespace kestrova::rate

@@ -104,29 +104,33 @@ void VariantPass::tally(std::span<const std::string_view> fields, const Rating& 
     season_->addRun(*recent.race, rating.result.sisuu(), position);
 }
 
+VariantPass::Tenths VariantPass::tenthsOf(std::span<const std::string_view> fields, const Rating& rating) const {
+    if (!season_) return {};
+    const std::optional<Surface> surface = surfaceOf(fields);
+    if (!surface) return {};
+    const variant::DayKey day = keys_.day(fields[*at(VariantColumn::Date)], rated(fields, Column::Venue), *surface);
+    RecentDay& recent = recentDays_[variant::mixBits(day) % kRecent];
+    if (!recent.used || recent.key != day) recent = {day, season_->variantTenths(day), true};
+    if (!recent.tenths) return {};
+    Tenths tenths{recent.tenths, std::nullopt};
+    if (rating.refusal()) return tenths;
+    double points = 0.0;
+    if (weight_) {
+        const std::optional<double> p = variant::weightPoints(*weight_, fields[*at(VariantColumn::Weight)]);
+        if (!p) return tenths;
+        points = *p;
+    }
+    tenths.adjusted = variant::adjustedTenths(rating.result.sisuu(), *recent.tenths, points);
+    return tenths;
+}
+
 void VariantPass::columnsOf(std::span<const std::string_view> fields, const Rating& rating, std::string& variantText,
                             std::string& adjustedText) const {
     variantText.clear();
     adjustedText.clear();
-    if (!season_) return;
-    const std::optional<Surface> surface = surfaceOf(fields);
-    if (!surface) return;
-    const variant::DayKey day = keys_.day(fields[*at(VariantColumn::Date)], rated(fields, Column::Venue), *surface);
-    RecentDay& recent = recentDays_[variant::mixBits(day) % kRecent];
-    if (!recent.used || recent.key != day) recent = {day, season_->variantTenths(day), true};
-    const std::optional<long long> tenths = recent.tenths;
-    if (!tenths) return;
-    variant::appendTenthsText(variantText, *tenths);
-    if (rating.refusal()) return;
-    double points = 0.0;
-    if (weight_) {
-        const std::optional<double> p = variant::weightPoints(*weight_, fields[*at(VariantColumn::Weight)]);
-        if (!p) return;
-        points = *p;
-    }
-    if (const auto adjusted = variant::adjustedTenths(rating.result.sisuu(), *tenths, points)) {
-        variant::appendTenthsText(adjustedText, *adjusted);
-    }
+    const Tenths tenths = tenthsOf(fields, rating);
+    if (tenths.variant) variant::appendTenthsText(variantText, *tenths.variant);
+    if (tenths.adjusted) variant::appendTenthsText(adjustedText, *tenths.adjusted);
 }
 
 }  // namespace kestrova::rate

@@ -55,6 +55,14 @@ public:
     void columnsOf(std::span<const std::string_view> fields, const Rating& rating, std::string& variantText,
                    std::string& adjustedText) const;
 
+    // The same as numbers, in tenths of a point, for a program that works
+    // with the adjusted index itself (kestrova-form --adjusted).
+    struct Tenths {
+        std::optional<long long> variant;
+        std::optional<long long> adjusted;
+    };
+    Tenths tenthsOf(std::span<const std::string_view> fields, const Rating& rating) const;
+
 private:
     std::optional<std::size_t> at(variant::VariantColumn c) const noexcept { return columns_.find(c); }
     // A column the record is rated by, or the value given for it.

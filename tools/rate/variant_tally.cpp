@@ -4,6 +4,9 @@
 #include <optional>
 #include <system_error>
 
+#include "common/exit_status.hpp"
+#include "rate/variant_file_input.hpp"
+
 namespace kestrova::rate {
 namespace {
 
@@ -53,6 +56,25 @@ void tallyInputs(const std::vector<std::string>& files, const InputOptions& opti
             // Told by the second reading, which meets the same fault.
         }
     }
+}
+
+std::unique_ptr<SettledVariants> settleVariants(const std::vector<std::string>& files, const InputOptions& options,
+                                                const VariantRequest& request, const Reporter& report) {
+    auto settled = std::make_unique<SettledVariants>(request.weight);
+    if (!request.file.empty()) settled->status = readVariantFile(request.file, settled->pass, report);
+    if (files.empty() || std::find(files.begin(), files.end(), "-") != files.end()) {
+        try {
+            settled->standardInput.emplace("-");
+            settled->standardInput->makeRewindable();
+        } catch (const std::system_error& e) {
+            report("standard input", e.code().message());
+            return nullptr;
+        }
+    }
+    FileSource* standardInput = settled->standardInput ? &*settled->standardInput : nullptr;
+    tallyInputs(files, options, settled->pass, standardInput);
+    settled->pass.settle();
+    return settled;
 }
 
 }  // namespace kestrova::rate

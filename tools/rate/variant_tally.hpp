@@ -1,6 +1,10 @@
-// The first of the two readings --variant takes.
+// The first of the two readings --variant takes, and what a program needs
+// before its second: kestrova-rate writes every record with its day's
+// variant, kestrova-form rates every run by its adjusted index.
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,5 +21,27 @@ namespace kestrova::rate {
 // input, when kept, is read from there.
 void tallyInputs(const std::vector<std::string>& files, const InputOptions& options, VariantPass& pass,
                  FileSource* standardInput);
+
+struct VariantRequest {
+    std::string file;  // --variant-file; empty: none
+    std::optional<variant::WeightRule> weight;
+};
+
+// The settled pass, and standard input kept for the second reading when it
+// is one of the inputs ("-", or no files).
+struct SettledVariants {
+    VariantPass pass;
+    std::optional<FileSource> standardInput;
+    int status = 0;  // of the variant file: 0, or the exit status its faults add
+
+    explicit SettledVariants(std::optional<variant::WeightRule> weight) : pass(weight) {}
+};
+
+// Reads the variant file and the inputs once. The options must read every
+// field in UTF-8 (everyFieldInUtf8): the variant's own columns are among
+// them. Problems with the variant file or standard input go to report;
+// nothing when standard input cannot be kept, which is reported.
+std::unique_ptr<SettledVariants> settleVariants(const std::vector<std::string>& files, const InputOptions& options,
+                                                const VariantRequest& request, const Reporter& report);
 
 }  // namespace kestrova::rate
