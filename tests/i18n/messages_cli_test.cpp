@@ -1,0 +1,70 @@
+// What the programs say, in the language of the user: Japanese under a
+// Japanese locale (a Japanese UI language on Windows), English under any
+// other. CTest runs this twice, KESTROVA_TEST_LANGUAGE saying which.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "run_program.hpp"
+
+namespace {
+
+using kestrova::test::ProgramRun;
+using kestrova::test::runProgram;
+
+bool japanese() {
+    const char* language = std::getenv("KESTROVA_TEST_LANGUAGE");
+    return language && std::string_view(language) == "ja";
+}
+
+struct Said {
+    const char* name;
+    const char* program;
+    std::vector<std::string> args;
+    int status;
+    std::string_view english;   // on standard error, or on standard output with status 0
+    std::string_view japanese;  // the same message in Japanese
+};
+
+class SaysInTheUsersLanguage : public ::testing::TestWithParam<Said> {};
+
+TEST_P(SaysInTheUsersLanguage, the_message) {
+    const Said& s = GetParam();
+    const ProgramRun run = runProgram({s.program, s.args, "/", "/dev/null", ""});
+    EXPECT_EQ(run.status, s.status) << run.err;
+    const std::string& said = s.status == 0 ? run.out : run.err;
+    const std::string_view wanted = japanese() ? s.japanese : s.english;
+    const std::string_view other = japanese() ? s.english : s.japanese;
+    EXPECT_NE(said.find(wanted), std::string::npos) << said;
+    EXPECT_EQ(said.find(other), std::string::npos) << said;
+}
+
+constexpr const char* kPar = KESTROVA_PAR_PROGRAM;
+
+INSTANTIATE_TEST_SUITE_P(
+    KestrovaPar, SaysInTheUsersLanguage,
+    ::testing::Values(
+        Said{"help", kPar, {"--help"}, 0, "Writes par times: for each course", "基準タイムを書き出します。"},
+        Said{"help_labels", kPar, {"--help"}, 0, "Usage: kestrova-par [OPTIONS]", "使い方: kestrova-par [オプション]"},
+        Said{"help_of_an_option", kPar, {"--help"}, 0, "Print this help message and exit", "このヘルプを表示して終了する"},
+        Said{"help_names_the_japanese_notes", kPar, {"--help"}, 0, "with --japanese it says 到達不能 and 上限",
+             "--japanese では 到達不能、上限 と書きます"},
+        Said{"venue", kPar, {"--venue", "大井"}, 64, "--venue: \"大井\" is none of the ten venues",
+             "--venue: 「大井」は 10 の開催地のどれでもありません"},
+        Said{"list", kPar, {"--index", "80-120"}, 64, "--index: the range \"80-120\" lacks its step (/STEP); give",
+             "--index: 範囲 \"80-120\" に刻み（/刻み）がありません。"},
+        Said{"format", kPar, {"--format", "html"}, 64, "--format: \"html\" is no format; give csv or text",
+             "--format: 「html」という形式はありません。"},
+        // CLI11's own messages, and the line it adds to each.
+        Said{"unknown_option", kPar, {"--bogus"}, 64, "The following argument was not expected: --bogus",
+             "この引数は使えません: --bogus"},
+        Said{"missing_value", kPar, {"--distance"}, 64, "--distance: 1 required LIST missing",
+             "--distance: LIST が 1 個必要ですが、ありません"},
+        Said{"see_help", kPar, {"1600"}, 64, "Run with --help for more information.",
+             "詳しくは --help をつけて実行してください。"}),
+    [](const ::testing::TestParamInfo<Said>& p) { return std::string(p.param.name); });
+
+}  // namespace
