@@ -1,5 +1,7 @@
 // Reading compiled catalogues, as the Windows programs do: sound ones, the
 // build's own, and damaged ones, which must leave the program in English.
+#include "i18n/mo_catalogue.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,8 +11,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "i18n/mo_catalogue.hpp"
 
 namespace {
 
@@ -88,20 +88,20 @@ TEST_P(RefusesDamaged, catalogue_whole) {
 
 const std::string kSound = moBytes(kEntries);
 
-INSTANTIATE_TEST_SUITE_P(
-    Bytes, RefusesDamaged,
-    ::testing::Values(Damage{"empty", ""}, Damage{"cut_in_the_header", kSound.substr(0, 20)},
-                      Damage{"other_magic", withWord(kSound, 0, 0x12345678)},
-                      Damage{"newer_major_revision", withWord(kSound, 4, 0x00020000)},
-                      Damage{"more_entries_than_bytes", withWord(kSound, 8, 0x10000000)},
-                      Damage{"table_past_the_end", withWord(kSound, 16, 0x7FFFFFF0)},
-                      Damage{"string_past_the_end", withWord(kSound, 28 + 8 + 4, 0xFFFFFFF0)},
-                      Damage{"length_past_the_end", withWord(kSound, 28 + 8, 0xFFFFFFFF)},
-                      Damage{"string_without_its_nul", withWord(kSound, 28 + 8, 4)},
-                      Damage{"cut_in_the_strings", kSound.substr(0, kSound.size() - 3)},
-                      Damage{"not_utf8", moBytes({{"", "Content-Type: text/plain; charset=EUC-JP\n"},
-                                                  {"Usage", "\xBB\xC8\xA4\xA4\xCA\xFD"}})}),
-    [](const ::testing::TestParamInfo<Damage>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Bytes, RefusesDamaged,
+                         ::testing::Values(Damage{"empty", ""}, Damage{"cut_in_the_header", kSound.substr(0, 20)},
+                                           Damage{"other_magic", withWord(kSound, 0, 0x12345678)},
+                                           Damage{"newer_major_revision", withWord(kSound, 4, 0x00020000)},
+                                           Damage{"more_entries_than_bytes", withWord(kSound, 8, 0x10000000)},
+                                           Damage{"table_past_the_end", withWord(kSound, 16, 0x7FFFFFF0)},
+                                           Damage{"string_past_the_end", withWord(kSound, 28 + 8 + 4, 0xFFFFFFF0)},
+                                           Damage{"length_past_the_end", withWord(kSound, 28 + 8, 0xFFFFFFFF)},
+                                           Damage{"string_without_its_nul", withWord(kSound, 28 + 8, 4)},
+                                           Damage{"cut_in_the_strings", kSound.substr(0, kSound.size() - 3)},
+                                           Damage{"not_utf8",
+                                                  moBytes({{"", "Content-Type: text/plain; charset=EUC-JP\n"},
+                                                           {"Usage", "\xBB\xC8\xA4\xA4\xCA\xFD"}})}),
+                         [](const ::testing::TestParamInfo<Damage>& p) { return std::string(p.param.name); });
 
 std::map<std::string_view, int> placeholders(std::string_view text) {
     std::map<std::string_view, int> found;
