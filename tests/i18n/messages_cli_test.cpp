@@ -27,13 +27,14 @@ struct Said {
     int status;
     std::string_view english;   // on standard error, or on standard output with status 0
     std::string_view japanese;  // the same message in Japanese
+    std::string stdinPath = "/dev/null";
 };
 
 class SaysInTheUsersLanguage : public ::testing::TestWithParam<Said> {};
 
 TEST_P(SaysInTheUsersLanguage, the_message) {
     const Said& s = GetParam();
-    const ProgramRun run = runProgram({s.program, s.args, "/", "/dev/null", ""});
+    const ProgramRun run = runProgram({s.program, s.args, KESTROVA_RATE_FIXTURES, s.stdinPath, ""});
     EXPECT_EQ(run.status, s.status) << run.err;
     const std::string& said = s.status == 0 ? run.out : run.err;
     const std::string_view wanted = japanese() ? s.japanese : s.english;
@@ -43,6 +44,8 @@ TEST_P(SaysInTheUsersLanguage, the_message) {
 }
 
 constexpr const char* kPar = KESTROVA_PAR_PROGRAM;
+constexpr const char* kRate = KESTROVA_RATE_PROGRAM;
+const std::string kFixtures = KESTROVA_RATE_FIXTURES;
 
 INSTANTIATE_TEST_SUITE_P(
     KestrovaPar, SaysInTheUsersLanguage,
@@ -98,6 +101,85 @@ INSTANTIATE_TEST_SUITE_P(
              64,
              "Run with --help for more information.",
              "詳しくは --help をつけて実行してください。"}),
+    [](const ::testing::TestParamInfo<Said>& p) { return std::string(p.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    KestrovaRate, SaysInTheUsersLanguage,
+    ::testing::Values(Said{"help",
+                           kRate,
+                           {"--help"},
+                           0,
+                           "Rates the time of every race in CSV input",
+                           "CSV の入力のすべてのレースのタイムをスピード指数で評価し"},
+                      Said{"help_of_an_option",
+                           kRate,
+                           {"--help"},
+                           0,
+                           "write the refusal column in Japanese",
+                           "refusal の列を日本語で書く"},
+                      // The refusal list comes from the table of refusals, each meaning translated.
+                      Said{"help_refusal_meanings",
+                           kRate,
+                           {"--help"},
+                           0,
+                           "scratched, excluded or did not finish",
+                           "出走取消・競走除外・競走中止"},
+                      Said{"help_examples",
+                           kRate,
+                           {"--help"},
+                           0,
+                           "An Excel file saved on Japanese Windows",
+                           "日本語の Windows の Excel で保存したファイル"},
+                      Said{"missing_column_on_standard_input",
+                           kRate,
+                           {},
+                           65,
+                           "standard input:1: header lacks the column \"distance\"",
+                           "標準入力:1: 見出しに列 \"distance\" (\"距離\") がありません",
+                           kFixtures + "/missing_column.csv"},
+                      Said{"malformed_record",
+                           kRate,
+                           {"malformed.csv"},
+                           65,
+                           "malformed.csv:6: malformed record: text after a closing quote",
+                           "malformed.csv:6: 形式の誤ったレコード: 閉じた引用符のあとに文字があります"},
+                      Said{"bytes_not_in_the_encoding",
+                           kRate,
+                           {"--encoding", "cp932", "cp932_bad_byte.csv"},
+                           65,
+                           "cp932_bad_byte.csv:3: bytes that are not CP932 (Shift_JIS)",
+                           "cp932_bad_byte.csv:3: CP932（Shift_JIS）でないバイトがあります"},
+                      Said{"column_choice",
+                           kRate,
+                           {"--column", "foo"},
+                           64,
+                           "kestrova-rate: usage: --column takes QUANTITY=HEADER",
+                           "kestrova-rate: 使い方: --column は 量=見出し の形で"},
+                      // A check's own message inside CLI11's, and CLI11's validators.
+                      Said{"encoding",
+                           kRate,
+                           {"--encoding", "latin1"},
+                           64,
+                           "--encoding: must be utf-8 or cp932",
+                           "--encoding: utf-8 か cp932 を指定してください"},
+                      Said{"decimals",
+                           kRate,
+                           {"--decimals", "7"},
+                           64,
+                           "--decimals: Value 7 not in range 0 to 3",
+                           "--decimals: 7 は 0～3 の範囲にありません"},
+                      Said{"delimiter",
+                           kRate,
+                           {"--delimiter", "semicolon"},
+                           64,
+                           "--delimiter: semicolon not in {comma,tab}",
+                           "--delimiter: semicolon は {comma,tab} のどれでもありません"},
+                      Said{"options_that_exclude_each_other",
+                           kRate,
+                           {"--course", "芝1600", "--surface", "芝"},
+                           64,
+                           "--surface excludes --course",
+                           "--surface と --course は一緒に使えません"}),
     [](const ::testing::TestParamInfo<Said>& p) { return std::string(p.param.name); });
 
 }  // namespace

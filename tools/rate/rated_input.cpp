@@ -5,6 +5,7 @@
 
 #include "encoding/detect.hpp"
 #include "encoding/utf8_check.hpp"
+#include "i18n/translate.hpp"
 #include "names/field_text.hpp"
 
 namespace kestrova::rate {
@@ -20,12 +21,21 @@ bool ascii(std::string_view text) noexcept {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+using i18n::message;
+using i18n::translate;
+
+// The malformation's text is a whole literal, so its view ends in a NUL.
+const char* translatedMalformation(csv::Malformation m) {
+    return translate(csv::malformationText(m).data());
+}
+
 std::string malformedMessage(const csv::Record& r) {
-    return "malformed record: " + std::string(csv::malformationText(*r.malformation));
+    return message("malformed record: {1}", {translatedMalformation(*r.malformation)});
 }
 
 std::string_view notInEncoding(Encoding e) {
-    return e == Encoding::Utf8 ? "bytes that are not UTF-8" : "bytes that are not CP932 (Shift_JIS)";
+    return e == Encoding::Utf8 ? translate("bytes that are not UTF-8")
+                               : translate("bytes that are not CP932 (Shift_JIS)");
 }
 
 HeaderRequest requestOf(const InputOptions& o) {
@@ -63,11 +73,11 @@ RatedInput::RatedInput(InputBytes& bytes, std::string label, const InputOptions&
         // Read once to tell the encoding, then again to be rated, so that
         // nothing of an input in neither encoding is rated.
         bytes_.makeRewindable();
-        const auto d = encoding::detectEncoding([&](std::span<char> out) { return bytes_.read(out); },
-                                                [&] { bytes_.rewind(); });
+        const auto d =
+            encoding::detectEncoding([&](std::span<char> out) { return bytes_.read(out); }, [&] { bytes_.rewind(); });
         bytes_.rewind();
         if (!d.encoding) {
-            where(d.faultLine, "bytes that are neither UTF-8 nor CP932 (Shift_JIS); input skipped");
+            where(d.faultLine, translate("bytes that are neither UTF-8 nor CP932 (Shift_JIS); input skipped"));
             dataError_ = true;
             return;
         }
@@ -146,7 +156,7 @@ void RatedInput::findHeader() {
     }
     if (malformation && (!bestLine || best.named == 0)) {
         where(malformedLine,
-              "malformed record: " + std::string(csv::malformationText(*malformation)) + " in the header; input skipped");
+              message("malformed record: {1} in the header; input skipped", {translatedMalformation(*malformation)}));
         dataError_ = true;
         return;
     }
