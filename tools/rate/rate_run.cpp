@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
 #include "rate/diagnostics.hpp"
 #include "rate/exit_status.hpp"
@@ -32,7 +33,7 @@ void RateRun::rateInput(const std::string& path) {
         throw;
     } catch (const std::system_error& e) {
         // Opening or reading failed; what was read before the fault stays written.
-        report(label, e.code().message());
+        report(label, i18n::errorText(e.code()));
         inputError_ = true;
     }
 }
