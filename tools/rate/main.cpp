@@ -96,7 +96,8 @@ int main(int argc, char** argv) {
         ->excludes(surface)
         ->excludes(distance);
     app.add_option("--column", choices,
-                   translate("QUANTITY=HEADER: read the quantity from this header cell (venue=場所)"));
+                   translate("QUANTITY=HEADER: read the quantity from this header cell (venue=場所)"))
+        ->allow_extra_args(false);
     app.add_option("--decimals", decimals,
                    translate("0 to 3: write the index rounded half away from zero to N decimals"))
         ->check(CLI::Range(0, kMostDecimals));
