@@ -269,3 +269,40 @@ TEST(RatedInput, the_same_bytes_rate_the_same_twice) {
 }
 
 }  // namespace
+
+#include "rate/output_sink.hpp"
+#include "rate/rate_run.hpp"
+
+namespace {
+
+// Bytes in, bytes out, no file: the run keeps the input's encoding and
+// delimiter, and its reports go where the caller says.
+TEST(RateRun, bytes_in_memory_come_back_in_their_encoding_and_delimiter) {
+    const std::string cp932 =
+        "\x8A\x4A\x8D\xC3\t\x94\x6E\x8F\xEA\t\x83\x52\x81\x5B\x83\x58\t\x83\x5E\x83\x43\x83\x80\n"
+        "\x93\x8C\x8B\x9E\t\x97\xC7\t\x8E\xC5\x32\x34\x30\x30\t2:24.3\n"
+        "\x93\x8C\x8B\x9E\t\x97\xC7\t\x8E\xC5\x32\x34\x30\x30\t\n";  // 開催 馬場 コース タイム
+    std::string out;
+    std::vector<std::string> reports;
+    {
+        OutputSink sink(out);
+        RunOptions options;
+        options.japanese = true;
+        RateRun run(sink, options, [&](std::string_view where, std::string_view what) {
+            reports.push_back(std::string(where) + ": " + std::string(what));
+        });
+        MemoryBytes bytes(cp932);
+        run.rateInput(bytes, "page");
+        sink.flush();
+        EXPECT_EQ(run.exitStatus(), 0);
+    }
+    const std::string want =
+        cp932.substr(0, cp932.find('\n')) + "\tindex\trefusal\n" +
+        "\x93\x8C\x8B\x9E\t\x97\xC7\t\x8E\xC5\x32\x34\x30\x30\t2:24.3\t94.6\t\n" +
+        "\x93\x8C\x8B\x9E\t\x97\xC7\t\x8E\xC5\x32\x34\x30\x30\t\t\t\x83\x5E\x83\x43\x83\x80\x82\xC8"
+        "\x82\xB5\n";  // タイムなし
+    EXPECT_EQ(out, want);
+    EXPECT_TRUE(reports.empty());
+}
+
+}  // namespace
