@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/exit_status.hpp"
 #include "encoding/encoding.hpp"
 #include "i18n/cli_text.hpp"
 #include "i18n/error_text.hpp"
@@ -12,7 +13,6 @@
 #include "platform/file_io.hpp"
 #include "platform/program_start.hpp"
 #include "rate/diagnostics.hpp"
-#include "rate/exit_status.hpp"
 #include "rate/output_sink.hpp"
 #include "rate/rate_run.hpp"
 #include "rate/rounded_index.hpp"
@@ -34,7 +34,7 @@ int rateAll(const std::vector<std::string>& files, const RunOptions& options) {
         out.flush();
     } catch (const OutputError& e) {
         report(translate("standard output"), kestrova::i18n::errorText(e.code()));
-        return kExitIoError;
+        return kestrova::tools::kExitIoError;
     }
     return run.exitStatus();
 }
@@ -109,12 +109,12 @@ int main(int argc, char** argv) {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         const int status = app.exit(e);  // prints the help, the version or the error
-        return status == 0 ? kExitOk : kExitUsage;
+        return status == 0 ? kestrova::tools::kExitOk : kestrova::tools::kExitUsage;
     }
     for (const std::string& c : choices) {
         if (const std::string problem = chooseCell(c, input); !problem.empty()) {
             report(translate("usage"), problem);
-            return kExitUsage;
+            return kestrova::tools::kExitUsage;
         }
     }
     if (!encodingName.empty()) input.encoding = kestrova::encoding::encodingNamed(encodingName);

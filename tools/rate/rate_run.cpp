@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <system_error>
 
+#include "common/exit_status.hpp"
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
 #include "rate/diagnostics.hpp"
-#include "rate/exit_status.hpp"
 #include "rate/file_source.hpp"
 #include "rate/rounded_index.hpp"
 
@@ -152,10 +152,10 @@ bool RateRun::acceptHeader(const RatedInput& input, const std::string& label) {
 }
 
 int RateRun::exitStatus() const noexcept {
-    if (usageError_) return kExitUsage;
-    if (inputError_) return kExitNoInput;
-    if (dataError_) return kExitDataError;
-    return kExitOk;
+    if (usageError_) return tools::kExitUsage;
+    if (inputError_) return tools::kExitNoInput;
+    if (dataError_) return tools::kExitDataError;
+    return tools::kExitOk;
 }
 
 }  // namespace kestrova::rate
