@@ -283,9 +283,12 @@ bool RatedInput::next(RatedLine& line) {
         line.kind = LineKind::Blank;
         return true;
     }
+    // Told from its bytes, UTF-8 input decodes whole: its fields are the record's.
+    const bool asRead = encoding_ == Encoding::Utf8 && !forcedEncoding_ && record_.fields.size() == headerUtf8_.size();
+    if (asRead) decoded_ = record_.fields;
     if (record_.malformation) {
         where(record_.faultLine, malformedMessage(record_));
-    } else if (!decode(record_, options_.everyFieldInUtf8)) {
+    } else if (!asRead && !decode(record_, options_.everyFieldInUtf8)) {
         if (!decodeReported_) where(record_.line, notInEncoding(encoding_));
         decodeReported_ = true;  // the first is named; the rest are refused alike
     } else {

@@ -76,15 +76,14 @@ RecordRater::RecordRater(const ColumnPositions& positions, std::size_t headerWid
     }
 }
 
-Rating RecordRater::rate(std::span<const std::string_view> fields) const {
-    if (fields.size() != width_) return {.early = Refusal::WrongFieldCount};
-    if (!anyValue_) return rateRow(fields);
-    row_.assign(fields.begin(), fields.end());
-    row_.insert(row_.end(), values_.begin(), values_.end());
-    return rateRow(row_);
-}
-
-Rating RecordRater::rateRow(std::span<const std::string_view> fields) const {
+Rating RecordRater::rate(std::span<const std::string_view> record) const {
+    if (record.size() != width_) return {.early = Refusal::WrongFieldCount};
+    std::span<const std::string_view> fields = record;
+    if (anyValue_) {
+        row_.assign(record.begin(), record.end());
+        row_.insert(row_.end(), values_.begin(), values_.end());
+        fields = row_;
+    }
     if (positions_.find(Column::Finish)) {
         const std::string_view finish = names::trimBlanks(field(fields, Column::Finish));
         if (std::find(std::begin(kNotRun), std::end(kNotRun), finish) != std::end(kNotRun)) {
