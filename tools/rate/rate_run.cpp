@@ -4,6 +4,8 @@
 #include <system_error>
 
 #include "common/exit_status.hpp"
+#include "i18n/error_text.hpp"
+#include "i18n/translate.hpp"
 #include "rate/diagnostics.hpp"
 #include "rate/file_source.hpp"
 #include "rate/rounded_index.hpp"
@@ -17,7 +19,7 @@ std::string at(std::string_view label, std::size_t line) {
     return std::string(label) + ":" + std::to_string(line);
 }
 
-constexpr std::string_view kUnheld = "characters that CP932 cannot hold, written as \"?\"";
+constexpr const char* kUnheld = i18n::marked("characters that CP932 cannot hold, written as \"?\"");
 
 }  // namespace
 
@@ -25,7 +27,7 @@ RateRun::RateRun(OutputSink& out, const RunOptions& options, Reporter report)
     : out_(out), options_(options), report_(report ? std::move(report) : Reporter(rate::report)) {}
 
 void RateRun::rateInput(const std::string& path) {
-    const std::string label = path == "-" ? "standard input" : path;
+    const std::string label = path == "-" ? i18n::translate("standard input") : path;
     try {
         if (path == "-" && options_.standardInput) {
             options_.standardInput->rewind();
@@ -38,7 +40,7 @@ void RateRun::rateInput(const std::string& path) {
         throw;
     } catch (const std::system_error& e) {
         // Opening failed.
-        report_(label, e.code().message());
+        report_(label, i18n::errorText(e.code()));
         inputError_ = true;
     }
 }
@@ -51,7 +53,7 @@ void RateRun::rateInput(InputBytes& bytes, const std::string& label) {
         throw;
     } catch (const std::system_error& e) {
         // Reading failed; what was read before the fault stays written.
-        report_(label, e.code().message());
+        report_(label, i18n::errorText(e.code()));
         inputError_ = true;
     }
 }
@@ -62,7 +64,7 @@ void RateRun::rateLines(RatedInput& input, const std::string& label) {
             switch (line.kind) {
                 case LineKind::Above:
                     if (out_.writeLine(line.record->text) > 0) {
-                        report_(at(label, line.line), kUnheld);
+                        report_(at(label, line.line), i18n::translate(kUnheld));
                         dataError_ = true;
                     }
                     break;
@@ -105,7 +107,7 @@ void RateRun::writeRecord(const RatedLine& line, const std::string& label) {
     const std::size_t replaced = out_.writeRecord(*line.record, index, refused, fits ? results_ : afterTheFields,
                                                   fits ? header_.size() : 0, {variantText_, adjustedText_});
     if (replaced > 0) {
-        report_(at(label, line.line), kUnheld);
+        report_(at(label, line.line), i18n::translate(kUnheld));
         dataError_ = true;
     }
 }
@@ -146,7 +148,8 @@ bool RateRun::acceptHeader(const RatedInput& input, const std::string& label) {
     const auto header = input.header();
     if (outputEncoding_) {
         if (!std::equal(header.begin(), header.end(), header_.begin(), header_.end())) {
-            report_(at(label, input.headerLine()), "header differs from that of the first input; input skipped");
+            report_(at(label, input.headerLine()),
+                    i18n::translate("header differs from that of the first input; input skipped"));
             dataError_ = true;
             return false;
         }

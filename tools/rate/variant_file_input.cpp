@@ -7,6 +7,8 @@
 #include "csv/reader.hpp"
 #include "encoding/converter.hpp"
 #include "encoding/detect.hpp"
+#include "i18n/error_text.hpp"
+#include "i18n/translate.hpp"
 #include "rate/file_source.hpp"
 #include "variant/tenths.hpp"
 #include "variant/variant_file.hpp"
@@ -59,7 +61,8 @@ int readVariantFile(const std::string& path, VariantPass& pass, const Reporter& 
             encoding::detectEncoding([&](std::span<char> out) { return source.read(out); }, [&] { source.rewind(); });
         source.rewind();
         if (!d.encoding) {
-            report(path + ":" + std::to_string(d.faultLine), "bytes that are neither UTF-8 nor CP932 (Shift_JIS)");
+            report(path + ":" + std::to_string(d.faultLine),
+                   i18n::translate("bytes that are neither UTF-8 nor CP932 (Shift_JIS)"));
             return tools::kExitDataError;
         }
         FileReading reading(path, *d.encoding, report);
@@ -67,11 +70,11 @@ int readVariantFile(const std::string& path, VariantPass& pass, const Reporter& 
         csv::Record record;
         variant::VariantFileReader file;
         if (!reader.next(record)) {
-            reading.fault(1, "variant file has no header");
+            reading.fault(1, i18n::translate("variant file has no header"));
             return tools::kExitDataError;
         }
         if (record.malformation || !reading.utf8(record)) {
-            reading.fault(record.line, "variant file header cannot be read");
+            reading.fault(record.line, i18n::translate("variant file header cannot be read"));
             return tools::kExitDataError;
         }
         const std::vector<std::string> problems = file.readHeader(reading.fields());
@@ -80,7 +83,7 @@ int readVariantFile(const std::string& path, VariantPass& pass, const Reporter& 
         while (reader.next(record)) {
             if (record.blank()) continue;
             if (record.malformation || !reading.utf8(record)) {
-                reading.fault(record.line, "malformed record in the variant file");
+                reading.fault(record.line, i18n::translate("malformed record in the variant file"));
                 continue;
             }
             const variant::VariantFileReader::Row row = file.readRow(reading.fields());
@@ -90,13 +93,14 @@ int readVariantFile(const std::string& path, VariantPass& pass, const Reporter& 
             }
             const auto& day = *row.day;
             if (const auto first = pass.giveVariant(day.date, day.venue, day.surface, day.tenths)) {
-                reading.fault(record.line, "a second variant for a day the file gives already (" +
-                                               variant::tenthsText(*first) + "); the first stands");
+                reading.fault(record.line,
+                              i18n::message("a second variant for a day the file gives already ({1}); the first stands",
+                                            {variant::tenthsText(*first)}));
             }
         }
         return reading.faulty() ? tools::kExitDataError : tools::kExitOk;
     } catch (const std::system_error& e) {
-        report(path, e.code().message());
+        report(path, i18n::errorText(e.code()));
         return tools::kExitNoInput;
     }
 }

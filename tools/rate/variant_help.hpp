@@ -2,11 +2,11 @@
 // a day worked by hand.
 #pragma once
 
-#include <string_view>
+#include "i18n/translate.hpp"
 
 namespace kestrova::rate {
 
-inline constexpr std::string_view kVariantText =
+inline constexpr const char* kVariantText = i18n::marked(
     "\n"
     "The day's track variant (馬場差), with --variant: two more columns follow\n"
     "refusal, variant and adjusted. The inputs are read twice, the first time\n"
@@ -49,6 +49,6 @@ inline constexpr std::string_view kVariantText =
     "-3, -6, 0 and -2 over par: the median of an even count is the mean of the\n"
     "middle two, (-3 + -2) / 2 = -2.5, and 95 is adjusted to 97.5.\n"
     "  $ kestrova-rate --variant 2024.csv > 2024-rated.csv\n"
-    "  $ kestrova-rate --variant-file 馬場差.csv --weight-base 55 --per-kg 0.5 2024.csv\n";
+    "  $ kestrova-rate --variant-file 馬場差.csv --weight-base 55 --per-kg 0.5 2024.csv\n");
 
 }  // namespace kestrova::rate

@@ -5,6 +5,8 @@
 #include <system_error>
 
 #include "common/exit_status.hpp"
+#include "i18n/error_text.hpp"
+#include "i18n/translate.hpp"
 #include "rate/variant_file_input.hpp"
 
 namespace kestrova::rate {
@@ -47,7 +49,7 @@ void tallyInputs(const std::vector<std::string>& files, const InputOptions& opti
         try {
             if (path == "-" && standardInput) {
                 standardInput->rewind();
-                tally.input(*standardInput, "standard input");
+                tally.input(*standardInput, i18n::translate("standard input"));
                 continue;
             }
             FileSource source(path);
@@ -67,7 +69,7 @@ std::unique_ptr<SettledVariants> settleVariants(const std::vector<std::string>& 
             settled->standardInput.emplace("-");
             settled->standardInput->makeRewindable();
         } catch (const std::system_error& e) {
-            report("standard input", e.code().message());
+            report(i18n::translate("standard input"), i18n::errorText(e.code()));
             return nullptr;
         }
     }

@@ -1,6 +1,7 @@
 #include "variant/columns.hpp"
 
 #include "common/ascii_case.hpp"
+#include "i18n/translate.hpp"
 #include "variant/text_forms.hpp"
 
 namespace kestrova::variant {
@@ -13,11 +14,8 @@ std::string quoted(std::string_view name) {
     return text;
 }
 
-std::string lacks(VariantColumn c, std::string_view why) {
-    std::string text = "header lacks the column ";
-    text += quoted(kVariantColumnNames[static_cast<std::size_t>(c)].english[0]);
-    text += why;
-    return text;
+std::string nameOf(VariantColumn c) {
+    return quoted(kVariantColumnNames[static_cast<std::size_t>(c)].english[0]);
 }
 
 }  // namespace
@@ -42,23 +40,25 @@ VariantHeaderCheck locateVariantColumns(std::span<const std::string_view> header
         if (!column) continue;
         auto& at = check.positions.at[static_cast<std::size_t>(*column)];
         if (at) {
-            std::string text = "header names one column twice: ";
-            text += quoted(trimBlanks(header[*at]));
-            text += " and ";
-            text += quoted(trimBlanks(header[i]));
-            check.problems.push_back(std::move(text));
+            check.problems.push_back(i18n::message("header names one column twice: {1} and {2}",
+                                                   {quoted(trimBlanks(header[*at])), quoted(trimBlanks(header[i]))}));
             continue;
         }
         at = i;
     }
     const auto has = [&](VariantColumn c) { return check.positions.find(c).has_value(); };
-    if (!has(VariantColumn::Date)) check.problems.push_back(lacks(VariantColumn::Date, ", which --variant needs"));
+    if (!has(VariantColumn::Date)) {
+        check.problems.push_back(
+            i18n::message("header lacks the column {1}, which --variant needs", {nameOf(VariantColumn::Date)}));
+    }
     if (!has(VariantColumn::RaceNumber) && !has(VariantColumn::RaceId)) {
         check.problems.push_back(
-            lacks(VariantColumn::RaceNumber, " (or \"race-id\"), which --variant needs to tell races apart"));
+            i18n::message("header lacks the column {1} (or {2}), which --variant needs to tell races apart",
+                          {nameOf(VariantColumn::RaceNumber), nameOf(VariantColumn::RaceId)}));
     }
     if (needWeight && !has(VariantColumn::Weight)) {
-        check.problems.push_back(lacks(VariantColumn::Weight, ", which --weight-base needs"));
+        check.problems.push_back(
+            i18n::message("header lacks the column {1}, which --weight-base needs", {nameOf(VariantColumn::Weight)}));
     }
     return check;
 }

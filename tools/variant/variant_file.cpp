@@ -1,6 +1,7 @@
 #include "variant/variant_file.hpp"
 
 #include "common/ascii_case.hpp"
+#include "i18n/translate.hpp"
 #include "kestrova/number_text.hpp"
 #include "names/names.hpp"
 #include "variant/tenths.hpp"
@@ -30,6 +31,13 @@ bool names(const FileColumn& column, std::string_view cell) {
     return false;
 }
 
+std::string quotedName(std::size_t c) {
+    std::string text = "\"";
+    text += kFileColumns[c].english;
+    text += '"';
+    return text;
+}
+
 }  // namespace
 
 std::vector<std::string> VariantFileReader::readHeader(std::span<const std::string_view> header) {
@@ -43,7 +51,7 @@ std::vector<std::string> VariantFileReader::readHeader(std::span<const std::stri
             found = i;
         }
         if (!found) {
-            problems.push_back("header lacks the column \"" + std::string(kFileColumns[c].english) + "\"");
+            problems.push_back(i18n::message("header lacks the column {1}", {quotedName(c)}));
         } else {
             at_[c] = *found;
         }
@@ -56,22 +64,23 @@ VariantFileReader::Row VariantFileReader::readRow(std::span<const std::string_vi
     for (const std::string_view f : fields) blank = blank && trimBlanks(f).empty();
     if (blank) return {};
     for (const std::size_t i : at_) {
-        if (i >= fields.size()) return {std::nullopt, "fewer fields than the header has"};
+        if (i >= fields.size()) return {std::nullopt, i18n::translate("fewer fields than the header has")};
     }
     const std::string_view date = trimBlanks(fields[at_[0]]);
     const std::string_view venue = trimBlanks(fields[at_[1]]);
-    if (date.empty()) return {std::nullopt, "no date"};
-    if (venue.empty()) return {std::nullopt, "no venue"};
+    if (date.empty()) return {std::nullopt, i18n::translate("no date")};
+    if (venue.empty()) return {std::nullopt, i18n::translate("no venue")};
     Surface surface = Surface::Turf;
     switch (names::readSurface(trimBlanks(fields[at_[2]]))) {
         case names::SurfaceName::Turf: break;
         case names::SurfaceName::Dirt: surface = Surface::Dirt; break;
-        case names::SurfaceName::Jump: return {std::nullopt, "jump races have no variant"};
-        case names::SurfaceName::Unknown: return {std::nullopt, "a surface that is neither turf nor dirt"};
+        case names::SurfaceName::Jump: return {std::nullopt, i18n::translate("jump races have no variant")};
+        case names::SurfaceName::Unknown:
+            return {std::nullopt, i18n::translate("a surface that is neither turf nor dirt")};
     }
     const std::optional<double> value = readNumberText(fields[at_[3]]);
     const std::optional<long long> tenths = value ? roundToTenths(*value) : std::nullopt;
-    if (!tenths) return {std::nullopt, "a variant that is no number"};
+    if (!tenths) return {std::nullopt, i18n::translate("a variant that is no number")};
     return {Day{date, venue, surface, *tenths}, {}};
 }
 
