@@ -26,17 +26,11 @@ KeyMaker::KeyMaker() {
 }
 
 template <class Read>
-std::uint32_t KeyMaker::numberMet(Kind& kind, std::size_t slot, std::string_view field, Read& reading) {
-    std::uint32_t number;
-    if (const auto w = kind.written.find(field); w != kind.written.end()) {
-        number = w->second;
-    } else {
-        number = kind.read.try_emplace(reading(field), static_cast<std::uint32_t>(kind.read.size())).first->second;
-        kind.written.emplace(field, number);
-    }
-    kind.recent.texts[slot].assign(field);
-    kind.recent.numbers[slot] = number;
-    kind.recent.used[slot] = true;
+std::uint32_t KeyMaker::numberMet(Kind& kind, std::string_view field, Read& reading) {
+    if (const auto w = kind.written.find(field); w != kind.written.end()) return w->second;
+    const std::uint32_t number =
+        kind.read.try_emplace(reading(field), static_cast<std::uint32_t>(kind.read.size())).first->second;
+    kind.written.emplace(field, number);
     return number;
 }
 

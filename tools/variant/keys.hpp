@@ -70,18 +70,29 @@ private:
 
     // The spellings met last, a few of each kind: a table's venues and race
     // numbers take turns, and a look at these is cheaper than the tables.
+    // Short spellings only (dates, venues, numbers are), held in place and
+    // compared as two words.
     struct Recent {
-        static constexpr std::size_t kSlots = 16;
-        std::array<std::string, kSlots> texts;
-        std::array<std::uint32_t, kSlots> numbers{};
-        std::array<bool, kSlots> used{};
-        // The length and the last two bytes tell most dates, venues and
-        // numbers of one file apart.
+        static constexpr std::size_t kSlots = 64;
+        static constexpr std::size_t kLongest = 16;
+        struct Slot {
+            std::array<char, kLongest> bytes{};
+            std::size_t size = kLongest + 1;  // none held
+            std::uint32_t number = 0;
+        };
+        std::array<Slot, kSlots> slots;
+
+        static std::array<char, kLongest> padded(std::string_view text) noexcept {
+            std::array<char, kLongest> bytes{};
+            std::char_traits<char>::copy(bytes.data(), text.data(), text.size());
+            return bytes;
+        }
+        // FNV-1a over the few bytes: the ten venues' kanji differ in their
+        // middle bytes, and the last ones alone would put several in one slot.
         static std::size_t slotOf(std::string_view text) noexcept {
-            std::size_t h = text.size();
-            if (!text.empty()) h = h * 31 + static_cast<unsigned char>(text.back());
-            if (text.size() > 1) h = h * 31 + static_cast<unsigned char>(text[text.size() - 2]);
-            return h % kSlots;
+            std::uint32_t h = 2166136261u;
+            for (const char c : text) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+            return (h ^ (h >> 16)) % kSlots;
         }
     };
     struct Kind {
@@ -95,16 +106,15 @@ private:
     // The first look is here, where the caller inlines it.
     template <class Read>
     std::uint32_t numberOf(Kind& kind, std::string_view field, Read&& reading) {
-        const std::size_t slot = Recent::slotOf(field);
-        const std::string& recent = kind.recent.texts[slot];
-        if (kind.recent.used[slot] && recent.size() == field.size() &&
-            std::char_traits<char>::compare(recent.data(), field.data(), field.size()) == 0) {
-            return kind.recent.numbers[slot];
-        }
-        return numberMet(kind, slot, field, reading);
+        if (field.size() > Recent::kLongest) return numberMet(kind, field, reading);
+        Recent::Slot& slot = kind.recent.slots[Recent::slotOf(field)];
+        if (slot.size == field.size() && slot.bytes == Recent::padded(field)) return slot.number;
+        const std::uint32_t number = numberMet(kind, field, reading);
+        slot = {Recent::padded(field), field.size(), number};
+        return number;
     }
     template <class Read>
-    std::uint32_t numberMet(Kind& kind, std::size_t slot, std::string_view field, Read& reading);
+    std::uint32_t numberMet(Kind& kind, std::string_view field, Read& reading);
     std::uint32_t venueNumber(std::string_view field);
 
     Kind dates_, venues_, numbers_;

@@ -55,14 +55,21 @@ std::optional<long long> roundToTenths(double value) noexcept {
 }
 
 void appendTenthsText(std::string& out, long long tenths) {
-    const long long whole = std::llabs(tenths);
+    // Made from the end, digit by digit, and appended in one piece: each
+    // append pays for its checks.
     std::array<char, 24> text;
-    char* at = text.data();
-    if (tenths < 0) *at++ = '-';
-    at = std::to_chars(at, text.data() + text.size() - 2, whole / 10).ptr;
-    *at++ = '.';
-    *at++ = static_cast<char>('0' + whole % 10);
-    out.append(text.data(), at);  // in one piece: each append pays for its checks
+    char* at = text.data() + text.size();
+    unsigned long long rest =
+        tenths < 0 ? 0ull - static_cast<unsigned long long>(tenths) : static_cast<unsigned long long>(tenths);
+    *--at = static_cast<char>('0' + rest % 10);
+    *--at = '.';
+    rest /= 10;
+    do {
+        *--at = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (tenths < 0) *--at = '-';
+    out.append(at, text.data() + text.size());
 }
 
 std::string tenthsText(long long tenths) {
