@@ -2,12 +2,11 @@
 // figures and texts they give.
 #include <gtest/gtest.h>
 
-#include "case_name.hpp"
-
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "case_name.hpp"
 #include "form/form_book.hpp"
 #include "form/form_table.hpp"
 
@@ -83,8 +82,12 @@ const HistoryCase kHistories[] = {
      {{"A", 20240505, 104.4}},
      {{"A", "1", "1", "104.4", "2024-05-05", "東京芝1600", "104.4", "2024-05-05", "", "", "104.4"}}},
     {"best_and_indices_see_only_the_last_n_but_the_trend_reads_four",
-     {{"A", 20240101, 70}, {"A", 20240102, 110}, {"A", 20240103, 80},
-      {"A", 20240104, 85}, {"A", 20240105, 90}, {"A", 20240106, 95}},
+     {{"A", 20240101, 70},
+      {"A", 20240102, 110},
+      {"A", 20240103, 80},
+      {"A", 20240104, 85},
+      {"A", 20240105, 90},
+      {"A", 20240106, 95}},
      {{"A", "6", "6", "95", "2024-01-06", "東京芝1600", "95", "2024-01-06", "90.0", "10.0", "85/90/95"}},
      {},
      lastRuns(3)},
@@ -148,7 +151,6 @@ TEST_P(Histories, give_the_figures_worked_by_hand) {
     EXPECT_EQ(rowsOf(GetParam()), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Form, Histories, ::testing::ValuesIn(kHistories),
-                         kestrova::testing_support::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Form, Histories, ::testing::ValuesIn(kHistories), kestrova::testing_support::CaseName{});
 
 }  // namespace

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "case_name.hpp"
-
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "case_name.hpp"
 
 namespace {
 
@@ -24,9 +24,10 @@ const PlacingCase kPlacings[] = {
     {"highest_first_in_the_fields_order", {90, 100, 95}, {3, 1, 2}, {"", "◎", ""}},
     {"ties_share_a_rank_and_the_next_counts_them", {100, 95, 100, 90}, {1, 3, 1, 4}, {"◎", "", "◎", ""}},
     {"a_top_third_of_six_is_two", {80, 81, 82, 83, 84, 85}, {6, 5, 4, 3, 2, 1}, {"", "", "", "", "○", "◎"}},
-    {"a_top_third_is_rounded_up", {80, 81, 82, 83, 84, 85, 86}, {7, 6, 5, 4, 3, 2, 1},
-     {"", "", "", "", "○", "○", "◎"}},
-    {"a_tie_on_the_third_edge_keeps_both_marks", {100, 90, 90, 80, 70, 60}, {1, 2, 2, 4, 5, 6},
+    {"a_top_third_is_rounded_up", {80, 81, 82, 83, 84, 85, 86}, {7, 6, 5, 4, 3, 2, 1}, {"", "", "", "", "○", "○", "◎"}},
+    {"a_tie_on_the_third_edge_keeps_both_marks",
+     {100, 90, 90, 80, 70, 60},
+     {1, 2, 2, 4, 5, 6},
      {"◎", "○", "○", "", "", ""}},
     {"horses_without_a_figure_have_no_rank_but_count_in_the_field",
      {std::nullopt, 90, std::nullopt, 80, std::nullopt, std::nullopt},
@@ -47,7 +48,6 @@ TEST_P(Placings, rank_and_mark_each_horse) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Form, Placings, ::testing::ValuesIn(kPlacings),
-                         kestrova::testing_support::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Form, Placings, ::testing::ValuesIn(kPlacings), kestrova::testing_support::CaseName{});
 
 }  // namespace

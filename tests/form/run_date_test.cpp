@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "case_name.hpp"
-
 #include <string>
 #include <string_view>
+
+#include "case_name.hpp"
 
 namespace {
 
@@ -79,8 +79,7 @@ TEST_P(DateColumns, read_as_one_date) {
     EXPECT_EQ(readDate(c.year, c.month, c.day), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Form, DateColumns, ::testing::ValuesIn(kParts),
-                         kestrova::testing_support::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Form, DateColumns, ::testing::ValuesIn(kParts), kestrova::testing_support::CaseName{});
 
 TEST(DateText, is_written_with_hyphens_and_leading_zeros) {
     EXPECT_EQ(dateText(RunDate{20240105}), "2024-01-05");

@@ -1,49 +1,16 @@
-// Numbers rounded for spreadsheets, the block-character line and the table
-// aligned for a terminal.
+// The block-character line and the table aligned for a terminal.
 #include <gtest/gtest.h>
-
-#include "case_name.hpp"
 
 #include <string>
 #include <vector>
 
-#include "form/rounded_text.hpp"
+#include "case_name.hpp"
 #include "form/sparkline.hpp"
 #include "form/table_writer.hpp"
 
 namespace {
 
 using namespace kestrova::form;
-
-struct RoundCase {
-    std::string name;
-    double value;
-    int decimals;
-    std::string expected;
-};
-
-const RoundCase kRounding[] = {
-    {"a_half_rounds_away_from_zero_as_its_digits_read", 46.85, 1, "46.9"},
-    {"a_negative_half_rounds_away_from_zero", -46.85, 1, "-46.9"},
-    {"noise_beyond_fifteen_digits_goes", 46.8000000000001, 1, "46.8"},
-    {"below_a_half_rounds_down", 46.849, 1, "46.8"},
-    {"carries_into_the_whole_part", 99.96, 1, "100.0"},
-    {"zero_decimals", 88.5, 0, "89"},
-    {"three_decimals_pad_with_zeros", 104.4, 3, "104.400"},
-    {"a_small_value_keeps_its_leading_zero", 0.25, 1, "0.3"},
-    {"a_negative_value_rounding_to_zero_has_no_sign", -0.04, 1, "0.0"},
-    {"zero", 0.0, 2, "0.00"},
-    {"a_large_value", 1234567.891, 2, "1234567.89"},
-};
-
-class Rounding : public ::testing::TestWithParam<RoundCase> {};
-
-TEST_P(Rounding, writes_the_figure_a_reader_expects) {
-    EXPECT_EQ(roundedText(GetParam().value, GetParam().decimals), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Form, Rounding, ::testing::ValuesIn(kRounding),
-                         kestrova::testing_support::CaseName{});
 
 TEST(Sparkline, spans_the_range_from_the_lowest_to_the_highest_block) {
     const std::vector<double> values{80, 90, 100, 85};
@@ -68,22 +35,23 @@ TEST(DisplayWidth, counts_japanese_characters_as_two_columns) {
 
 FormTable twoHorses() {
     FormTable t;
-    t.header = {"horse", "runs", "rated", "last", "last-date", "last-course", "best", "best-date", "mean3", "trend",
-                "indices"};
+    t.header = {"horse", "runs",      "rated", "last",  "last-date", "last-course",
+                "best",  "best-date", "mean3", "trend", "indices"};
     t.numbers = {false, true, true, true, false, false, true, false, true, true, false};
-    t.rows.push_back({{"アーモンドアイ", "2", "2", "110", "2024-01-02", "東京芝1600", "110", "2024-01-02", "", "10.0",
-                       "100/110"},
-                      {100, 110}});
-    t.rows.push_back({{"Bo", "12", "1", "90.5", "2024-01-03", "中山ダ1200", "90.5", "2024-01-03", "", "", "90.5"},
-                      {90.5}});
+    t.rows.push_back(
+        {{"アーモンドアイ", "2", "2", "110", "2024-01-02", "東京芝1600", "110", "2024-01-02", "", "10.0", "100/110"},
+         {100, 110}});
+    t.rows.push_back(
+        {{"Bo", "12", "1", "90.5", "2024-01-03", "中山ダ1200", "90.5", "2024-01-03", "", "", "90.5"}, {90.5}});
     return t;
 }
 
 TEST(AlignedText, aligns_columns_by_display_width_and_draws_the_indices) {
-    EXPECT_EQ(alignedText(twoHorses()),
-              "horse           runs  rated  last  last-date   last-course  best  best-date   mean3  trend  indices\n"
-              "アーモンドアイ     2      2   110  2024-01-02  東京芝1600    110  2024-01-02          10.0  100/110  ▄█\n"
-              "Bo                12      1  90.5  2024-01-03  中山ダ1200   90.5  2024-01-03                90.5     ▁\n");
+    EXPECT_EQ(
+        alignedText(twoHorses()),
+        "horse           runs  rated  last  last-date   last-course  best  best-date   mean3  trend  indices\n"
+        "アーモンドアイ     2      2   110  2024-01-02  東京芝1600    110  2024-01-02          10.0  100/110  ▄█\n"
+        "Bo                12      1  90.5  2024-01-03  中山ダ1200   90.5  2024-01-03                90.5     ▁\n");
 }
 
 TEST(CsvText, quotes_only_the_cells_that_need_it) {

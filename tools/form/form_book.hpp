@@ -31,8 +31,8 @@ struct RunRecord {
 
 struct Horse {
     std::string key;
-    std::string name;       // of the latest record that gave one
-    RatedRun nameFrom;      // that record's date and place
+    std::string name;        // of the latest record that gave one
+    RatedRun nameFrom;       // that record's date and place
     std::uint32_t runs = 0;  // every rated run read, whether it counts or not
     RunHistory history;      // the runs that count
     std::string lastCourse;  // of the latest run that counts

@@ -5,11 +5,18 @@
 #include "form/figures.hpp"
 #include "form/form_columns.hpp"
 #include "form/placing.hpp"
-#include "form/rounded_text.hpp"
 #include "kestrova/display_text.hpp"
+#include "rate/rounded_index.hpp"
 
 namespace kestrova::form {
 namespace {
+
+// As kestrova-rate's --decimals rounds an index: the digits of its display
+// text, half away from zero, so that a mean of 46.85 is 46.9 as it reads.
+std::string roundedText(double value, int decimals) {
+    std::string out;
+    return std::string(rate::roundedIndex(displayTextOf(value).view(), decimals, out));
+}
 
 // An index as kestrova-rate writes it, or rounded when asked.
 std::string indexText(double index, const TableStyle& style) {
@@ -39,17 +46,10 @@ FormRow rowOf(std::string_view name, const Horse* h, const TableStyle& style) {
     const Figures f = figuresOf(h->history, style.lastN);
     const auto runText = [&](const std::optional<RatedRun>& r) { return r ? indexText(r->index, style) : ""; };
     const auto dateOf = [](const std::optional<RatedRun>& r) { return r ? dateText(r->date) : ""; };
-    row.cells = {std::string(name),
-                 std::to_string(h->runs),
-                 std::to_string(h->history.rated()),
-                 runText(f.last),
-                 dateOf(f.last),
-                 f.last ? h->lastCourse : "",
-                 runText(f.best),
-                 dateOf(f.best),
-                 meanText(f.mean3, style),
-                 meanText(f.trend, style),
-                 indicesText(f, style)};
+    row.cells = {std::string(name),        std::to_string(h->runs), std::to_string(h->history.rated()),
+                 runText(f.last),          dateOf(f.last),          f.last ? h->lastCourse : "",
+                 runText(f.best),          dateOf(f.best),          meanText(f.mean3, style),
+                 meanText(f.trend, style), indicesText(f, style)};
     row.indices = f.indices;
     return row;
 }
@@ -70,7 +70,7 @@ FormTable emptyTable(const TableStyle& style, bool field) {
 // The figure a field is ranked by, as it is written: two horses whose
 // figures read the same share a rank.
 std::optional<double> rankFigure(const FormRow& row, RankBy by) {
-    const FormColumn column = by == RankBy::Best ? FormColumn::Best
+    const FormColumn column = by == RankBy::Best   ? FormColumn::Best
                               : by == RankBy::Last ? FormColumn::Last
                                                    : FormColumn::Mean3;
     const std::string& text = row.cells[static_cast<std::size_t>(column)];

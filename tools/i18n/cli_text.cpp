@@ -40,8 +40,8 @@ std::optional<std::vector<std::string_view>> matchTemplate(std::string_view patt
         const std::string_view next = pattern.substr(0, pattern.find('{'));
         // The last value runs to the text's end, less the final literal.
         const bool last = pattern.find('{') == std::string_view::npos;
-        const std::size_t end = last ? (text.ends_with(next) ? text.size() - next.size() : std::string_view::npos)
-                                     : text.find(next, 1);
+        const std::size_t end =
+            last ? (text.ends_with(next) ? text.size() - next.size() : std::string_view::npos) : text.find(next, 1);
         if (end == std::string_view::npos || end == 0) return std::nullopt;
         values.push_back(text.substr(0, end));
         text.remove_prefix(end);
