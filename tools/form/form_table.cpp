@@ -28,28 +28,33 @@ std::string meanText(const std::optional<double>& v, const TableStyle& style) {
     return v ? roundedText(*v, style.decimals.value_or(1)) : std::string();
 }
 
-std::string indicesText(const Figures& f, const TableStyle& style) {
-    std::string text;
-    for (const double i : f.indices) {
-        if (!text.empty()) text.push_back('/');
-        text.append(indexText(i, style));
-    }
-    return text;
-}
-
-FormRow rowOf(std::string_view name, const Horse* h, const TableStyle& style) {
+FormRow rowOf(const FormBook& book, std::string_view name, const Horse* h, const TableStyle& style) {
     FormRow row;
     if (h == nullptr) {
         row.cells = {std::string(name), "0", "0", "", "", "", "", "", "", "", ""};
         return row;
     }
-    const Figures f = figuresOf(h->history, style.lastN);
-    const auto runText = [&](const std::optional<RatedRun>& r) { return r ? indexText(r->index, style) : ""; };
-    const auto dateOf = [](const std::optional<RatedRun>& r) { return r ? dateText(r->date) : ""; };
-    row.cells = {std::string(name),        std::to_string(h->runs), std::to_string(h->history.rated()),
-                 runText(f.last),          dateOf(f.last),          f.last ? h->lastCourse : "",
-                 runText(f.best),          dateOf(f.best),          meanText(f.mean3, style),
-                 meanText(f.trend, style), indicesText(f, style)};
+    const Figures f = figuresOf(book.runsOf(*h), style.lastN);
+    // Last and best are among the indices: each text is made once.
+    std::vector<std::string> texts;
+    std::string indices;
+    for (const double i : f.indices) {
+        texts.push_back(indexText(i, style));
+        if (!indices.empty()) indices.push_back('/');
+        indices.append(texts.back());
+    }
+    const auto dateOf = [](const std::optional<RatedRun>& r) { return r ? dateText(r->date()) : ""; };
+    row.cells = {std::string(name),
+                 std::to_string(h->runs),
+                 std::to_string(h->rated),
+                 f.last ? texts.back() : "",
+                 dateOf(f.last),
+                 f.last ? h->lastCourse : "",
+                 f.best ? texts[f.bestAt] : "",
+                 dateOf(f.best),
+                 meanText(f.mean3, style),
+                 meanText(f.trend, style),
+                 std::move(indices)};
     row.indices = f.indices;
     return row;
 }
@@ -82,14 +87,22 @@ std::optional<double> rankFigure(const FormRow& row, RankBy by) {
 
 }  // namespace
 
+FormTable bookHeader(const TableStyle& style) {
+    return emptyTable(style, false);
+}
+
+FormRow bookRow(const FormBook& book, const Horse& horse, const TableStyle& style) {
+    return rowOf(book, horse.shown(), &horse, style);
+}
+
 FormTable bookTable(const FormBook& book, const TableStyle& style) {
     FormTable t = emptyTable(style, false);
     t.rows.reserve(book.horses().size());
-    for (const Horse& h : book.horses()) t.rows.push_back(rowOf(h.shown(), &h, style));
+    for (const Horse& h : book.horses()) t.rows.push_back(rowOf(book, h.shown(), &h, style));
     return t;
 }
 
-FormTable fieldTable(std::span<const FieldEntry> field, std::span<const std::string> passedHeader,
+FormTable fieldTable(const FormBook& book, std::span<const FieldEntry> field, std::span<const std::string> passedHeader,
                      const TableStyle& style) {
     FormTable t = emptyTable(style, true);
     for (const std::string& p : passedHeader) {
@@ -102,7 +115,7 @@ FormTable fieldTable(std::span<const FieldEntry> field, std::span<const std::str
         const std::string_view name = !e.name.empty() ? std::string_view(e.name)
                                       : e.horse       ? e.horse->shown()
                                                       : std::string_view();
-        t.rows.push_back(rowOf(name, e.horse, style));
+        t.rows.push_back(rowOf(book, name, e.horse, style));
         figures.push_back(rankFigure(t.rows.back(), style.rankBy));
     }
     const std::vector<Placing> placings = placingsOf(figures);

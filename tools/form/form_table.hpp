@@ -43,9 +43,14 @@ struct FieldEntry {
 // Every horse of the book, in the order met.
 FormTable bookTable(const FormBook& book, const TableStyle& style);
 
+// The same a row at a time, for output written as it is made: the header
+// (no rows), and the row of one horse.
+FormTable bookHeader(const TableStyle& style);
+FormRow bookRow(const FormBook& book, const Horse& horse, const TableStyle& style);
+
 // The field in its order, ranked, with the card's other columns after rank
 // and mark; passedHeader names them.
-FormTable fieldTable(std::span<const FieldEntry> field, std::span<const std::string> passedHeader,
+FormTable fieldTable(const FormBook& book, std::span<const FieldEntry> field, std::span<const std::string> passedHeader,
                      const TableStyle& style);
 
 }  // namespace kestrova::form
