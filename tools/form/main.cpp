@@ -56,7 +56,9 @@ void declareOptions(CLI::App& app, form::CommandLine& c) {
     app.add_option("--since", c.since, translate("Count only runs on this date or later"))->type_name("DATE");
     app.add_option("--entries", c.entries, translate("A race card: only its horses, in its order, ranked"))
         ->type_name("FILE");
+    // One name each time, so that the files after it stay files.
     app.add_option("--horse", c.horses, translate("Only this horse, ranked with the others named (repeatable)"))
+        ->allow_extra_args(false)
         ->type_name("NAME");
     app.add_option("--rank-by", c.rankBy, translate("best (the default), last or mean3"))->type_name("NAME");
     app.add_option("--format", c.format, translate("csv (the default) or text, an aligned table for a terminal"))
