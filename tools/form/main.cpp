@@ -44,7 +44,8 @@ std::string refusalList() {
 void declareOptions(CLI::App& app, form::CommandLine& c) {
     app.add_option("FILE", c.files, translate("Results, read in order; - or none for standard input"));
     app.add_option("--last", c.last, translate("How many of the latest rated runs best and indices read (5)"))
-        ->check(CLI::Range(1, 100));
+        ->check(CLI::Range(1, 100))
+        ->type_name("N");
     app.add_option("--decimals", c.decimals, translate("Round every index to N decimals, 0 to 3"))
         ->check(CLI::Range(0, 3))
         ->type_name("N");
