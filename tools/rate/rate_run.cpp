@@ -65,12 +65,15 @@ void RateRun::writeRecord(const RatedLine& line, const std::string& label) {
     const bool fits = line.record->fields.size() <= header_.size() && !line.malformed;
     const std::optional<Refusal> refusal = line.rating.refusal();
     std::string_view index;
-    if (!refusal) {
+    std::string_view refused;
+    if (refusal) {
+        refused = refusalText(*refusal);
+    } else {
         index = line.rating.result.displayText();
         if (options_.decimals) index = roundedIndex(index, *options_.decimals, rounded_);
     }
-    const std::size_t replaced = out_.writeRecord(*line.record, index, refusal ? refusalText(*refusal) : "",
-                                                  fits ? results_ : kAfterTheFields, fits ? header_.size() : 0);
+    const std::size_t replaced =
+        out_.writeRecord(*line.record, index, refused, fits ? results_ : kAfterTheFields, fits ? header_.size() : 0);
     if (replaced > 0) {
         report(at(label, line.line), kUnheld);
         dataError_ = true;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
+#include <type_traits>
 
 #include "encoding/detect.hpp"
 #include "encoding/utf8_check.hpp"
@@ -11,6 +13,8 @@ namespace kestrova::rate {
 namespace {
 
 using encoding::Encoding;
+
+static_assert(std::is_trivially_destructible_v<Rating>, "a rating is made anew in place of the last");
 
 // A title line or two may stand above the header; a file whose first ten
 // lines name no columns is no table of races.
@@ -209,7 +213,8 @@ bool RatedInput::decode(const csv::Record& record, bool every) {
 
 bool RatedInput::next(RatedLine& line) {
     if (!usable_) return false;
-    line = RatedLine{};
+    line.malformed = false;
+    line.fields = {};
     if (aboveGiven_ < above_.size()) {
         const KeptLine& kept = above_[aboveGiven_++];
         line.kind = LineKind::Above;
@@ -241,14 +246,18 @@ bool RatedInput::next(RatedLine& line) {
         if (!decodeReported_) where(record_.line, notInEncoding(encoding_));
         decodeReported_ = true;  // the first is named; the rest are refused alike
     } else {
+        line.kind = LineKind::Record;
         line.fields = decoded_;
-        line.rating = rater_->rate(decoded_);
+        // Made right in its place, not assigned from a copy: the engine's
+        // display text would be read back just after it was written.
+        ::new (static_cast<void*>(&line.rating)) Rating(rater_->rate(decoded_));
         return true;
     }
     dataError_ = true;
+    line.kind = LineKind::Record;
     line.malformed = true;
     line.fields = record_.fields;
-    line.rating.early = Refusal::MalformedRecord;
+    ::new (static_cast<void*>(&line.rating)) Rating{.early = Refusal::MalformedRecord};
     return true;
 }
 
