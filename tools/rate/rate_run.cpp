@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "i18n/translate.hpp"
 #include "rate/diagnostics.hpp"
 #include "rate/exit_status.hpp"
 #include "rate/file_source.hpp"
@@ -17,12 +18,12 @@ std::string at(std::string_view label, std::size_t line) {
     return std::string(label) + ":" + std::to_string(line);
 }
 
-constexpr std::string_view kUnheld = "characters that CP932 cannot hold, written as \"?\"";
+constexpr const char* kUnheld = i18n::marked("characters that CP932 cannot hold, written as \"?\"");
 
 }  // namespace
 
 void RateRun::rateInput(const std::string& path) {
-    const std::string label = path == "-" ? "standard input" : path;
+    const std::string label = path == "-" ? i18n::translate("standard input") : path;
     try {
         FileSource source(path);
         RatedInput input(source, label, options_.input, report);
@@ -42,7 +43,7 @@ void RateRun::rateLines(RatedInput& input, const std::string& label) {
             switch (line.kind) {
                 case LineKind::Above:
                     if (out_.writeLine(line.record->text) > 0) {
-                        report(at(label, line.line), kUnheld);
+                        report(at(label, line.line), i18n::translate(kUnheld));
                         dataError_ = true;
                     }
                     break;
@@ -75,7 +76,7 @@ void RateRun::writeRecord(const RatedLine& line, const std::string& label) {
     const std::size_t replaced =
         out_.writeRecord(*line.record, index, refused, fits ? results_ : kAfterTheFields, fits ? header_.size() : 0);
     if (replaced > 0) {
-        report(at(label, line.line), kUnheld);
+        report(at(label, line.line), i18n::translate(kUnheld));
         dataError_ = true;
     }
 }
@@ -100,7 +101,8 @@ bool RateRun::acceptHeader(const RatedInput& input, const std::string& label) {
     const auto header = input.header();
     if (outputEncoding_) {
         if (!std::equal(header.begin(), header.end(), header_.begin(), header_.end())) {
-            report(at(label, input.headerLine()), "header differs from that of the first input; input skipped");
+            report(at(label, input.headerLine()),
+                   i18n::translate("header differs from that of the first input; input skipped"));
             dataError_ = true;
             return false;
         }

@@ -7,6 +7,7 @@
 
 #include "encoding/detect.hpp"
 #include "encoding/utf8_check.hpp"
+#include "i18n/translate.hpp"
 #include "names/field_text.hpp"
 
 namespace kestrova::rate {
@@ -24,12 +25,21 @@ bool ascii(std::string_view text) noexcept {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+using i18n::message;
+using i18n::translate;
+
+// The malformation's text is a whole literal, so its view ends in a NUL.
+const char* translatedMalformation(csv::Malformation m) {
+    return translate(csv::malformationText(m).data());
+}
+
 std::string malformedMessage(const csv::Record& r) {
-    return "malformed record: " + std::string(csv::malformationText(*r.malformation));
+    return message("malformed record: {1}", {translatedMalformation(*r.malformation)});
 }
 
 std::string_view notInEncoding(Encoding e) {
-    return e == Encoding::Utf8 ? "bytes that are not UTF-8" : "bytes that are not CP932 (Shift_JIS)";
+    return e == Encoding::Utf8 ? translate("bytes that are not UTF-8")
+                               : translate("bytes that are not CP932 (Shift_JIS)");
 }
 
 HeaderRequest requestOf(const InputOptions& o) {
@@ -71,7 +81,7 @@ RatedInput::RatedInput(InputBytes& bytes, std::string label, const InputOptions&
             encoding::detectEncoding([&](std::span<char> out) { return bytes_.read(out); }, [&] { bytes_.rewind(); });
         bytes_.rewind();
         if (!d.encoding) {
-            where(d.faultLine, "bytes that are neither UTF-8 nor CP932 (Shift_JIS); input skipped");
+            where(d.faultLine, translate("bytes that are neither UTF-8 nor CP932 (Shift_JIS); input skipped"));
             dataError_ = true;
             return;
         }
@@ -149,8 +159,8 @@ void RatedInput::findHeader() {
         above_.push_back({record_.line, std::string(record_.text)});
     }
     if (malformation && (!bestLine || best.named == 0)) {
-        where(malformedLine, "malformed record: " + std::string(csv::malformationText(*malformation)) +
-                                 " in the header; input skipped");
+        where(malformedLine,
+              message("malformed record: {1} in the header; input skipped", {translatedMalformation(*malformation)}));
         dataError_ = true;
         return;
     }
