@@ -37,7 +37,6 @@ std::string messages(std::initializer_list<std::string> lines) {
 const std::string kResultsRefused = messages({"refused as horse-missing: 1", "refused as date-missing: 1",
                                               "refused as date-ambiguous: 1", "refused as time-missing: 1"});
 
-
 const CliCase kCases[] = {
     {"every_horse_in_the_order_met_with_refused_runs_counted", {"results.csv"}, "results.expected", kResultsRefused},
     {"results_from_standard_input", {}, "results.expected", kResultsRefused, 0, "results.csv"},
@@ -53,7 +52,9 @@ const CliCase kCases[] = {
      {"--format", "text", "--entries", "card.csv", "results.csv"},
      "card_text.expected",
      kResultsRefused},
-    {"japanese_captions", {"--japanese", "--entries", "card.csv", "results.csv"}, "card_japanese.expected",
+    {"japanese_captions",
+     {"--japanese", "--entries", "card.csv", "results.csv"},
+     "card_japanese.expected",
      kResultsRefused},
     {"horses_named_ranked_by_their_last_run",
      {"--horse", "キタノカゼ", "--horse", "ニシノヤマ", "--horse", "ミナミノソラ", "--rank-by", "last", "results.csv"},
@@ -77,7 +78,9 @@ const CliCase kCases[] = {
      kResultsRefused},
     // Excel on Japanese Windows: CP932, CRLF, 年月日, an identifier that
     // tells two horses of one name apart, and a scratched horse.
-    {"an_excel_export_in_cp932_written_in_utf8", {"export_cp932.csv"}, "export.expected",
+    {"an_excel_export_in_cp932_written_in_utf8",
+     {"export_cp932.csv"},
+     "export.expected",
      messages({"refused as not-run: 1"})},
     {"an_excel_export_written_back_in_cp932",
      {"--encoding", "cp932", "export_cp932.csv"},
@@ -180,30 +183,35 @@ TEST(FormCliOutput, a_write_failure_is_reported) {
 #endif
 }
 
-#ifndef _WIN32
-// The user's language comes from the environment the program is started in.
+// Run by CTest a second time under a Japanese locale with the catalogue,
+// KESTROVA_TEST_LANGUAGE=ja saying so; skipped in the plain run.
 class JapaneseLocale : public testing::Test {
 protected:
     void SetUp() override {
-        ::unsetenv("LC_ALL");
-        ::unsetenv("LC_MESSAGES");
-        ::setenv("LANG", "ja_JP.UTF-8", 1);
+        const char* language = std::getenv("KESTROVA_TEST_LANGUAGE");
+        if (language == nullptr || std::string(language) != "ja") GTEST_SKIP() << "not under a Japanese locale";
     }
-    void TearDown() override { ::unsetenv("LANG"); }
 };
 
-TEST_F(JapaneseLocale, gives_the_text_table_japanese_captions_and_names_refusals_in_japanese) {
+TEST_F(JapaneseLocale, gives_the_text_table_japanese_captions_and_counts_refusals_in_japanese) {
     const auto run = runProgram(callWith({"--format", "text", "results.csv"}));
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out.substr(0, run.out.find("  ")), "馬名");
-    EXPECT_NE(run.err.find("タイムなし"), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("日付なし"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("除外（タイムなし）: 1 走"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("除外（日付なし）: 1 走"), std::string::npos) << run.err;
 }
 
 TEST_F(JapaneseLocale, keeps_the_csv_header_english_without_japanese) {
     const auto run = runProgram(callWith({"more_results.csv"}));
     EXPECT_EQ(run.out.substr(0, run.out.find(',')), "horse");
 }
-#endif
+
+TEST_F(JapaneseLocale, says_what_an_option_takes_in_japanese) {
+    const auto run = runProgram(callWith({"--rank-by", "fastest", "results.csv"}));
+    EXPECT_EQ(run.status, 64);
+    EXPECT_EQ(
+        run.err,
+        "kestrova-form: --rank-by: 「fastest」は指数の名前ではありません。best、last か mean3 を指定してください\n");
+}
 
 }  // namespace

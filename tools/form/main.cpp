@@ -72,8 +72,8 @@ void declareOptions(CLI::App& app, form::CommandLine& c) {
                    translate("comma or tab: split every input so, rather than tell it from its header line"))
         ->type_name("NAME");
     app.add_flag("--window-fallback", c.windowFallback,
-                 translate("rate a venue or going the table does not know on the window's fallback line, as the "
-                           "window does"));
+                 translate("read as the window does: a venue or going the table does not know on the window's "
+                           "fallback line, an empty time as 0:00.0"));
     app.set_version_flag("--version", "kestrova-form " + std::string(kVersion), i18n::versionHelp());
     app.footer(i18n::message(form::kFooter, {columnList(), refusalList()}));
 }
