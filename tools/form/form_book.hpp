@@ -28,14 +28,17 @@ struct RunRecord {
     unsigned distance = 0;            // metres
 };
 
-struct Horse {
-    std::string key;
-    std::string name;  // of the latest record that gave one
-    std::uint64_t nameWhen = 0;
+// What every run reads (the counters, the key it is found by) comes first,
+// in the horse's first cache line; the name and course, written only now
+// and then, after.
+struct alignas(64) Horse {
     std::uint32_t runs = 0;   // every rated run read, whether it counts or not
     std::uint32_t rated = 0;  // the runs that count
     std::uint32_t kept = 0;   // of them in the book
-    std::string lastCourse;   // of the latest run that counts
+    std::uint64_t nameWhen = 0;
+    std::string key;
+    std::string name;        // of the latest record that gave one
+    std::string lastCourse;  // of the latest run that counts
 
     // The name shown, or the identifier when no record named the horse.
     std::string_view shown() const noexcept { return name.empty() ? std::string_view(key) : name; }

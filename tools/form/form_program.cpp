@@ -103,8 +103,9 @@ private:
 // horses is never held twice, once as cells and once as text.
 void writeBookCsv(const FormBook& book, const TableStyle& style, Output& out) {
     appendCsvRecord(out.text(), bookHeader(style).header);
+    RowMaker rows(book, style);
     for (const Horse& h : book.horses()) {
-        appendCsvRecord(out.text(), bookRow(book, h, style).cells);
+        rows.appendCsv(out.text(), h.shown(), &h);
         if (!out.flushIfFull()) return;
     }
 }

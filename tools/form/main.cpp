@@ -32,7 +32,7 @@ std::string columnList() {
 std::string refusalList() {
     std::string list;
     const auto add = [&](std::string_view name, const char* meaning) {
-        std::string line = "  " + std::string(name);
+        std::string line = std::string("  ").append(name);
         line.append(line.size() < 22 ? 22 - line.size() : 1, ' ');
         list.append(line).append(translate(meaning)).push_back('\n');
     };
@@ -74,7 +74,7 @@ void declareOptions(CLI::App& app, form::CommandLine& c) {
     app.add_flag("--window-fallback", c.windowFallback,
                  translate("read as the window does: a venue or going the table does not know on the window's "
                            "fallback line, an empty time as 0:00.0"));
-    app.set_version_flag("--version", "kestrova-form " + std::string(kVersion), i18n::versionHelp());
+    app.set_version_flag("--version", std::string("kestrova-form ").append(kVersion), i18n::versionHelp());
     app.footer(i18n::message(form::kFooter, {columnList(), refusalList()}));
 }
 
