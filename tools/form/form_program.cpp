@@ -12,7 +12,7 @@
 #include "form/terminal_progress.hpp"
 #include "i18n/translate.hpp"
 #include "platform/file_io.hpp"
-#include "rate/exit_status.hpp"
+#include "common/exit_status.hpp"
 
 namespace kestrova::form {
 namespace {
@@ -38,7 +38,7 @@ rate::InputOptions inputOptionsOf(const FormOptions& o) {
 struct Status {
     bool data = false;
     bool input = false;
-    int exit() const noexcept { return input ? rate::kExitNoInput : data ? rate::kExitDataError : rate::kExitOk; }
+    int exit() const noexcept { return input ? tools::kExitNoInput : data ? tools::kExitDataError : tools::kExitOk; }
 };
 
 TableStyle styleOf(const FormOptions& o) {
@@ -133,7 +133,7 @@ int runForm(const FormOptions& o) {
     HistoryReader history(book, input, report, watched ? &progress : nullptr);
     if (o.files.empty()) history.read("-");
     for (const std::string& f : o.files) history.read(f);
-    if (history.usageError()) return rate::kExitUsage;
+    if (history.usageError()) return tools::kExitUsage;
     Status status{history.dataError(), history.inputError()};
 
     const bool english = !japaneseLocale();
@@ -142,7 +142,7 @@ int runForm(const FormOptions& o) {
     writeTable(o, book, input, status, out);
     if (out.error() != 0) {
         report(i18n::translate("standard output"), std::strerror(out.error()));
-        return rate::kExitIoError;
+        return tools::kExitIoError;
     }
     if (out.replaced() > 0) {
         report(i18n::translate("standard output"),

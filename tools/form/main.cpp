@@ -14,7 +14,7 @@
 #include "kestrova/refusals.hpp"
 #include "kestrova/version.hpp"
 #include "platform/program_start.hpp"
-#include "rate/exit_status.hpp"
+#include "common/exit_status.hpp"
 
 namespace {
 
@@ -92,10 +92,10 @@ int main(int argc, char** argv) {
         options = form::optionsOf(c);
     } catch (const CLI::ParseError& e) {
         const int status = app.exit(e);  // prints the help, the version or the error
-        return status == 0 ? rate::kExitOk : rate::kExitUsage;
+        return status == 0 ? tools::kExitOk : tools::kExitUsage;
     } catch (const form::UsageError& e) {
         std::cerr << "kestrova-form: " << e.what() << "\n";
-        return rate::kExitUsage;
+        return tools::kExitUsage;
     }
     return form::runForm(options);
 }

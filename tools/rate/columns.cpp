@@ -1,7 +1,7 @@
 #include "rate/columns.hpp"
 
+#include "common/ascii_case.hpp"
 #include "i18n/translate.hpp"
-#include "names/ascii_case.hpp"
 
 namespace kestrova::rate {
 namespace {
@@ -12,7 +12,7 @@ std::optional<Column> columnNamed(std::string_view text) {
     for (std::size_t c = 0; c < kColumnCount; ++c) {
         const ColumnName& n = kColumnNames[c];
         for (const std::string_view e : n.english) {
-            if (!e.empty() && names::equalsIgnoringAsciiCase(text, e)) return static_cast<Column>(c);
+            if (!e.empty() && tools::equalsIgnoringAsciiCase(text, e)) return static_cast<Column>(c);
         }
         for (const std::string_view j : n.japanese) {
             if (!j.empty() && text == j) return static_cast<Column>(c);
@@ -165,7 +165,7 @@ void checkTime(Check& c) {
 
 std::optional<Column> columnOfQuantity(std::string_view name) noexcept {
     for (std::size_t c = 0; c < kColumnCount; ++c) {
-        if (names::equalsIgnoringAsciiCase(name, kColumnNames[c].english[0])) return static_cast<Column>(c);
+        if (tools::equalsIgnoringAsciiCase(name, kColumnNames[c].english[0])) return static_cast<Column>(c);
     }
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/exit_status.hpp"
 #include "encoding/encoding.hpp"
 #include "i18n/cli_text.hpp"
 #include "i18n/translate.hpp"
@@ -11,7 +12,6 @@
 #include "platform/file_io.hpp"
 #include "platform/program_start.hpp"
 #include "rate/diagnostics.hpp"
-#include "rate/exit_status.hpp"
 #include "rate/output_sink.hpp"
 #include "rate/rate_run.hpp"
 #include "rate/rounded_index.hpp"
@@ -33,7 +33,7 @@ int rateAll(const std::vector<std::string>& files, const RunOptions& options) {
         out.flush();
     } catch (const OutputError& e) {
         report(translate("standard output"), e.code().message());
-        return kExitIoError;
+        return kestrova::tools::kExitIoError;
     }
     return run.exitStatus();
 }
@@ -95,7 +95,8 @@ int main(int argc, char** argv) {
         ->excludes(surface)
         ->excludes(distance);
     app.add_option("--column", choices,
-                   translate("QUANTITY=HEADER: read the quantity from this header cell (venue=場所)"));
+                   translate("QUANTITY=HEADER: read the quantity from this header cell (venue=場所)"))
+        ->allow_extra_args(false);
     app.add_option("--decimals", decimals,
                    translate("0 to 3: write the index rounded half away from zero to N decimals"))
         ->check(CLI::Range(0, kMostDecimals));
@@ -107,12 +108,12 @@ int main(int argc, char** argv) {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         const int status = app.exit(e);  // prints the help, the version or the error
-        return status == 0 ? kExitOk : kExitUsage;
+        return status == 0 ? kestrova::tools::kExitOk : kestrova::tools::kExitUsage;
     }
     for (const std::string& c : choices) {
         if (const std::string problem = chooseCell(c, input); !problem.empty()) {
             report(translate("usage"), problem);
-            return kExitUsage;
+            return kestrova::tools::kExitUsage;
         }
     }
     if (!encodingName.empty()) input.encoding = kestrova::encoding::encodingNamed(encodingName);

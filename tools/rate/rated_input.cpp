@@ -42,6 +42,31 @@ std::string_view notInEncoding(Encoding e) {
                                : translate("bytes that are not CP932 (Shift_JIS)");
 }
 
+// Whether a line read as tab-separated has a tab between fields and no comma
+// outside a quoted field. A field is quoted when it starts with a quote, and
+// ends at the quote before a tab or the end; "" inside stands for a quote.
+bool tabSeparated(std::string_view line) {
+    bool tab = false;
+    for (std::size_t at = 0; at <= line.size();) {
+        std::size_t end = line.find('\t', at);
+        if (at < line.size() && line[at] == '"') {
+            std::size_t close = at + 1;
+            while ((close = line.find('"', close)) != std::string_view::npos && close + 1 < line.size() &&
+                   line[close + 1] == '"')
+                close += 2;
+            if (close == std::string_view::npos) return false;  // broken quoting: leave it to the comma reading
+            end = line.find('\t', close);
+        } else if (line.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at).find(',') !=
+                   std::string_view::npos) {
+            return false;
+        }
+        if (end == std::string_view::npos) break;
+        tab = true;
+        at = end + 1;
+    }
+    return tab;
+}
+
 HeaderRequest requestOf(const InputOptions& o) {
     HeaderRequest r;
     for (std::size_t c = 0; c < kColumnCount; ++c) {
@@ -102,13 +127,12 @@ void RatedInput::where(std::size_t line, std::string_view what) {
     report_(label_ + ":" + std::to_string(line), what);
 }
 
-// A line whose only field holds a tab, where no comma stands outside quotes,
-// is split at tabs: a table copied from a web page.
+// A line with tabs and no comma outside quotes is split at tabs: a table
+// copied from a web page.
 bool RatedInput::readLine(csv::Record& record) {
     lineDelimiter_ = reader_->delimiter();
     if (!reader_->next(record)) return false;
-    if (options_.delimiter || record.malformation || record.fields.size() != 1 ||
-        record.text.find('\t') == std::string_view::npos)
+    if (options_.delimiter || record.text.find('\t') == std::string_view::npos || !tabSeparated(record.text))
         return true;
     reader_->readAgain();
     reader_->setDelimiter('\t');
@@ -124,6 +148,7 @@ void RatedInput::findHeader() {
     HeaderCheck best;
     std::optional<csv::Malformation> malformation;  // of the first malformed line, which may be the header
     std::size_t malformedLine = 0;
+    std::size_t undecodable = 0;  // the first line not in the input's encoding
     std::vector<std::string_view> cells;
     std::vector<std::string> folded;
     for (std::size_t n = 0; n < kHeaderLines && readLine(record_); ++n) {
@@ -132,6 +157,7 @@ void RatedInput::findHeader() {
             malformedLine = record_.faultLine;
         }
         const bool decodes = !record_.malformation && !record_.blank() && decode(record_, true);
+        if (!decodes && !record_.malformation && !record_.blank() && undecodable == 0) undecodable = record_.line;
         if (decodes) {
             folded.assign(decoded_.size(), {});
             cells.clear();
@@ -161,6 +187,11 @@ void RatedInput::findHeader() {
     if (malformation && (!bestLine || best.named == 0)) {
         where(malformedLine,
               message("malformed record: {1} in the header; input skipped", {translatedMalformation(*malformation)}));
+        dataError_ = true;
+        return;
+    }
+    if (undecodable != 0 && (!bestLine || best.named == 0)) {
+        where(undecodable, std::string(notInEncoding(encoding_)) + " in the header; input skipped");
         dataError_ = true;
         return;
     }
