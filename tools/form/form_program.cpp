@@ -4,15 +4,16 @@
 #include <cstring>
 #include <memory>
 
+#include "common/exit_status.hpp"
 #include "encoding/converter.hpp"
 #include "form/history_reader.hpp"
 #include "form/japanese_locale.hpp"
 #include "form/race_card.hpp"
 #include "form/table_writer.hpp"
 #include "form/terminal_progress.hpp"
+#include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
 #include "platform/file_io.hpp"
-#include "common/exit_status.hpp"
 
 namespace kestrova::form {
 namespace {
@@ -54,7 +55,7 @@ FormTable fieldOf(const FormOptions& o, const FormBook& book, const rate::InputO
         try {
             cards.readCard(*o.entries, field);
         } catch (const std::system_error& e) {
-            report(*o.entries, e.code().message());
+            report(*o.entries, i18n::errorText(e.code()));
             status.input = true;
         }
     }
@@ -141,7 +142,7 @@ int runForm(const FormOptions& o) {
     Output out(o.encoding.value_or(encoding::Encoding::Utf8));
     writeTable(o, book, input, status, out);
     if (out.error() != 0) {
-        report(i18n::translate("standard output"), std::strerror(out.error()));
+        report(i18n::translate("standard output"), i18n::errorText(out.error()));
         return tools::kExitIoError;
     }
     if (out.replaced() > 0) {

@@ -4,6 +4,7 @@
 
 #include "form/race_course.hpp"
 #include "form/run_date.hpp"
+#include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
 #include "names/field_text.hpp"
 #include "rate/file_source.hpp"
@@ -65,7 +66,7 @@ void HistoryReader::read(const std::string& path) {
         flush();
         if (meter_ != nullptr) meter_->finish();
         // Opening or reading failed; the runs read before the fault still count.
-        report_(label, e.code().message());
+        report_(label, i18n::errorText(e.code()));
         inputError_ = true;
     }
 }
