@@ -2,6 +2,7 @@
 // figures and texts they give.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,7 @@ struct HistoryCase {
     std::vector<Row> expected;
     RunFilter filter = {};
     TableStyle style = {};
+    friend void PrintTo(const HistoryCase& c, std::ostream* os) { *os << c.name; }
 };
 
 std::vector<Row> rowsOf(const HistoryCase& c) {
