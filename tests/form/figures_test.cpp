@@ -41,8 +41,10 @@ std::vector<Row> rowsOf(const HistoryCase& c) {
     FormBook book(c.style.lastN, c.filter);
     std::uint64_t order = 0;
     for (const Run& r : c.runs) {
+        // The course as a コース column gives it: 東京 and 芝1600, the venue's two characters first.
         if (Horse* latest = book.add({r.horse, r.name, RunDate{r.date}, order++, r.index, r.surface, r.distance}))
-            latest->lastCourse = r.course;
+            latest->lastCourse.keep(kestrova::rate::CourseForm::Course, r.course.substr(0, 6),
+                                    {r.course.substr(6), {}});
     }
     std::vector<Row> rows;
     for (const FormRow& row : bookTable(book, c.style).rows) rows.push_back(row.cells);
