@@ -118,6 +118,72 @@ TEST_P(VariantCli, writes_the_whole_output_worked_by_hand) {
 INSTANTIATE_TEST_SUITE_P(Fixtures, VariantCli, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<CliCase>& param) { return std::string(param.param.name); });
 
+// kestrova-form --adjusted on card_horses.csv, the card above with horses:
+// ミスエー won on 10/26 (100 - 2.0 = 98.0), on 10/27 (98 + 2.5 = 100.5) and on
+// 11/02, a day of two races and so no variant: that run is refused. trend is
+// 100.5 - 98 = 2.5. ビーワン: 101 - 2.0 = 99, 92 + 2.5 = 94.5, 100 - 1.0 = 99;
+// mean3 97.5, trend 99 - (99 + 94.5) / 2 = 2.25, written 2.3. With
+// variants.csv, 11/03 takes -2.0: 100 + 2.0 = 102.
+struct FormCase {
+    const char* name;
+    std::vector<std::string> args;
+    std::string expectedFile;
+    std::string expectedErr;
+    int status;
+};
+
+std::string formMessages(std::initializer_list<std::string> lines) {
+    std::string all;
+    for (const std::string& l : lines) all += "kestrova-form: " + l + "\n";
+    return all;
+}
+
+const std::string kFormRefusals =
+    formMessages({"refused as adjusted-missing: 9", "refused as not-run: 1", "refused as bad-surface: 3"});
+
+const FormCase kFormCases[] = {
+    {"AdjustedIndices",
+     {"--adjusted", "card_horses.csv", "--horse", "ミスエー", "--horse", "ビーワン"},
+     "form_adjusted.expected",
+     kFormRefusals,
+     0},
+    {"VariantFileImpliesAdjusted",
+     {"--variant-file", "variants.csv", "card_horses.csv", "--horse", "ビーワン"},
+     "form_variant_file.expected",
+     kFormRefusals,
+     0},
+    {"WeightWithoutAdjusted",
+     {"--weight-base", "55", "--per-kg", "0.5", "card_horses.csv"},
+     "",
+     formMessages({"--weight-base and --per-kg adjust the adjusted index: give --adjusted too"}),
+     64},
+    {"WeightBaseAlone",
+     {"--adjusted", "--weight-base", "55", "card_horses.csv"},
+     "",
+     formMessages({"--weight-base and --per-kg go together"}),
+     64},
+};
+
+void PrintTo(const FormCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FormAdjusted : public testing::TestWithParam<FormCase> {};
+
+TEST_P(FormAdjusted, ranks_horses_by_the_adjusted_indices_worked_by_hand) {
+    const FormCase& c = GetParam();
+    ProgramCall call = callWith(c.args);
+    call.program = KESTROVA_FORM_PROGRAM;
+    const auto run = runProgram(call);
+    const std::string expected = c.expectedFile.empty() ? "" : readFile(kFixtures + "/" + c.expectedFile);
+    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(run.err, c.expectedErr);
+    EXPECT_EQ(run.status, c.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, FormAdjusted, testing::ValuesIn(kFormCases),
+                         [](const testing::TestParamInfo<FormCase>& param) { return std::string(param.param.name); });
+
 TEST(VariantCliOptions, help_states_the_method_its_rounding_and_a_day_worked_by_hand) {
     const auto run = runProgram(callWith({"--help"}));
     EXPECT_EQ(run.status, 0);
