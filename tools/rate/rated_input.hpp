@@ -14,7 +14,9 @@
 // are), and its delimiter, a tab or a comma, is the input's; the columns are
 // located by name or as options choose; values given in the options stand
 // for columns the input lacks. Problems go to the reporter as "where" and
-// "what", in English, and are remembered as a data or usage error.
+// "what", in English, and are remembered as a data or usage error. The
+// options and the bytes must outlive the RatedInput; one RatedInput reads
+// one input once (make another over the rewound bytes to read it again).
 #pragma once
 
 #include <functional>
