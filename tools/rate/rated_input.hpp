@@ -1,7 +1,8 @@
 // The rating of one input, apart from what is made of it: bytes in, each
 // line out with its fields in UTF-8 and, for a record, its Rating. The CSV
 // output of kestrova-rate is one use; any other front end that rates tables
-// of races (a form, a second pass, a page given bytes) is another.
+// of races (a form, a second pass, a page given bytes) is another. CMake
+// target kestrova_rating: no files, no output, no platform library.
 //
 //   MemoryBytes bytes(text);                   // or FileSource for a file
 //   RatedInput input(bytes, "race.csv", options, report);
