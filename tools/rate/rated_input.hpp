@@ -1,7 +1,8 @@
 // The rating of one input, apart from what is made of it: bytes in, each
 // line out with its fields in UTF-8 and, for a record, its Rating. The CSV
 // output of kestrova-rate is one use; any other front end that rates tables
-// of races (a form, a second pass, a page given bytes) is another.
+// of races (a form, a second pass, a page given bytes) is another. CMake
+// target kestrova_rating: no files, no output, no platform library.
 //
 //   MemoryBytes bytes(text);                   // or FileSource for a file
 //   RatedInput input(bytes, "race.csv", options, report);
@@ -14,7 +15,9 @@
 // are), and its delimiter, a tab or a comma, is the input's; the columns are
 // located by name or as options choose; values given in the options stand
 // for columns the input lacks. Problems go to the reporter as "where" and
-// "what", in English, and are remembered as a data or usage error.
+// "what", in English, and are remembered as a data or usage error. The
+// options and the bytes must outlive the RatedInput; one RatedInput reads
+// one input once (make another over the rewound bytes to read it again).
 #pragma once
 
 #include <functional>
