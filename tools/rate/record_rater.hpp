@@ -67,7 +67,6 @@ private:
     std::string_view field(std::span<const std::string_view> fields, Column c) const noexcept {
         return fields[index_[static_cast<std::size_t>(c)]];
     }
-    Rating rateRow(std::span<const std::string_view> row) const;
 
     template <class Key, std::size_t N>
     int tableKey(const std::array<std::string_view, N>& texts, std::string_view text,

@@ -50,7 +50,7 @@ inline constexpr std::array<RefusalText, 13> kRefusalTexts{{
     {Refusal::DistanceMissing, "distance-missing", "距離なし", marked("no distance")},
     {Refusal::TimeMissing, "time-missing", "タイムなし", marked("no time")},
     {Refusal::TimeOutOfRange, "time-out-of-range", "タイム範囲外",
-     marked("minutes over 5, seconds over 59 or tenths over 9")},
+     marked("minutes outside 0-5, seconds outside 0-59 or tenths outside 0-9")},
     {Refusal::TimeNotNumber, "time-not-number", "タイム不正", marked("a time in no form the tool reads")},
     {Refusal::DistanceInvalid, "distance-invalid", "距離不正", marked("a distance that is no number, or 0")},
     {Refusal::VenueUnknown, "venue-unknown", "開催地不明", marked("a venue the table does not know")},
