@@ -22,7 +22,8 @@ cmake --build --preset web --parallel "$(nproc)" >/dev/null
 cmake -S . -B "$out/native" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKESTROVA_BUILD_WINDOW=OFF \
     -DKESTROVA_BUILD_TOOLS=OFF -DKESTROVA_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$out/native" --target kestrova_engine --parallel "$(nproc)" >/dev/null
-g++ -std=c++20 -O2 -ffp-contract=off -I engine/include bench/web/native_rate.cpp \
+# With the floating-point options every target linking the engine gets from it.
+g++ -std=c++20 -O2 -ffp-contract=off -fno-fast-math -DKESTROVA_STRICT_FP -I engine/include bench/web/native_rate.cpp \
     "$out/native/engine/libkestrova_engine.a" -o "$out/native_rate"
 
 # Two mixes from 20 000 generated entries with a usable separator: "typed",
