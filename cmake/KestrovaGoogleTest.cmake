@@ -11,7 +11,7 @@ function(kestrova_add_gtests target)
   if(NOT arg_LABEL OR arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "usage: kestrova_add_gtests(<target> LABEL <label>)")
   endif()
-  if(KESTROVA_WINE)
+  if(WIN32 AND CMAKE_CROSSCOMPILING)
     add_test(NAME ${target} COMMAND ${target})
     set_tests_properties(${target} PROPERTIES
       LABELS ${arg_LABEL}
