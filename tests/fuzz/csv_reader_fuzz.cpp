@@ -15,19 +15,19 @@
 #include <string_view>
 #include <vector>
 
-#include "csv/byte_source.hpp"
 #include "csv/field_writer.hpp"
 #include "csv/reader.hpp"
 #include "encoding/converter.hpp"
 #include "encoding/utf8_check.hpp"
+#include "memory_source.hpp"
 #include "rate/course_text.hpp"
 
 namespace {
 
 using kestrova::csv::Malformation;
-using kestrova::csv::MemorySource;
 using kestrova::csv::Reader;
 using kestrova::csv::Record;
+using kestrova::test::MemorySource;
 
 struct Copy {
     std::vector<std::string> fields;

@@ -38,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Reading{"meeting_and_day", "5東京8", "東京"}, Reading{"marked_counters", "1回東京2日", "東京"},
         Reading{"day_only", "東京1", "東京"}, Reading{"meeting_only", "3中山", "中山"},
-        Reading{"marked_meeting_only", "2回京都", "京都"}, Reading{"two_digit_day", "1回中京12日", "中京"},
+        Reading{"marked_meeting_only", "2回京都", "京都"}, Reading{"two_digit_meeting", "10東京1", "東京"},
+        Reading{"marked_two_digit_meeting", "１２回阪神", "阪神"}, Reading{"two_digit_day", "1回中京12日", "中京"},
         Reading{"full_width_digits", "１回福島２日", "福島"}, Reading{"full_width_two_digit_day", "新潟１０", "新潟"},
         Reading{"meeting_mark_without_digits", "回東京2日", kUnknown},
         Reading{"day_mark_without_digits", "1回東京日", kUnknown}, Reading{"three_digit_meeting", "123東京", kUnknown},

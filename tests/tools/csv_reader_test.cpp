@@ -8,16 +8,16 @@
 #include <utility>
 #include <vector>
 
-#include "csv/byte_source.hpp"
 #include "csv/field_writer.hpp"
 #include "csv/reader.hpp"
+#include "memory_source.hpp"
 
 namespace {
 
 using kestrova::csv::Malformation;
-using kestrova::csv::MemorySource;
 using kestrova::csv::Reader;
 using kestrova::csv::Record;
+using kestrova::test::MemorySource;
 
 struct Expected {
     std::vector<std::string> fields;

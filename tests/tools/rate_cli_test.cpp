@@ -262,6 +262,58 @@ TEST(RateCliInput, RecordsOverOneMebibyteAreMalformedAndReadingResumes) {
     EXPECT_TRUE(run.out == rated) << "outputs differ in size: " << run.out.size() << " and " << rated.size();
 }
 
+// The record limit at its edge, whether the file is read from its name or
+// through a pipe: a record of 1 MiB with its line feed, or a last one of
+// 1 MiB without, is rated; one byte more is malformed, and the next record
+// is rated again.
+constexpr std::size_t kMebibyte = std::size_t{1} << 20;
+
+struct LimitCase {
+    const char* name;
+    std::size_t bytes;  // of the long record, its line feed included
+    bool lineFeed;
+    bool rated;
+};
+
+class RecordLimit : public testing::TestWithParam<LimitCase> {};
+
+TEST_P(RecordLimit, is_one_mebibyte_with_the_line_feed) {
+    const LimitCase& c = GetParam();
+    const std::string header = "開催地,馬場状態,芝・ダート,距離,分,秒,1/100,note";
+    const std::string race = "京都,良,芝,2000,2,0,3,";
+    const std::string record = race + std::string(c.bytes - race.size() - (c.lineFeed ? 1 : 0), 'x');
+    const std::string text = header + "\n" + record + (c.lineFeed ? "\n" + race + "y\n" : "");
+    // A malformed record keeps what the reader holds of it: 1 MiB at most.
+    const std::string rated = header + ",index,refusal\n" +
+                              (c.rated ? record + ",88.5,\n" : record.substr(0, kMebibyte) + ",,malformed-record\n") +
+                              (c.lineFeed ? race + "y,88.5,\n" : "");
+    const std::string path = testing::TempDir() + "kestrova-rate-" + c.name + ".csv";
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << text;
+    }
+    for (const bool piped : {false, true}) {
+        SCOPED_TRACE(piped ? "through a pipe" : "from its name");
+        ProgramCall call = callWith(piped ? std::vector<std::string>{} : std::vector<std::string>{path});
+        if (piped) call.stdinPath = path;
+        call.stdinPiped = piped;
+        const auto run = runProgram(call);
+        const std::string name = piped ? "standard input" : path;
+        EXPECT_EQ(run.status, c.rated ? 0 : 65);
+        EXPECT_EQ(run.err, c.rated ? "" : messages({name + ":2: malformed record: longer than 1 MiB"}));
+        EXPECT_TRUE(run.out == rated) << "outputs differ in size: " << run.out.size() << " and " << rated.size();
+    }
+    std::remove(path.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Edge, RecordLimit,
+                         testing::Values(LimitCase{"at_the_limit", kMebibyte, true, true},
+                                         LimitCase{"one_byte_over", kMebibyte + 1, true, false},
+                                         LimitCase{"last_at_the_limit_without_line_feed", kMebibyte, false, true},
+                                         LimitCase{"last_one_byte_over_without_line_feed", kMebibyte + 1, false,
+                                                   false}),
+                         [](const auto& tested) { return std::string(tested.param.name); });
+
 // A full disk must not pass for success.
 TEST(RateCliOutput, WriteFailureIsReported) {
     ProgramCall call = callWith({"japanese.csv"});

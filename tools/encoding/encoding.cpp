@@ -1,12 +1,12 @@
 #include "encoding/encoding.hpp"
 
-#include "names/ascii_case.hpp"
+#include "common/ascii_case.hpp"
 
 namespace kestrova::encoding {
 
 std::optional<Encoding> encodingNamed(std::string_view name) noexcept {
-    if (names::equalsIgnoringAsciiCase(name, "utf-8")) return Encoding::Utf8;
-    if (names::equalsIgnoringAsciiCase(name, "cp932")) return Encoding::Cp932;
+    if (tools::equalsIgnoringAsciiCase(name, "utf-8")) return Encoding::Utf8;
+    if (tools::equalsIgnoringAsciiCase(name, "cp932")) return Encoding::Cp932;
     return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string>
 
+#include "common/exit_status.hpp"
 #include "encoding/converter.hpp"
 #include "kestrova/version.hpp"
 #include "par/csv_table.hpp"
@@ -14,7 +15,6 @@
 #include "par/usage_text.hpp"
 #include "platform/file_io.hpp"
 #include "platform/program_start.hpp"
-#include "rate/exit_status.hpp"
 
 namespace {
 
@@ -105,14 +105,14 @@ int main(int argc, char** argv) {
         output = outputOf(c.japanese, c.format, c.encodingName);
     } catch (const CLI::ParseError& e) {
         const int status = app.exit(e);  // prints the help, the version or the error
-        return status == 0 ? rate::kExitOk : rate::kExitUsage;
+        return status == 0 ? tools::kExitOk : tools::kExitUsage;
     } catch (const par::UsageError& e) {
         std::cerr << "kestrova-par: " << e.what() << "\n";
-        return rate::kExitUsage;
+        return tools::kExitUsage;
     }
     if (const int error = platform::writeAll(platform::kStandardOutput, tableOf(selection, output)); error != 0) {
         std::cerr << "kestrova-par: standard output: " << std::strerror(error) << "\n";
-        return rate::kExitIoError;
+        return tools::kExitIoError;
     }
-    return rate::kExitOk;
+    return tools::kExitOk;
 }

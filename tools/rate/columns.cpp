@@ -1,6 +1,6 @@
 #include "rate/columns.hpp"
 
-#include "names/ascii_case.hpp"
+#include "common/ascii_case.hpp"
 
 namespace kestrova::rate {
 namespace {
@@ -8,7 +8,7 @@ namespace {
 std::optional<Column> columnNamed(std::string_view text) {
     for (std::size_t c = 0; c < kColumnCount; ++c) {
         const ColumnName& n = kColumnNames[c];
-        if (names::equalsIgnoringAsciiCase(text, n.english)) return static_cast<Column>(c);
+        if (tools::equalsIgnoringAsciiCase(text, n.english)) return static_cast<Column>(c);
         for (const std::string_view j : n.japanese) {
             if (!j.empty() && text == j) return static_cast<Column>(c);
         }

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "common/exit_status.hpp"
 #include "encoding/encoding.hpp"
 #include "kestrova/version.hpp"
 #include "platform/file_io.hpp"
 #include "platform/program_start.hpp"
 #include "rate/diagnostics.hpp"
-#include "rate/exit_status.hpp"
 #include "rate/output_sink.hpp"
 #include "rate/rate_run.hpp"
 #include "rate/usage_text.hpp"
@@ -27,7 +27,7 @@ int rateAll(const std::vector<std::string>& files, const kestrova::rate::RunOpti
         out.flush();
     } catch (const OutputError& e) {
         report("standard output", e.code().message());
-        return kExitIoError;
+        return kestrova::tools::kExitIoError;
     }
     return run.exitStatus();
 }
@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         const int status = app.exit(e);  // prints the help, the version or the error
-        return status == 0 ? kExitOk : kExitUsage;
+        return status == 0 ? kestrova::tools::kExitOk : kestrova::tools::kExitUsage;
     }
     if (!encodingName.empty()) options.encoding = kestrova::encoding::encodingNamed(encodingName);
     return rateAll(files, options);

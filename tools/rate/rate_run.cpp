@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <system_error>
 
+#include "common/exit_status.hpp"
 #include "encoding/detect.hpp"
 #include "rate/diagnostics.hpp"
-#include "rate/exit_status.hpp"
 #include "rate/file_source.hpp"
 #include "rate/refusal.hpp"
 
@@ -162,9 +162,9 @@ bool RateRun::adoptFirstHeader(const csv::Record& header, const csv::Reader& rea
 }
 
 int RateRun::exitStatus() const noexcept {
-    if (inputError_) return kExitNoInput;
-    if (dataError_) return kExitDataError;
-    return kExitOk;
+    if (inputError_) return tools::kExitNoInput;
+    if (dataError_) return tools::kExitDataError;
+    return tools::kExitOk;
 }
 
 }  // namespace kestrova::rate
