@@ -49,7 +49,10 @@ Outcome rateText(std::string_view text, const InputOptions& options = {}) {
     for (RatedLine line; input.next(line);) {
         Seen s{line.kind, line.line, {}, {}};
         if (line.kind == LineKind::Above) s.fields = line.record->text;
-        for (std::size_t i = 0; i < line.fields.size(); ++i) s.fields += (i ? "|" : "") + std::string(line.fields[i]);
+        for (std::size_t i = 0; i < line.fields.size(); ++i) {
+            if (i > 0) s.fields += '|';
+            s.fields += line.fields[i];
+        }
         if (line.kind == LineKind::Record) {
             const auto r = line.rating.refusal();
             s.result = r ? std::string(refusalName(*r)) : std::string(line.rating.index());

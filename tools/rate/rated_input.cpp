@@ -175,6 +175,7 @@ void RatedInput::findHeader() {
                 if (usageError_ || dataError_) return;
                 positions_ = check.positions;
                 usable_ = adoptHeader(record_, decoded_);
+                whole_ = encoding_ == Encoding::Utf8 && !forcedEncoding_;
                 return;
             }
             if (!bestLine || check.named > best.named) {
@@ -254,7 +255,7 @@ bool RatedInput::decode(const csv::Record& record, bool every) {
     return true;
 }
 
-bool RatedInput::next(RatedLine& line) {
+bool RatedInput::nextBeforeRecords(RatedLine& line) {
     if (!usable_) return false;
     line.malformed = false;
     line.fields = {};
@@ -267,35 +268,30 @@ bool RatedInput::next(RatedLine& line) {
         line.record = &record_;
         return true;
     }
-    if (!headerGiven_) {
-        headerGiven_ = true;
-        line.kind = LineKind::Header;
-        line.line = header_->record.line;
-        line.record = &header_->record;
-        fields_.assign(headerUtf8_.begin(), headerUtf8_.end());
-        line.fields = fields_;
-        return true;
-    }
-    if (!reader_->next(record_)) return false;
-    line.record = &record_;
-    line.line = record_.line;
+    readingRecords_ = true;
+    line.kind = LineKind::Header;
+    line.line = header_->record.line;
+    line.record = &header_->record;
+    fields_.assign(headerUtf8_.begin(), headerUtf8_.end());
+    line.fields = fields_;
+    return true;
+}
+
+bool RatedInput::nextOtherRecord(RatedLine& line) {
+    line.malformed = false;
     if (record_.blank()) {
         line.kind = LineKind::Blank;
+        line.fields = {};
         return true;
     }
-    // Told from its bytes, UTF-8 input decodes whole: its fields are the record's.
-    const bool asRead = encoding_ == Encoding::Utf8 && !forcedEncoding_ && record_.fields.size() == headerUtf8_.size();
-    if (asRead) decoded_ = record_.fields;
     if (record_.malformation) {
         where(record_.faultLine, malformedMessage(record_));
-    } else if (!asRead && !decode(record_, options_.everyFieldInUtf8)) {
+    } else if (!decode(record_, options_.everyFieldInUtf8)) {
         if (!decodeReported_) where(record_.line, notInEncoding(encoding_));
         decodeReported_ = true;  // the first is named; the rest are refused alike
     } else {
         line.kind = LineKind::Record;
         line.fields = decoded_;
-        // Made right in its place, not assigned from a copy: the engine's
-        // display text would be read back just after it was written.
         ::new (static_cast<void*>(&line.rating)) Rating(rater_->rate(decoded_));
         return true;
     }

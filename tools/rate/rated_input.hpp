@@ -1,7 +1,8 @@
 // The rating of one input, apart from what is made of it: bytes in, each
 // line out with its fields in UTF-8 and, for a record, its Rating. The CSV
 // output of kestrova-rate is one use; any other front end that rates tables
-// of races (a form, a second pass, a page given bytes) is another.
+// of races (a form, a second pass, a page given bytes) is another. CMake
+// target kestrova_rating: no files, no output, no platform library.
 //
 //   MemoryBytes bytes(text);                   // or FileSource for a file
 //   RatedInput input(bytes, "race.csv", options, report);
@@ -14,11 +15,14 @@
 // are), and its delimiter, a tab or a comma, is the input's; the columns are
 // located by name or as options choose; values given in the options stand
 // for columns the input lacks. Problems go to the reporter as "where" and
-// "what", in English, and are remembered as a data or usage error.
+// "what", in English, and are remembered as a data or usage error. The
+// options and the bytes must outlive the RatedInput; one RatedInput reads
+// one input once (make another over the rewound bytes to read it again).
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 #include <span>
 #include <string>
@@ -100,8 +104,24 @@ public:
     // data error in it (reported), or no line at all.
     bool usable() const noexcept { return usable_; }
 
-    // The next line, valid until the next call; false at the end.
-    bool next(RatedLine& line);
+    // The next line, valid until the next call; false at the end. Inline:
+    // a record of the common kind (UTF-8 told from the bytes, as wide as the
+    // header, well-formed) goes straight to the rater.
+    bool next(RatedLine& line) {
+        if (!readingRecords_) return nextBeforeRecords(line);
+        if (!reader_->next(record_)) return false;
+        line.record = &record_;
+        line.line = record_.line;
+        if (!whole_ || record_.fields.size() != headerUtf8_.size() || record_.malformation || record_.blank())
+            return nextOtherRecord(line);
+        line.kind = LineKind::Record;
+        line.malformed = false;
+        line.fields = record_.fields;
+        // Made right in its place, not assigned from a copy: the engine's
+        // display text would be read back just after it was written.
+        ::new (static_cast<void*>(&line.rating)) Rating(rater_->rate(record_.fields));
+        return true;
+    }
 
     encoding::Encoding encoding() const noexcept { return encoding_; }
     char delimiter() const noexcept { return delimiter_; }
@@ -122,6 +142,8 @@ private:
     };
     struct KeptHeader;
 
+    bool nextBeforeRecords(RatedLine& line);
+    bool nextOtherRecord(RatedLine& line);
     void findHeader();
     bool readLine(csv::Record& record);
     bool adoptHeader(const csv::Record& record, std::span<const std::string_view> utf8);
@@ -140,7 +162,8 @@ private:
     std::vector<KeptLine> above_;
     std::size_t aboveGiven_ = 0;
     std::unique_ptr<KeptHeader> header_;
-    bool headerGiven_ = false;
+    bool readingRecords_ = false;  // the lines above and the header are given
+    bool whole_ = false;           // UTF-8 told from the bytes: every record decodes as it is
     std::vector<std::string> headerUtf8_;
     ColumnPositions positions_;
     std::optional<RecordRater> rater_;

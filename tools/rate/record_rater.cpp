@@ -24,12 +24,12 @@ struct Course {
     std::string_view distance;
 };
 
+}  // namespace
+
 // Most files give the table's own texts; those are looked for first, before
 // the names as published are read. The key's index, or -1: an int in a
 // register, where an optional built in memory and read back whole would
 // stall on its partial stores.
-}  // namespace
-
 template <class Key, std::size_t N>
 int RecordRater::tableKey(const std::array<std::string_view, N>& texts, std::string_view text,
                           std::optional<Key> (RecordRater::*published)(std::string_view) const) const {
@@ -40,21 +40,34 @@ int RecordRater::tableKey(const std::array<std::string_view, N>& texts, std::str
     return key ? static_cast<int>(*key) : -1;
 }
 
-// Half-width katakana are folded only once a text has not been read as it
-// stands: nearly every record gives full-width or ASCII names.
-std::optional<Venue> RecordRater::venueOf(std::string_view text) const {
+// Blanks are dropped and half-width katakana folded only once a text has not
+// been read as it stands: nearly every record gives the table's own names.
+std::optional<Venue> RecordRater::venueOf(std::string_view field) const {
+    const std::string_view text = names::trimBlanks(field);
+    for (std::size_t i = 0; i < kVenueTexts.size(); ++i) {
+        if (text == kVenueTexts[i]) return static_cast<Venue>(i);
+    }
     const auto venue = names::readVenue(text);
     return venue || !names::hasHalfWidthKana(text) ? venue : names::readVenue(folded_.venue.folded(text));
 }
 
-std::optional<Going> RecordRater::goingOf(std::string_view text) const {
+std::optional<Going> RecordRater::goingOf(std::string_view field) const {
+    const std::string_view text = names::trimBlanks(field);
+    for (std::size_t i = 0; i < kGoingTexts.size(); ++i) {
+        if (text == kGoingTexts[i]) return static_cast<Going>(i);
+    }
     const auto going = names::readGoing(text);
     return going || !names::hasHalfWidthKana(text) ? going : names::readGoing(folded_.going.folded(text));
 }
 
-names::SurfaceName RecordRater::surfaceOf(std::string_view text) const {
-    const auto surface = names::readSurface(text);
-    if (surface != names::SurfaceName::Unknown || !names::hasHalfWidthKana(text)) return surface;
+// The field as it stands first, then without blanks and in full-width kana:
+// a test for blanks on every record would branch on 芝 against ダート.
+names::SurfaceName RecordRater::surfaceOf(std::string_view field) const {
+    const auto surface = names::readSurface(field);
+    if (surface != names::SurfaceName::Unknown) return surface;
+    const std::string_view text = names::trimBlanks(field);
+    const auto trimmed = names::readSurface(text);
+    if (trimmed != names::SurfaceName::Unknown || !names::hasHalfWidthKana(text)) return trimmed;
     return names::readSurface(folded_.course.folded(text));
 }
 
@@ -94,7 +107,7 @@ Rating RecordRater::rate(std::span<const std::string_view> record) const {
     Course course{names::SurfaceName::Unknown, {}};
     switch (positions_.course) {
         case CourseForm::SurfaceAndDistance:
-            course = {surfaceOf(names::trimBlanks(field(fields, Column::Surface))),
+            course = {surfaceOf(field(fields, Column::Surface)),
                       distanceText(names::trimBlanks(field(fields, Column::Distance)))};
             break;
         case CourseForm::Course:
@@ -119,10 +132,12 @@ Rating RecordRater::rate(std::span<const std::string_view> record) const {
                    .value_or(TimeParts{kNoNumber, {}, {}});
     }
 
-    const std::string_view venueText = names::trimBlanks(field(fields, Column::Venue));
-    const std::string_view goingText = names::trimBlanks(field(fields, Column::Going));
+    std::string_view venueText = field(fields, Column::Venue);
+    std::string_view goingText = field(fields, Column::Going);
     const int venue = tableKey<Venue>(kVenueTexts, venueText, &RecordRater::venueOf);
     const int going = tableKey<Going>(kGoingTexts, goingText, &RecordRater::goingOf);
+    if (venue < 0) venueText = names::trimBlanks(venueText);  // as the engine is to see it
+    if (going < 0) goingText = names::trimBlanks(goingText);
     // The window reads empty boxes as 0:00.0; a record with no time has none
     // to rate. Told after the engine's tests of presence, which an empty
     // text fails, and before its others.
