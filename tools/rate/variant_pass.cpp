@@ -1,6 +1,7 @@
 #include "rate/variant_pass.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 #include "names/field_text.hpp"
 #include "rate/course_text.hpp"
@@ -19,7 +20,34 @@ names::SurfaceName surfaceNamed(const ColumnPositions& at, std::string_view text
     return readCourseText(reader.read(text)).surface;
 }
 
+std::string_view surfaceByte(Surface s) noexcept {
+    return s == Surface::Turf ? "t" : "d";
+}
+
 }  // namespace
+
+template <class Value>
+bool VariantPass::ByFields<Value>::keyOf(std::initializer_list<std::string_view> fields, Key& key) noexcept {
+    std::size_t n = 0;
+    for (const std::string_view f : fields) {
+        if (n + f.size() + 1 > kBytes) return false;
+        std::char_traits<char>::copy(key.bytes.data() + n, f.data(), f.size());
+        n += f.size();
+        key.bytes[n++] = '\x1f';  // no field holds it
+    }
+    // Hashed a word at a time, the last one padded with zeros.
+    const std::size_t end = (n + 7) & ~std::size_t{7};
+    std::char_traits<char>::assign(key.bytes.data() + n, end - n, '\0');
+    std::uint64_t h = n;
+    for (std::size_t i = 0; i < end; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, key.bytes.data() + i, sizeof word);
+        h = variant::mixBits(h ^ word);
+    }
+    key.size = n;
+    key.slot = static_cast<std::size_t>(h % kSlots);
+    return true;
+}
 
 std::vector<std::string> VariantPass::checkHeader(std::span<const std::string> header, const ColumnPositions&) const {
     const std::vector<std::string_view> cells(header.begin(), header.end());
@@ -84,35 +112,51 @@ void VariantPass::tally(std::span<const std::string_view> fields, const Rating& 
     if (rating.refusal()) return;
     const std::optional<Surface> surface = surfaceOf(fields);
     if (!surface) return;
-    const variant::RaceKey key = raceKeyOf(fields);
-    RecentRace& recent = recentRaces_[variant::RaceKeyHash{}(key) % kRecent];
-    if (!recent.race || !(recent.key == key)) {
-        variant::Season::RaceTally* race = season_->findRace(key);
-        if (!race) {
+    const std::string_view date = fields[*at(VariantColumn::Date)];
+    const std::string_view venue = rated(fields, Column::Venue);
+    const std::string_view race =
+        fields[at(VariantColumn::RaceId) ? *at(VariantColumn::RaceId) : *at(VariantColumn::RaceNumber)];
+    ByFields<variant::Season::RaceTally*>::Key recentKey;
+    const bool keepable = recentRaces_.keyOf({date, venue, race, surfaceByte(*surface)}, recentKey);
+    variant::Season::RaceTally* tally = nullptr;
+    if (keepable) {
+        if (const auto* kept = recentRaces_.find(recentKey)) tally = kept->value;
+    }
+    if (!tally) {
+        const variant::RaceKey key = raceKeyOf(fields);
+        tally = season_->findRace(key);
+        if (!tally) {
             // The race's day and class are those of its first rated run.
             const auto field = [&](std::optional<std::size_t> i) { return i ? fields[*i] : std::string_view{}; };
             std::optional<variant::RaceClass> raceClass = variant::readRaceClass(field(at(VariantColumn::Class)));
             if (!raceClass) raceClass = variant::readRaceClass(field(at(VariantColumn::RaceName)));
-            const variant::DayKey day =
-                keys_.day(fields[*at(VariantColumn::Date)], rated(fields, Column::Venue), *surface);
-            race = &season_->raceFor(key, day, raceClass);
+            tally = &season_->raceFor(key, keys_.day(date, venue, *surface), raceClass);
         }
-        recent = {key, race};
+        if (keepable) recentRaces_.keep(recentKey, tally);
     }
     std::optional<int> position;
     if (const auto f = rated_.find(Column::Finish)) position = variant::readFinishPosition(fields[*f]);
-    season_->addRun(*recent.race, rating.result.sisuu(), position);
+    season_->addRun(*tally, rating.result.sisuu(), position);
 }
 
 VariantPass::Tenths VariantPass::tenthsOf(std::span<const std::string_view> fields, const Rating& rating) const {
     if (!season_) return {};
     const std::optional<Surface> surface = surfaceOf(fields);
     if (!surface) return {};
-    const variant::DayKey day = keys_.day(fields[*at(VariantColumn::Date)], rated(fields, Column::Venue), *surface);
-    RecentDay& recent = recentDays_[variant::mixBits(day) % kRecent];
-    if (!recent.used || recent.key != day) recent = {day, season_->variantTenths(day), true};
-    if (!recent.tenths) return {};
-    Tenths tenths{recent.tenths, std::nullopt};
+    const std::string_view date = fields[*at(VariantColumn::Date)];
+    const std::string_view venue = rated(fields, Column::Venue);
+    ByFields<std::optional<long long>>::Key recentKey;
+    std::optional<long long> variantTenths;
+    if (!recentDays_.keyOf({date, venue, surfaceByte(*surface)}, recentKey)) {
+        variantTenths = season_->variantTenths(keys_.day(date, venue, *surface));
+    } else if (const auto* kept = recentDays_.find(recentKey)) {
+        variantTenths = kept->value;
+    } else {
+        variantTenths = season_->variantTenths(keys_.day(date, venue, *surface));
+        recentDays_.keep(recentKey, variantTenths);
+    }
+    if (!variantTenths) return {};
+    Tenths tenths{variantTenths, std::nullopt};
     if (rating.refusal()) return tenths;
     double points = 0.0;
     if (weight_) {
@@ -120,7 +164,7 @@ VariantPass::Tenths VariantPass::tenthsOf(std::span<const std::string_view> fiel
         if (!p) return tenths;
         points = *p;
     }
-    tenths.adjusted = variant::adjustedTenths(rating.result.sisuu(), *recent.tenths, points);
+    tenths.adjusted = variant::adjustedTenths(rating.result.sisuu(), *variantTenths, points);
     return tenths;
 }
 

@@ -91,18 +91,38 @@ private:
     mutable std::string surfaceField_;
     mutable std::optional<Surface> surface_;
     mutable bool surfaceKnown_ = false;
-    static constexpr std::size_t kRecent = 64;
-    struct RecentRace {
-        variant::RaceKey key;
-        variant::Season::RaceTally* race = nullptr;
+    // What was made of a record's few short fields (date, venue, race number,
+    // surface), kept by those fields' bytes: one look at a slot instead of a
+    // key made field by field and looked up in the season's tables.
+    template <class Value>
+    struct ByFields {
+        static constexpr std::size_t kSlots = 128;
+        static constexpr std::size_t kBytes = 48;  // a whole number of words
+        struct Key {
+            std::array<char, kBytes> bytes;
+            std::size_t size = 0;
+            std::size_t slot = 0;
+        };
+        struct Slot {
+            std::array<char, kBytes> bytes{};
+            std::size_t size = kBytes + 1;  // none kept
+            Value value{};
+        };
+        std::array<Slot, kSlots> slots{};
+
+        // The fields joined, or false when they are too long to keep.
+        static bool keyOf(std::initializer_list<std::string_view> fields, Key& key) noexcept;
+        Slot* find(const Key& key) noexcept {
+            Slot& s = slots[key.slot];
+            return s.size == key.size &&
+                           std::char_traits<char>::compare(s.bytes.data(), key.bytes.data(), key.size) == 0
+                       ? &s
+                       : nullptr;
+        }
+        void keep(const Key& key, const Value& value) noexcept { slots[key.slot] = {key.bytes, key.size, value}; }
     };
-    struct RecentDay {
-        variant::DayKey key = 0;
-        std::optional<long long> tenths;
-        bool used = false;
-    };
-    std::array<RecentRace, kRecent> recentRaces_{};
-    mutable std::array<RecentDay, kRecent> recentDays_{};
+    ByFields<variant::Season::RaceTally*> recentRaces_;
+    mutable ByFields<std::optional<long long>> recentDays_;
 };
 
 }  // namespace kestrova::rate
