@@ -84,6 +84,9 @@ async function Command1_Click() {
     const result = calculate(await engine, readEntry());
     if (result.text !== undefined) {
       $('Text5').value = result.text;
+      // On a phone the result box sits below the fold; a modal box is
+      // always in view.
+      $('Text5').scrollIntoView({ block: 'nearest' });
     } else {
       $(MESSAGE_OF_REFUSAL[result.refusal]).showModal();
     }

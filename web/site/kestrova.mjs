@@ -64,3 +64,5 @@ export async function createEngine(options = {}) {
 
   return { calculate };
 }
+
+export { rateTable } from './kestrova-tables.mjs';

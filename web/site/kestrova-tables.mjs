@@ -1,0 +1,164 @@
+// The command-line tools in WebAssembly: whole tables in, the bytes the
+// native programs write out. The module is fetched on the first call only.
+
+const encoder = new TextEncoder();
+
+// The fields rateTable takes, as the command line's options; true for a flag.
+const RATE_OPTIONS = {
+  windowFallback: 'flag',
+  decimals: 'value',
+  japanese: 'flag',
+  variant: 'value',
+  delimiter: 'value',
+  encoding: 'value',
+  venue: 'value',
+  going: 'value',
+  surface: 'value',
+  distance: 'value',
+  course: 'value',
+  columns: 'value',
+};
+
+let tools = null;
+let messages = [];
+
+async function wasmBinaryForNode(name) {
+  const { readFile } = await import('node:fs/promises');
+  return readFile(new URL(name, import.meta.url));
+}
+
+function loadTools() {
+  tools ??= (async () => {
+    const { default: createKestrovaTools } = await import('./kestrova-tools.mjs');
+    const options = { print: (line) => messages.push(line), printErr: (line) => messages.push(line) };
+    if (typeof process !== 'undefined' && process.versions?.node) {
+      options.wasmBinary = await wasmBinaryForNode('kestrova-tools.wasm');
+    }
+    return createKestrovaTools(options);
+  })();
+  tools.catch(() => {
+    tools = null;
+  });
+  return tools;
+}
+
+const kebab = (name) => name.replace(/[A-Z]/g, (c) => `-${c.toLowerCase()}`);
+
+// An object of columns is written as the command line takes a list: role=name,...
+function optionText(name, value) {
+  if (typeof value === 'string') return value;
+  if (typeof value === 'number' && Number.isFinite(value)) return String(value);
+  if (name === 'columns' && value !== null && typeof value === 'object') {
+    return Object.entries(value).map(([role, column]) => `${role}=${optionText(name, column)}`).join(',');
+  }
+  throw new TypeError(`${name} must be a string or a number`);
+}
+
+function optionArguments(options, table) {
+  if (options === null || typeof options !== 'object') throw new TypeError('options must be an object');
+  const args = [];
+  for (const [name, value] of Object.entries(options)) {
+    if (name === 'name' || value === undefined) continue;
+    const kind = table[name];
+    if (kind === undefined) throw new TypeError(`unknown option ${name}`);
+    if (kind === 'flag') {
+      if (typeof value !== 'boolean') throw new TypeError(`${name} must be true or false`);
+      if (value) args.push(`--${kebab(name)}`);
+    } else {
+      args.push(`--${kebab(name)}`, optionText(name, value));
+    }
+  }
+  return args;
+}
+
+function asBytes(value, what) {
+  if (value instanceof Uint8Array) return value;
+  if (value instanceof ArrayBuffer) return new Uint8Array(value);
+  if (ArrayBuffer.isView(value)) return new Uint8Array(value.buffer, value.byteOffset, value.byteLength);
+  throw new TypeError(`${what} must be a Uint8Array or an ArrayBuffer`);
+}
+
+// One input, or several as [{name, bytes}]; names are made unique, since the
+// tool tells its inputs apart by name.
+function inputsOf(input, options) {
+  const list = Array.isArray(input) ? input : [{ name: options?.name ?? 'input', bytes: input }];
+  if (list.length === 0) throw new TypeError('no input');
+  const seen = new Set();
+  return list.map((item, i) => {
+    if (item === null || typeof item !== 'object') throw new TypeError(`input ${i + 1} must be {name, bytes}`);
+    let name = typeof item.name === 'string' && item.name !== '' && !item.name.startsWith('-') ? item.name : `input-${i + 1}`;
+    for (let n = 2; seen.has(name); ++n) name = `${item.name} (${n})`;
+    seen.add(name);
+    return { name, bytes: asBytes(item.bytes, `input ${i + 1}`) };
+  });
+}
+
+function put(wasm, room, bytes) {
+  const at = room(bytes.length);
+  wasm.HEAPU8.set(bytes, at);
+}
+
+function putText(wasm, room, text) {
+  put(wasm, room, encoder.encode(text));
+}
+
+// The delimiter the output's header is written with.
+function delimiterOf(bytes) {
+  let commas = 0;
+  let tabs = 0;
+  let quoted = false;
+  for (let i = 0; i < bytes.length && (quoted || bytes[i] !== 0x0a); ++i) {
+    if (bytes[i] === 0x22) quoted = !quoted;
+    else if (!quoted && bytes[i] === 0x2c) ++commas;
+    else if (!quoted && bytes[i] === 0x09) ++tabs;
+  }
+  return tabs > commas ? '\t' : ',';
+}
+
+async function run(tool, program, inputs, args) {
+  const wasm = await loadTools();
+  for (const { name, bytes } of inputs) {
+    putText(wasm, wasm._kestrova_tools_name, name);
+    put(wasm, wasm._kestrova_tools_file, bytes);
+  }
+  const encoding = wasm._kestrova_tools_encoding(0);
+  const argv = [program, ...args, '--', ...inputs.map((i) => i.name)];
+  putText(wasm, wasm._kestrova_tools_arguments, argv.map((a) => `${a}\0`).join(''));
+  messages = [];
+  let status;
+  try {
+    status = wasm._kestrova_tools_run(tool);
+  } catch (e) {
+    tools = null;  // an aborted module keeps nothing usable
+    throw e;
+  }
+  const at = wasm._kestrova_tools_output();
+  const bytes = wasm.HEAPU8.slice(at, at + wasm._kestrova_tools_output_size());
+  const counts = new Uint32Array(wasm.HEAPU8.buffer, wasm._kestrova_tools_counts(), 2).slice();
+  wasm._kestrova_tools_release();
+  const said = messages;
+  messages = [];
+  // The program's own words on a bad option, without its help hint.
+  if (status === 64) throw new RangeError(said.filter((l) => l !== '' && !l.startsWith('Run with')).join('\n'));
+  return { bytes, status, messages: said, encoding, counts };
+}
+
+// bytes: the table (a Uint8Array or ArrayBuffer), or several as
+// [{name, bytes}]; options: kestrova-rate's options as fields, and name, the
+// input's name in messages. Resolves to {bytes, encoding, delimiter,
+// records, refused, messages, status}.
+export async function rateTable(bytes, options = {}) {
+  const args = optionArguments(options, RATE_OPTIONS);
+  const inputs = inputsOf(bytes, options);
+  const out = await run(0, 'kestrova-rate', inputs, args);
+  const told = options.encoding ?? (out.encoding === 1 ? 'cp932' : 'utf-8');
+  return {
+    bytes: out.bytes,
+    encoding: told,
+    delimiter: delimiterOf(out.bytes),
+    records: out.counts[0],
+    refused: out.counts[1],
+    messages: out.messages,
+    status: out.status,
+  };
+}

@@ -1,0 +1,126 @@
+// The command-line tools' door for JavaScript: one call runs a whole tool
+// over files the page hands over, with its own arguments, and leaves its
+// standard output here for the page to take.
+#include <emscripten/emscripten.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "csv/reader.hpp"
+#include "encoding/detect.hpp"
+#include "memory_files.hpp"
+
+// The tools' own entry points, renamed from main when they are built for the page.
+int kestrova_rate_main(int argc, char** argv);
+
+namespace {
+
+std::string fileName;
+std::string arguments;
+std::vector<std::string> names;  // of the files handed over, in order
+// Of the last run's output: records, refused records.
+std::array<std::uint32_t, 2> counts{};
+
+std::vector<char*> argumentVector() {
+    std::vector<char*> argv;
+    for (std::size_t at = 0; at < arguments.size();) {
+        argv.push_back(arguments.data() + at);
+        const std::size_t end = arguments.find('\0', at);
+        if (end == std::string::npos) break;
+        at = end + 1;
+    }
+    argv.push_back(nullptr);
+    return argv;
+}
+
+// The rated output's data records, and those with a refusal: its column is
+// the one named so in the header, else the last.
+void countRated(std::string_view output) {
+    counts = {};
+    kestrova::csv::MemorySource source(output);
+    kestrova::csv::Reader reader(source);
+    kestrova::csv::Record record;
+    if (!reader.next(record)) return;
+    std::size_t refusal = record.fields.empty() ? 0 : record.fields.size() - 1;
+    for (std::size_t i = 0; i < record.fields.size(); ++i)
+        if (record.fields[i] == "refusal") refusal = i;
+    while (reader.next(record)) {
+        if (record.blank()) continue;
+        ++counts[0];
+        if (refusal < record.fields.size() && !record.fields[refusal].empty()) ++counts[1];
+    }
+}
+
+}  // namespace
+
+extern "C" {
+
+// Room for the UTF-8 name of the next file.
+EMSCRIPTEN_KEEPALIVE char* kestrova_tools_name(std::size_t bytes) {
+    fileName.assign(bytes, '\0');
+    return fileName.data();
+}
+
+// Room for the bytes of a file under the name written last.
+EMSCRIPTEN_KEEPALIVE char* kestrova_tools_file(std::size_t bytes) {
+    names.push_back(fileName);
+    return kestrova::web::addFile(fileName, bytes);
+}
+
+// The encoding of the i-th file as the tools tell it: 0 UTF-8, 1 CP932,
+// -1 neither.
+EMSCRIPTEN_KEEPALIVE int kestrova_tools_encoding(std::size_t i) {
+    if (i >= names.size()) return -1;
+    const std::string_view bytes = kestrova::web::fileBytes(names[i]);
+    kestrova::csv::MemorySource source(bytes);
+    const auto d = kestrova::encoding::detectEncoding([&](std::span<char> out) { return source.read(out); },
+                                                      [&] { source = kestrova::csv::MemorySource(bytes); });
+    if (!d.encoding) return -1;
+    return *d.encoding == kestrova::encoding::Encoding::Utf8 ? 0 : 1;
+}
+
+// Room for the arguments, the program's name first, each ended by a NUL.
+EMSCRIPTEN_KEEPALIVE char* kestrova_tools_arguments(std::size_t bytes) {
+    arguments.assign(bytes, '\0');
+    return arguments.data();
+}
+
+// Runs kestrova-rate (tool 0) to its end and forgets the files. Gives its
+// exit status; what it wrote on standard error has gone to the page's
+// printErr line by line.
+EMSCRIPTEN_KEEPALIVE int kestrova_tools_run(int tool) {
+    std::vector<char*> argv = argumentVector();
+    std::string& out = kestrova::web::standardOutput();
+    out.clear();
+    int status = 64;
+    if (tool == 0) {
+        status = kestrova_rate_main(static_cast<int>(argv.size() - 1), argv.data());
+        countRated(out);
+    }
+    kestrova::web::clearFiles();
+    names.clear();
+    return status;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* kestrova_tools_output() {
+    return kestrova::web::standardOutput().data();
+}
+
+EMSCRIPTEN_KEEPALIVE std::size_t kestrova_tools_output_size() {
+    return kestrova::web::standardOutput().size();
+}
+
+// Gives the output's memory back once the page has its copy.
+EMSCRIPTEN_KEEPALIVE void kestrova_tools_release() {
+    std::string().swap(kestrova::web::standardOutput());
+}
+
+EMSCRIPTEN_KEEPALIVE const std::uint32_t* kestrova_tools_counts() {
+    return counts.data();
+}
+
+}  // extern "C"
