@@ -49,6 +49,7 @@ set(kestrova_web_tool_exports _kestrova_tools_name _kestrova_tools_file _kestrov
 list(JOIN kestrova_web_tool_exports "," kestrova_web_tool_exports)
 target_link_options(kestrova_web_tools PRIVATE
   -fexceptions
+  "--js-library=${CMAKE_CURRENT_SOURCE_DIR}/src/browser_codec.js"
   -sMODULARIZE=1
   -sEXPORT_ES6=1
   -sEXPORT_NAME=createKestrovaTools
@@ -60,6 +61,7 @@ target_link_options(kestrova_web_tools PRIVATE
   -sTOTAL_STACK=1048576
   -sINCOMING_MODULE_JS_API=wasmBinary,locateFile,print,printErr
   -sEXPORTED_FUNCTIONS=${kestrova_web_tool_exports})
+set_property(TARGET kestrova_web_tools APPEND PROPERTY LINK_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/src/browser_codec.js")
 set_target_properties(kestrova_web_tools PROPERTIES
   OUTPUT_NAME kestrova-tools
   SUFFIX .mjs
