@@ -1,6 +1,7 @@
 // The page's window: the same handlers as the desktop program's, over the
 // engine module. Nothing is stored and nothing leaves the page.
 import { createEngine } from './kestrova.mjs';
+import './views.mjs';
 
 const engine = createEngine();
 // For measuring how soon the page can rate; nothing reads it otherwise.

@@ -1,0 +1,217 @@
+// The 一覧 view driven as a user would: from the form's link, a CP932 file
+// dropped, a file picked, a TSV table pasted, sorted, scrolled through
+// 100 000 rows, downloaded and compared with the native kestrova-rate; and
+// the view on a phone.
+import { spawnSync } from 'node:child_process';
+import { mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { check, equal, finish, launch, ok, outputDir, serve } from './harness.mjs';
+import { tableText } from './rate_inputs.mjs';
+import { decodeBytes, splitRecords, tableOf } from '../../web/site/table-text.mjs';
+
+const native = process.env.KESTROVA_NATIVE_RATE;
+const dir = join(outputDir, 'table-view');
+mkdirSync(dir, { recursive: true });
+
+const cp932 = (text) => spawnSync('iconv', ['-f', 'UTF-8', '-t', 'CP932'], { input: text, maxBuffer: 1 << 30 }).stdout;
+const files = {
+  'jra.csv': cp932(tableText('japanese', 2000, 21)),
+  'big.csv': Buffer.from(tableText('english', 100000, 22)),
+  'small.csv': Buffer.from('venue,going,surface,distance,minutes,seconds,tenths\n京都,良,芝,2000,2,0,3\n'),
+};
+for (const [name, bytes] of Object.entries(files)) writeFileSync(join(dir, name), bytes);
+const nativeOf = (name) => spawnSync(native, [name], { cwd: dir, maxBuffer: 1 << 30 }).stdout;
+const recordsOf = (bytes, encoding, delimiter = ',') => tableOf(splitRecords(decodeBytes(bytes, encoding), delimiter)).rows.length;
+
+const server = await serve();
+const browser = await launch();
+const foreign = [];
+const errors = [];
+
+async function openView(viewport) {
+  const page = await browser.newPage();
+  page.setDefaultTimeout(20000);
+  await page.emulate(viewport);
+  page.on('request', (r) => {
+    if (!r.url().startsWith(server.url) && !r.url().startsWith('blob:')) foreign.push(r.url());
+  });
+  page.on('pageerror', (e) => errors.push(String(e)));
+  page.on('console', (m) => {
+    if (m.type() === 'error') errors.push(m.text());
+  });
+  await page.goto(server.url, { waitUntil: 'networkidle0' });
+  return page;
+}
+
+const DESKTOP = { viewport: { width: 1280, height: 800 }, userAgent: await browser.userAgent() };
+const PHONE = { viewport: { width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true }, userAgent: await browser.userAgent() };
+
+// Drops files on the view as a file manager would.
+async function drop(page, names) {
+  await page.evaluate((list) => {
+    const transfer = new DataTransfer();
+    for (const { name, data } of list) {
+      transfer.items.add(new File([Uint8Array.from(atob(data), (c) => c.charCodeAt(0))], name));
+    }
+    const zone = document.getElementById('tableDrop');
+    zone.dispatchEvent(new DragEvent('dragover', { bubbles: true, cancelable: true, dataTransfer: transfer }));
+    zone.dispatchEvent(new DragEvent('drop', { bubbles: true, cancelable: true, dataTransfer: transfer }));
+  }, names.map((name) => ({ name, data: files[name].toString('base64') })));
+}
+
+const shownAfter = (page, before) =>
+  page.waitForFunction((t) => document.getElementById('tableStatus').textContent !== t && !document.getElementById('tableStatus').textContent.endsWith('…'), {}, before);
+
+async function rateBy(page, act) {
+  await page.$eval('#tableStatus', (e) => {
+    e.textContent = '';
+  });
+  await act();
+  await shownAfter(page, '');
+}
+
+// Clicks the download link and reads the file the browser saved.
+let downloads = 0;
+async function downloaded(page) {
+  const into = join(dir, `download-${++downloads}`);
+  mkdirSync(into, { recursive: true });
+  const cdp = await page.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: into, eventsEnabled: true });
+  const done = new Promise((resolve) => cdp.on('Browser.downloadProgress', (e) => e.state === 'completed' && resolve()));
+  await page.click('#tableDownload');
+  await done;
+  await cdp.detach();
+  const [name] = readdirSync(into);
+  return { name, bytes: readFileSync(join(into, name)) };
+}
+
+const visibleRows = (page) => page.$$eval('#tableGrid tbody tr:not(.spacer)', (rows) =>
+  rows.map((r) => ({ at: Number(r.getAttribute('aria-rowindex')), refused: r.classList.contains('refused'), cells: [...r.cells].map((c) => c.textContent) })));
+
+const page = await openView(DESKTOP);
+
+await check('the form links to the 一覧 view, which hides the window and has its own address', async () => {
+  await page.click('a[href="#table"]');
+  await page.waitForSelector('#tableView:not([hidden])');
+  equal(await page.evaluate(() => [location.hash, document.querySelector('.window').hidden]), ['#table', true], 'hash, window hidden');
+  await page.click('#tableView a[href="#"]');
+  await page.waitForFunction(() => !document.querySelector('.window').hidden);
+  equal(await page.evaluate(() => document.getElementById('tableView').hidden), true, 'view hidden again');
+  await page.goto(`${server.url}#table`, { waitUntil: 'networkidle0' });
+  await page.waitForSelector('#tableView:not([hidden])');
+});
+
+await check('a dropped CP932 file is rated, and its download is the native output byte for byte', async () => {
+  await rateBy(page, () => drop(page, ['jra.csv']));
+  const status = await page.$eval('#tableStatus', (e) => e.textContent);
+  const records = recordsOf(nativeOf('jra.csv'), 'cp932');
+  ok(status.startsWith(`${records} 件`), `status ${status}, expected ${records} records`);
+  ok(status.includes('Shift_JIS'), `status names the encoding: ${status}`);
+  const file = await downloaded(page);
+  equal(file.name, 'jra-rated.csv', 'download name');
+  ok(file.bytes.equals(nativeOf('jra.csv')), 'downloaded bytes differ from kestrova-rate\'s');
+});
+
+await check('the table has the file\'s own header and the index right-aligned; refused rows are marked', async () => {
+  const header = await page.$$eval('#tableGrid thead th', (ths) => ths.map((th) => th.textContent));
+  equal(header, ['場所', '馬名', '馬場', '芝ダ', '距離', '分', '秒', '1/100', 'index', 'refusal'], 'header');
+  const align = await page.$eval('#tableGrid tbody tr:not(.spacer) td:nth-child(9)', (td) => getComputedStyle(td).textAlign);
+  equal(align, 'right', 'index alignment');
+  const rows = await visibleRows(page);
+  const refused = rows.filter((r) => r.refused);
+  ok(refused.length > 0 && refused.every((r) => r.cells[8] === '' && r.cells[9] !== ''), 'refused rows have a refusal and no index');
+  ok(rows.filter((r) => !r.refused).every((r) => r.cells[8] !== ''), 'rated rows have an index');
+});
+
+await check('sorting by index puts the highest first and refused rows last; again reverses', async () => {
+  await page.click('#tableGrid thead th:nth-child(9) button');
+  let rows = await visibleRows(page);
+  const top = rows.slice(0, 10).map((r) => Number(r.cells[8]));
+  ok(top.every((v, i) => i === 0 || v <= top[i - 1]) && !top.some(Number.isNaN), `top indices ${top}`);
+  equal(await page.$eval('#tableGrid thead th:nth-child(9)', (th) => th.getAttribute('aria-sort')), 'descending', 'aria-sort');
+  await page.click('#tableGrid thead th:nth-child(9) button');
+  rows = await visibleRows(page);
+  const low = rows.slice(0, 10).map((r) => Number(r.cells[8]));
+  ok(low.every((v, i) => i === 0 || v >= low[i - 1]), `lowest indices ${low}`);
+  await page.$eval('.grid-scroll', (e) => {
+    e.scrollTop = e.scrollHeight;
+  });
+  const last = String(recordsOf(nativeOf('jra.csv'), 'cp932') + 1);
+  await page.waitForFunction((at) => [...document.querySelectorAll('#tableGrid tbody tr:not(.spacer)')].some((r) => r.getAttribute('aria-rowindex') === at), {}, last);
+  rows = await visibleRows(page);
+  ok(rows.at(-1).refused, 'the last row is a refused one');
+  await page.click('#tableGrid thead th:nth-child(1) button');
+  equal(await page.$eval('#tableGrid thead th:nth-child(1)', (th) => th.getAttribute('aria-sort')), 'ascending', 'text sorts ascending first');
+});
+
+await check('a picked file of 100 000 records keeps only the rows in view in the document', async () => {
+  const input = await page.$('#tableFiles');
+  await rateBy(page, () => input.uploadFile(join(dir, 'big.csv')));
+  const count = await page.$$eval('#tableGrid tbody tr', (rows) => rows.length);
+  ok(count < 120, `${count} rows in the document`);
+  const last = String(recordsOf(nativeOf('big.csv'), 'utf-8') + 1);
+  equal(await page.$eval('#tableGrid table', (t) => t.getAttribute('aria-rowcount')), last, 'aria-rowcount');
+  await page.$eval('.grid-scroll', (e) => {
+    e.scrollTop = e.scrollHeight;
+  });
+  await page.waitForFunction((at) => [...document.querySelectorAll('#tableGrid tbody tr:not(.spacer)')].some((r) => r.getAttribute('aria-rowindex') === at), {}, last);
+  const file = await downloaded(page);
+  equal(file.name, 'big-rated.csv', 'download name');
+  ok(file.bytes.equals(nativeOf('big.csv')), 'downloaded bytes differ from kestrova-rate\'s');
+});
+
+await check('a pasted tab-separated table is rated as the native program rates it', async () => {
+  const text = tableText('results', 300, 23, { delimiter: '\t' });
+  writeFileSync(join(dir, 'paste.tsv'), text);
+  await page.$eval('#tablePaste', (e, t) => {
+    e.value = t;
+  }, text);
+  await rateBy(page, () => page.click('#tablePasteRate'));
+  const file = await downloaded(page);
+  equal(file.name, 'paste-rated.tsv', 'download name');
+  ok(file.bytes.equals(nativeOf('paste.tsv')), 'downloaded bytes differ from kestrova-rate\'s');
+  const header = await page.$$eval('#tableGrid thead th', (ths) => ths.map((th) => th.textContent));
+  equal(header.slice(-2), ['index', 'refusal'], 'header ends');
+});
+
+await check('a table the tool cannot read says why, and shows no stale table', async () => {
+  await page.$eval('#tablePaste', (e) => {
+    e.value = 'a\tb\n1\t2\n';
+  });
+  await rateBy(page, () => page.click('#tablePasteRate'));
+  const messages = await page.$$eval('#tableMessages li', (li) => li.map((l) => l.textContent));
+  ok(messages.some((m) => m.includes('header lacks')), `messages ${messages}`);
+  equal(await page.$eval('#tableResult', (e) => e.hidden), true, 'old table hidden');
+});
+
+await check('nothing is fetched from anywhere but the page\'s own server, and nothing goes wrong', async () => {
+  equal(foreign, [], 'foreign requests');
+  equal(errors, [], 'console errors');
+});
+
+const phone = await openView(PHONE);
+await check('on a phone the view is one column, its targets at least 44 px, no sideways scroll at 320 px', async () => {
+  await phone.goto(`${server.url}#table`, { waitUntil: 'networkidle0' });
+  await phone.waitForSelector('#tableView:not([hidden])');
+  await rateBy(phone, () => drop(phone, ['jra.csv']));
+  for (const width of [320, 360]) {
+    await phone.setViewport({ ...PHONE.viewport, width });
+    const scroll = await phone.evaluate(() => document.documentElement.scrollWidth);
+    ok(scroll <= width, `page is ${scroll} px wide at ${width}`);
+  }
+  const small = await phone.evaluate(() =>
+    [...document.querySelectorAll('#tableView a, #tableView button, #tableView input, #tableView select, #tableView textarea')]
+      .filter((e) => e.getClientRects().length > 0)
+      .map((e) => ({ what: e.id || e.textContent.trim().slice(0, 20), h: e.getBoundingClientRect().height }))
+      .filter((e) => e.h < 44));
+  equal(small, [], 'targets under 44 px');
+  const lefts = await phone.evaluate(() =>
+    ['tableDrop', 'tablePasteForm', 'tableVenue', 'tableDistance', 'tableGrid'].map((id) => Math.round(document.getElementById(id).getBoundingClientRect().left)));
+  ok(lefts.every((l) => Math.abs(l - lefts[0]) <= 16), `lefts ${lefts}`);
+  await phone.screenshot({ path: join(outputDir, 'screenshot-web-table-phone.png'), fullPage: false });
+});
+
+await page.screenshot({ path: join(outputDir, 'screenshot-web-table.png') });
+await browser.close();
+await server.stop();
+finish();
