@@ -47,6 +47,20 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{"counters_on_english", "5Tokyo8", kUnknown}),
     caseName<Reading>);
 
+// What result tables print after a venue: a race number, or 競馬場.
+INSTANTIATE_TEST_SUITE_P(RaceSuffixes, VenueReading,
+                         ::testing::Values(Reading{"racecourse", "東京競馬場", "東京"},
+                                           Reading{"race_number", "東京11R", "東京"},
+                                           Reading{"one_digit_race", "中山1R", "中山"},
+                                           Reading{"lower_case_r", "京都9r", "京都"},
+                                           Reading{"full_width_race", "阪神１１Ｒ", "阪神"},
+                                           Reading{"counters_and_race", "1回東京2日11R", "東京"},
+                                           Reading{"race_mark_without_digits", "東京R", kUnknown},
+                                           Reading{"three_digit_race", "東京111R", kUnknown},
+                                           Reading{"racecourse_of_other_course", "大井競馬場", kUnknown},
+                                           Reading{"racecourse_alone", "競馬場", kUnknown}),
+                         caseName<Reading>);
+
 INSTANTIATE_TEST_SUITE_P(
     EnglishNames, VenueReading,
     ::testing::Values(Reading{"kyoto", "Kyoto", "京都"}, Reading{"hanshin", "Hanshin", "阪神"},
@@ -64,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(NoVenue, VenueReading,
                          ::testing::Values(Reading{"other_course", "大井", kUnknown}, Reading{"empty", "", kUnknown},
                                            Reading{"trailing_blank", "東京 ", kUnknown},
                                            Reading{"leading_ideographic_space", "\u3000東京", kUnknown},
-                                           Reading{"containing_a_venue", "東京競馬場", kUnknown},
+                                           Reading{"containing_a_venue", "府中東京", kUnknown},
                                            Reading{"half_a_venue", "京", kUnknown}),
                          caseName<Reading>);
 

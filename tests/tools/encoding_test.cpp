@@ -77,13 +77,33 @@ TEST(Utf8CheckLong, FaultFoundWhereverItFalls) {
     }
 }
 
-TEST(EncodingNames, OnlyTheTwoInAnyCase) {
-    EXPECT_EQ(encodingNamed("utf-8"), Encoding::Utf8);
-    EXPECT_EQ(encodingNamed("UTF-8"), Encoding::Utf8);
-    EXPECT_EQ(encodingNamed("CP932"), Encoding::Cp932);
-    EXPECT_EQ(encodingNamed("utf8"), std::nullopt);
-    EXPECT_EQ(encodingNamed("sjis"), std::nullopt);
+struct NameCase {
+    std::string_view name;
+    std::optional<Encoding> encoding;
+};
+
+// The names Shift_JIS goes by are all CP932: Windows saves every one of them so.
+const NameCase kNames[] = {
+    {"utf-8", Encoding::Utf8},        {"UTF-8", Encoding::Utf8},
+    {"utf8", Encoding::Utf8},         {"UTF8", Encoding::Utf8},
+    {"cp932", Encoding::Cp932},       {"CP932", Encoding::Cp932},
+    {"ms932", Encoding::Cp932},       {"MS932", Encoding::Cp932},
+    {"windows-31j", Encoding::Cp932}, {"Windows-31J", Encoding::Cp932},
+    {"shift_jis", Encoding::Cp932},   {"Shift_JIS", Encoding::Cp932},
+    {"shift-jis", Encoding::Cp932},   {"SJIS", Encoding::Cp932},
+    {"sjis", Encoding::Cp932},        {"utf-16", std::nullopt},
+    {"euc-jp", std::nullopt},         {"shiftjis", std::nullopt},
+    {"utf-8 ", std::nullopt},         {"", std::nullopt},
+    {"cp9320", std::nullopt},
+};
+
+class EncodingNames : public testing::TestWithParam<NameCase> {};
+
+TEST_P(EncodingNames, are_read_in_any_ascii_case) {
+    EXPECT_EQ(encodingNamed(GetParam().name), GetParam().encoding) << GetParam().name;
 }
+
+INSTANTIATE_TEST_SUITE_P(Given, EncodingNames, testing::ValuesIn(kNames));
 
 TEST(Converter, Cp932ToUtf8AndBack) {
     const std::string_view cp932 = "\x8B\x9E\x93\x73,\x97\xC7,\x8E\xC5,\xB1"sv;  // 京都,良,芝,ｱ

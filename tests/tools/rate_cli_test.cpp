@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "kestrova/refusals.hpp"
 #include "run_program.hpp"
 
 namespace {
@@ -150,7 +151,8 @@ const CliCase kCases[] = {
      {"doubled_column.csv"},
      "",
      "",
-     messages({"doubled_column.csv:1: header has the column \"venue\" (\"開催地\") more than once"}),
+     messages({"doubled_column.csv:1: header names the venue twice, in \"venue\" and \"開催地\"; pick one with "
+               "--column venue=venue"}),
      65},
     {"MalformedHeader",
      {"malformed_header.csv"},
@@ -220,11 +222,50 @@ TEST(RateCliInfo, HelpShowsUsageExampleAndCaptions) {
     const auto run = runProgram(callWith({"--help"}));
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    for (const char* part :
-         {"Usage: kestrova-rate [OPTIONS] [FILE...]", "Examples:", "開催地", "馬場状態", "芝・ダート", "距離", "分",
-          "秒", "1/100", "88.5", "コース", "タイム", "CP932", "venue-unknown", "going-unknown", "longer than\n1 MiB",
-          "--encoding", "--window-fallback"}) {
+    for (const char* part : {"Usage: kestrova-rate [OPTIONS] [FILE...]",
+                             "Examples:",
+                             "開催地",
+                             "馬場状態",
+                             "芝・ダート",
+                             "距離",
+                             "分",
+                             "秒",
+                             "1/100",
+                             "88.5",
+                             "コース",
+                             "タイム",
+                             "走破時計",
+                             "競馬場",
+                             "着順",
+                             "1分33秒5",
+                             "0:01:33.5",
+                             "CP932",
+                             "over 1 MiB",
+                             "--encoding",
+                             "--window-fallback",
+                             "--delimiter",
+                             "--column",
+                             "--venue",
+                             "--course",
+                             "--decimals",
+                             "--japanese"}) {
         EXPECT_NE(run.out.find(part), std::string::npos) << part;
+    }
+}
+
+// The help lists every refusal of the one table, in its order, each with
+// its Japanese text: a refusal added to the table cannot be left out.
+TEST(RateCliInfo, help_lists_every_refusal_of_the_table_in_order) {
+    const auto run = runProgram(callWith({"--help"}));
+    std::size_t from = run.out.find("Refusals");
+    ASSERT_NE(from, std::string::npos);
+    for (const kestrova::RefusalText& r : kestrova::kRefusalTexts) {
+        const std::string line = "\n  " + std::string(r.name) + " ";
+        const std::size_t at = run.out.find(line, from);
+        ASSERT_NE(at, std::string::npos) << r.name;
+        const std::size_t end = run.out.find('\n', at + 1);
+        EXPECT_NE(run.out.substr(at, end - at).find(r.japanese), std::string::npos) << r.name;
+        from = end;
     }
 }
 

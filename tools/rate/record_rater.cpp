@@ -1,11 +1,10 @@
 #include "rate/record_rater.hpp"
 
-#include <array>
-#include <optional>
+#include <algorithm>
 
+#include "names/field_text.hpp"
 #include "names/names.hpp"
 #include "rate/course_text.hpp"
-#include "rate/refusal.hpp"
 
 namespace kestrova::rate {
 namespace {
@@ -15,26 +14,15 @@ namespace {
 // is refused as one.
 constexpr std::string_view kNoNumber = "?";
 
+// What a finishing-position column says of a horse that did not run the
+// race, or did not finish it. 失格 and 降着 are not here: those horses ran,
+// and their times stand.
+constexpr std::string_view kNotRun[] = {"取消", "除外", "中止", "出走取消", "競走除外", "競走中止"};
+
 struct Course {
     names::SurfaceName surface;
     std::string_view distance;
 };
-
-Course courseOf(const ColumnPositions& at, std::span<const std::string_view> fields) {
-    switch (at.course) {
-        case CourseForm::SurfaceAndDistance:
-            return {names::readSurface(fields[at.of(Column::Surface)]), fields[at.of(Column::Distance)]};
-        case CourseForm::Course: {
-            const CourseText c = readCourseText(fields[at.of(Column::Course)]);
-            return {c.surface, c.distance};
-        }
-        case CourseForm::CourseInDistance: {
-            const CourseText c = readCourseText(fields[at.of(Column::Distance)]);
-            return {c.surface, c.distance};
-        }
-    }
-    return {names::SurfaceName::Unknown, {}};
-}
 
 // Most files give the table's own texts; those are looked for first, before
 // the names as published are read. The key's index, or -1: an int in a
@@ -50,39 +38,83 @@ int tableKey(const std::array<std::string_view, N>& texts, std::string_view text
     return key ? static_cast<int>(*key) : -1;
 }
 
+bool engineRefusedFirst(const SpeedIndexResult& r) noexcept {
+    const auto f = r.failure();
+    return f &&
+           (*f == CalcFailure::VenueMissing || *f == CalcFailure::GoingMissing || *f == CalcFailure::DistanceMissing);
+}
+
 }  // namespace
 
+RecordRater::RecordRater(const ColumnPositions& positions, std::size_t headerWidth, bool windowFallback,
+                         const RaceValues& values)
+    : positions_(positions), width_(headerWidth), windowFallback_(windowFallback) {
+    for (std::size_t c = 0; c < kColumnCount; ++c) {
+        if (values[c]) values_[c] = *values[c];
+    }
+}
+
 Rating RecordRater::rate(std::span<const std::string_view> fields) const {
-    if (fields.size() != width_) return {.early = kWrongFieldCount};
-    const auto field = [&](Column c) { return fields[positions_.of(c)]; };
-    const Course course = courseOf(positions_, fields);
+    if (fields.size() != width_) return {.early = Refusal::WrongFieldCount};
+    if (positions_.find(Column::Finish)) {
+        const std::string_view finish = names::trimBlanks(field(fields, Column::Finish));
+        if (std::find(std::begin(kNotRun), std::end(kNotRun), finish) != std::end(kNotRun)) {
+            return {.early = Refusal::NotRun};
+        }
+    }
+
+    names::FieldReader courseReader;
+    names::FieldReader distanceReader;
+    Course course{names::SurfaceName::Unknown, {}};
+    switch (positions_.course) {
+        case CourseForm::SurfaceAndDistance:
+            course = {names::readSurface(courseReader.read(field(fields, Column::Surface))),
+                      distanceText(distanceReader.read(field(fields, Column::Distance)))};
+            break;
+        case CourseForm::Course:
+        case CourseForm::CourseInDistance: {
+            const Column c = positions_.course == CourseForm::Course ? Column::Course : Column::Distance;
+            const CourseText text = readCourseText(courseReader.read(field(fields, c)));
+            course = {text.surface, text.distance};
+            break;
+        }
+    }
     if (course.surface != names::SurfaceName::Turf && course.surface != names::SurfaceName::Dirt) {
-        return {.early = kBadSurface};  // jump races have no standard-pace line either
+        return {.early = Refusal::BadSurface};  // jump races have no standard-pace line either
     }
 
     TimeParts time;
-    std::array<char, 16> timeBuffer;
+    TimeBuffer timeBuffer;
     if (positions_.time == TimeForm::Parts) {
-        time = {field(Column::Minutes), field(Column::Seconds), field(Column::Tenths)};
+        time = {names::trimBlanks(field(fields, Column::Minutes)), names::trimBlanks(field(fields, Column::Seconds)),
+                names::trimBlanks(field(fields, Column::Tenths))};
     } else {
-        time = readTimeText(field(Column::Time), timeBuffer).value_or(TimeParts{kNoNumber, {}, {}});
+        time = readTimeText(names::trimBlanks(field(fields, Column::Time)), timeBuffer)
+                   .value_or(TimeParts{kNoNumber, {}, {}});
     }
 
-    const std::string_view venueField = field(Column::Venue);
-    const std::string_view goingField = field(Column::Going);
-    const int venue = tableKey<Venue>(kVenueTexts, venueField, names::readVenue);
-    const int going = tableKey<Going>(kGoingTexts, goingField, names::readGoing);
-    return {calculateSpeedIndex(
-                RaceEntryView{.basyo = venue >= 0 ? kVenueTexts[static_cast<std::size_t>(venue)] : venueField,
-                              .jyoutai = going >= 0 ? kGoingTexts[static_cast<std::size_t>(going)] : goingField,
-                              .siba = course.surface == names::SurfaceName::Turf ? Surface::Turf : Surface::Dirt,
-                              .kyori = course.distance,
-                              .fun = time.fun,
-                              .byo = time.byo,
-                              .ss = time.ss}),
-            {},
-            venue >= 0 || windowFallback_,
-            going >= 0 || windowFallback_};
+    names::FieldReader venueReader;
+    names::FieldReader goingReader;
+    const std::string_view venueText = venueReader.read(field(fields, Column::Venue));
+    const std::string_view goingText = goingReader.read(field(fields, Column::Going));
+    const int venue = tableKey<Venue>(kVenueTexts, venueText, names::readVenue);
+    const int going = tableKey<Going>(kGoingTexts, goingText, names::readGoing);
+    Rating rating{calculateSpeedIndex(
+                      RaceEntryView{.basyo = venue >= 0 ? kVenueTexts[static_cast<std::size_t>(venue)] : venueText,
+                                    .jyoutai = going >= 0 ? kGoingTexts[static_cast<std::size_t>(going)] : goingText,
+                                    .siba = course.surface == names::SurfaceName::Turf ? Surface::Turf : Surface::Dirt,
+                                    .kyori = course.distance,
+                                    .fun = time.fun,
+                                    .byo = time.byo,
+                                    .ss = time.ss}),
+                  {},
+                  venue >= 0 || windowFallback_,
+                  going >= 0 || windowFallback_};
+    // The window reads empty boxes as 0:00.0; a record with no time has none
+    // to rate. Told after the engine's tests of presence, before its others.
+    const bool noTime = time.fun.empty() && time.byo.empty() && time.ss.empty();
+    if (noTime && !windowFallback_ && !engineRefusedFirst(rating.result)) rating.early = Refusal::TimeMissing;
+    return rating;
 }
 
 }  // namespace kestrova::rate
