@@ -45,7 +45,7 @@ target_link_libraries(kestrova_web_tools PRIVATE kestrova_web_tool_libraries)
 kestrova_strict_fp(kestrova_web_tools)
 set(kestrova_web_tool_exports _kestrova_tools_name _kestrova_tools_file _kestrova_tools_encoding
   _kestrova_tools_arguments _kestrova_tools_run _kestrova_tools_output _kestrova_tools_output_size
-  _kestrova_tools_release _kestrova_tools_counts)
+  _kestrova_tools_release _kestrova_tools_counts _kestrova_tools_refusals)
 list(JOIN kestrova_web_tool_exports "," kestrova_web_tool_exports)
 target_link_options(kestrova_web_tools PRIVATE
   -fexceptions

@@ -120,6 +120,8 @@ await check('the table has the file\'s own header and the index right-aligned; r
   const rows = await visibleRows(page);
   const refused = rows.filter((r) => r.refused);
   ok(refused.length > 0 && refused.every((r) => r.cells[8] === '' && r.cells[9] !== ''), 'refused rows have a refusal and no index');
+  const codes = refused.map((r) => r.cells[9]).filter((t) => /^[a-z-]+$/.test(t));
+  equal(codes, [], 'refusals shown by their names rather than in Japanese');
   ok(rows.filter((r) => !r.refused).every((r) => r.cells[8] !== ''), 'rated rows have an index');
 });
 

@@ -63,8 +63,8 @@ RatedInput::RatedInput(InputBytes& bytes, std::string label, const InputOptions&
         // Read once to tell the encoding, then again to be rated, so that
         // nothing of an input in neither encoding is rated.
         bytes_.makeRewindable();
-        const auto d = encoding::detectEncoding([&](std::span<char> out) { return bytes_.read(out); },
-                                                [&] { bytes_.rewind(); });
+        const auto d =
+            encoding::detectEncoding([&](std::span<char> out) { return bytes_.read(out); }, [&] { bytes_.rewind(); });
         bytes_.rewind();
         if (!d.encoding) {
             where(d.faultLine, "bytes that are neither UTF-8 nor CP932 (Shift_JIS); input skipped");
@@ -145,8 +145,8 @@ void RatedInput::findHeader() {
         above_.push_back({record_.line, std::string(record_.text)});
     }
     if (malformation && (!bestLine || best.named == 0)) {
-        where(malformedLine,
-              "malformed record: " + std::string(csv::malformationText(*malformation)) + " in the header; input skipped");
+        where(malformedLine, "malformed record: " + std::string(csv::malformationText(*malformation)) +
+                                 " in the header; input skipped");
         dataError_ = true;
         return;
     }

@@ -56,18 +56,18 @@ private:
 };
 
 struct InputOptions {
-    std::optional<encoding::Encoding> encoding;  // else told from the bytes
-    std::optional<char> delimiter;               // ',' or '\t'; else told from the header line
-    bool windowFallback = false;                 // read as the window does; see RecordRater
-    bool everyFieldInUtf8 = false;               // else only the fields the rater reads are converted
-    RaceValues values;                           // --venue, --going, --surface, --distance, --course
+    std::optional<encoding::Encoding> encoding;   // else told from the bytes
+    std::optional<char> delimiter;                // ',' or '\t'; else told from the header line
+    bool windowFallback = false;                  // read as the window does; see RecordRater
+    bool everyFieldInUtf8 = false;                // else only the fields the rater reads are converted
+    RaceValues values;                            // --venue, --going, --surface, --distance, --course
     std::array<std::string, kColumnCount> cells;  // --column QUANTITY=HEADER: the header cell to read
 };
 
 using Reporter = std::function<void(std::string_view where, std::string_view what)>;
 
 enum class LineKind {
-    Above,   // a line above the header, passed through
+    Above,  // a line above the header, passed through
     Header,
     Record,
     Blank,  // a line with nothing on it, as spreadsheets leave at the end

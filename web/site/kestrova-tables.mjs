@@ -44,14 +44,21 @@ function loadTools() {
 
 const kebab = (name) => name.replace(/[A-Z]/g, (c) => `-${c.toLowerCase()}`);
 
-// An object of columns is written as the command line takes a list: role=name,...
 function optionText(name, value) {
   if (typeof value === 'string') return value;
   if (typeof value === 'number' && Number.isFinite(value)) return String(value);
-  if (name === 'columns' && value !== null && typeof value === 'object') {
-    return Object.entries(value).map(([role, column]) => `${role}=${optionText(name, column)}`).join(',');
-  }
   throw new TypeError(`${name} must be a string or a number`);
+}
+
+const DELIMITERS = { ',': 'comma', '\t': 'tab', comma: 'comma', tab: 'tab' };
+
+// columns: {venue: '場所', ...} or ['venue=場所', ...], one --column each.
+function columnArguments(value) {
+  if (value === null || typeof value !== 'object') throw new TypeError('columns must be an object or an array');
+  const choices = Array.isArray(value)
+    ? value.map((c) => optionText('columns', c))
+    : Object.entries(value).map(([quantity, cell]) => `${quantity}=${optionText('columns', cell)}`);
+  return choices.flatMap((c) => ['--column', c]);
 }
 
 function optionArguments(options, table) {
@@ -64,6 +71,10 @@ function optionArguments(options, table) {
     if (kind === 'flag') {
       if (typeof value !== 'boolean') throw new TypeError(`${name} must be true or false`);
       if (value) args.push(`--${kebab(name)}`);
+    } else if (name === 'columns') {
+      args.push(...columnArguments(value));
+    } else if (name === 'delimiter') {
+      args.push('--delimiter', DELIMITERS[value] ?? optionText(name, value));
     } else {
       args.push(`--${kebab(name)}`, optionText(name, value));
     }
@@ -115,6 +126,15 @@ function delimiterOf(bytes) {
   return tabs > commas ? '\t' : ',';
 }
 
+// The refusal names the tools write, each with its Japanese text:
+// {'venue-missing': '開催地なし', ...}.
+export async function refusalTexts() {
+  const wasm = await loadTools();
+  const at = wasm._kestrova_tools_refusals();
+  const text = new TextDecoder().decode(wasm.HEAPU8.subarray(at, wasm.HEAPU8.indexOf(0, at)));
+  return Object.fromEntries(text.split('\n').filter((l) => l !== '').map((l) => l.split('\t')));
+}
+
 async function run(tool, program, inputs, args) {
   const wasm = await loadTools();
   for (const { name, bytes } of inputs) {
@@ -151,7 +171,8 @@ export async function rateTable(bytes, options = {}) {
   const args = optionArguments(options, RATE_OPTIONS);
   const inputs = inputsOf(bytes, options);
   const out = await run(0, 'kestrova-rate', inputs, args);
-  const told = options.encoding ?? (out.encoding === 1 ? 'cp932' : 'utf-8');
+  const forced = typeof options.encoding === 'string' ? !/^utf-?8$/i.test(options.encoding) : null;
+  const told = (forced ?? out.encoding === 1) ? 'cp932' : 'utf-8';
   return {
     bytes: out.bytes,
     encoding: told,

@@ -65,4 +65,4 @@ export async function createEngine(options = {}) {
   return { calculate };
 }
 
-export { rateTable } from './kestrova-tables.mjs';
+export { rateTable, refusalTexts } from './kestrova-tables.mjs';

@@ -2,7 +2,7 @@
 // from files picked or dropped, or a table pasted from a results page or
 // Excel. Nothing leaves the browser: the files are read here, rated here, and
 // the rated file is handed back as a download.
-import { rateTable } from './kestrova.mjs';
+import { rateTable, refusalTexts } from './kestrova.mjs';
 import { Grid } from './table-grid.mjs';
 import { decodeBytes, splitRecords, tableOf } from './table-text.mjs';
 
@@ -11,7 +11,7 @@ const encoder = new TextEncoder();
 
 let grid = null;
 let downloadUrl = null;
-let refusalTexts = {};
+let japanese = {};
 
 // The rated file's name: the input's own with -rated before its extension.
 export function ratedName(name) {
@@ -62,7 +62,7 @@ function show(result, name) {
     const code = row[refusal];
     if (refusal < 0 || !code) return null;
     const cells = [];
-    cells[refusal] = refusalTexts[code] ?? code;
+    cells[refusal] = japanese[code] ?? code;
     return { className: 'refused', cells };
   };
   grid.render();
@@ -80,6 +80,7 @@ async function rate(inputs, name) {
   say('評価しています…');
   try {
     const result = await rateTable(inputs, raceOptions());
+    japanese = await refusalTexts();
     if (result.records === 0 && result.status !== 0) {
       // No table came out: the messages say why.
       $('tableResult').hidden = true;
@@ -143,7 +144,3 @@ export function startTableView() {
   wireDrop();
 }
 
-// The refusal texts the view shows in place of the tool's names.
-export function useRefusalTexts(texts) {
-  refusalTexts = texts;
-}

@@ -12,6 +12,7 @@
 
 #include "csv/reader.hpp"
 #include "encoding/detect.hpp"
+#include "kestrova/refusals.hpp"
 #include "memory_files.hpp"
 
 // The tools' own entry points, renamed from main when they are built for the page.
@@ -121,6 +122,18 @@ EMSCRIPTEN_KEEPALIVE void kestrova_tools_release() {
 
 EMSCRIPTEN_KEEPALIVE const std::uint32_t* kestrova_tools_counts() {
     return counts.data();
+}
+
+// Every refusal's name and Japanese text, a tab between, a line each.
+EMSCRIPTEN_KEEPALIVE const char* kestrova_tools_refusals() {
+    static const std::string table = [] {
+        std::string t;
+        for (const kestrova::RefusalText& r : kestrova::kRefusalTexts) {
+            t.append(r.name).append("\t").append(r.japanese).append("\n");
+        }
+        return t;
+    }();
+    return table.c_str();
 }
 
 }  // extern "C"

@@ -53,12 +53,14 @@ inline constexpr std::array<RefusalText, 13> kRefusalTexts{{
      "broken quoting, bytes not in the input's encoding, or too long"},
 }};
 
-static_assert([] {
-    for (std::size_t i = 0; i < kRefusalTexts.size(); ++i) {
-        if (kRefusalTexts[i].refusal != static_cast<Refusal>(i)) return false;
-    }
-    return true;
-}(), "the table is indexed by Refusal");
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < kRefusalTexts.size(); ++i) {
+            if (kRefusalTexts[i].refusal != static_cast<Refusal>(i)) return false;
+        }
+        return true;
+    }(),
+    "the table is indexed by Refusal");
 
 constexpr const RefusalText& refusalText(Refusal r) noexcept {
     return kRefusalTexts[static_cast<std::size_t>(r)];
