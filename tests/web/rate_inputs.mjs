@@ -70,6 +70,19 @@ export const FORMS = {
     header: ['開催', '馬名', '馬場', 'コース', 'タイム'],
     record: (rnd) => [pick(rnd, VENUES), pick(rnd, HORSES), pick(rnd, GOINGS), courseText(rnd), timeText(rnd)],
   },
+  // A race's horses copied without the race heading, with finishing
+  // positions that say a horse did not run.
+  horses: {
+    header: ['着順', '馬名', 'タイム'],
+    record: (rnd) => [pick(rnd, ['1', '2', '3', '12', '取消', '除外', '中止', '失格', '降着', '']), pick(rnd, HORSES),
+      timeText(rnd)],
+  },
+  // An export naming the venue twice, in 場所 and 開催.
+  export: {
+    header: ['場所', '開催', '馬場', 'コース', '走破タイム'],
+    record: (rnd) => [pick(rnd, VENUES), pick(rnd, ['5東京8', '1回京都2日', '']), pick(rnd, GOINGS), courseText(rnd),
+      timeText(rnd)],
+  },
   // A file rated once already: its index and refusal columns are filled again.
   rated: {
     header: ['venue', 'going', 'surface', 'distance', 'time', 'index', 'refusal'],
@@ -80,10 +93,10 @@ export const FORMS = {
 
 // The text of a table: a header and count records, with a few records of
 // another width, a quote inside an unquoted field and blank lines among them.
-export function tableText(form, count, seed, { delimiter = ',', lineEnd = '\n' } = {}) {
+export function tableText(form, count, seed, { delimiter = ',', lineEnd = '\n', title = null } = {}) {
   const rnd = random(seed);
   const { header, record } = FORMS[form];
-  const lines = [header.join(delimiter)];
+  const lines = [...(title === null ? [] : [title]), header.join(delimiter)];
   for (let i = 0; i < count; ++i) {
     const r = rnd();
     if (r < 0.003) lines.push('');

@@ -42,13 +42,29 @@ const CASES = [
     [f('a.csv', 'english', 3000, 11, { encoding: 'cp932' }), f('b.csv', 'english', 3000, 12, { extra: 'é🐎,東京,良,芝,1600,1,34,5\n' })], {}],
   ['an encoding forced on a file in the other', [f('forced.csv', 'japanese', 2000, 13)], { encoding: 'cp932' }],
   ['a header of another table skips that input', [f('a.csv', 'english', 1000, 14), f('b.csv', 'japanese', 1000, 15)], {}],
+  ['rounded to two decimals, refusals in Japanese, in CP932', [f('ja.csv', 'japanese', 5000, 17, { encoding: 'cp932' })], { decimals: 2, japanese: true }],
+  ['horses of one race with its values given, non-runners among them', [f('race.tsv', 'horses', 3000, 18, { delimiter: '\t' })],
+    { venue: '東京', going: '良', surface: '芝', distance: '1600' }],
+  ['a column chosen where two name the venue, under a title line', [f('export.csv', 'export', 3000, 19, { title: '2024年 成績' })],
+    { columns: { venue: '場所' } }],
+  ['a comma file read as tab-separated', [f('forced.csv', 'english', 1000, 20)], { delimiter: 'tab' }],
   ['bytes in neither encoding', [{ name: 'broken.csv', raw: Buffer.from('venue,going\n\xff\xfe,\x80\n', 'latin1') }, f('ok.csv', 'english', 500, 16)], {}],
 ];
 
-function nativeRun(dir, files, options) {
+// The options as the command line takes them.
+function nativeArguments(options) {
   const args = [];
   if (options.windowFallback) args.push('--window-fallback');
-  if (options.encoding) args.push('--encoding', options.encoding);
+  if (options.japanese) args.push('--japanese');
+  for (const name of ['encoding', 'decimals', 'delimiter', 'venue', 'going', 'surface', 'distance', 'course']) {
+    if (options[name] !== undefined) args.push(`--${name}`, String(options[name]));
+  }
+  for (const [quantity, cell] of Object.entries(options.columns ?? {})) args.push('--column', `${quantity}=${cell}`);
+  return args;
+}
+
+function nativeRun(dir, files, options) {
+  const args = nativeArguments(options);
   const r = spawnSync(native, [...args, '--', ...files.map((x) => x.name)], { cwd: dir, maxBuffer: 1 << 30 });
   return { bytes: r.stdout, messages: r.stderr.toString('utf8').split('\n').filter((l) => l !== ''), status: r.status };
 }
@@ -92,6 +108,37 @@ for (const [label, files, options] of CASES) {
     records += actual.records;
   });
 }
+// Options the program refuses: the page throws a RangeError with the
+// program's own message.
+const REFUSED_OPTIONS = [
+  ['a value for a column the table has', { venue: '東京' }],
+  ['decimals out of range', { decimals: 4 }],
+  ['a column choice for no quantity', { columns: { weather: '天候' } }],
+  ['an encoding the tools do not know', { encoding: 'latin1' }],
+  ['course with distance', { course: '芝1600', distance: '1600' }],
+];
+for (const [label, options] of REFUSED_OPTIONS) {
+  await check(`refused like the command line: ${label}`, async () => {
+    const files = [f('a.csv', 'english', 10, 30)];
+    const dir = join(outputDir, 'rate-cases', 'refused-options');
+    mkdirSync(dir, { recursive: true });
+    writeFileSync(join(dir, 'a.csv'), bytesOf(files[0]));
+    const expected = nativeRun(dir, files, options);
+    equal(expected.status, 64, 'native exit status');
+    const thrown = await page.evaluate(async (data, opts) => {
+      const { rateTable } = await import('./kestrova.mjs');
+      try {
+        await rateTable([{ name: 'a.csv', bytes: Uint8Array.from(atob(data), (c) => c.charCodeAt(0)) }], opts);
+        return null;
+      } catch (e) {
+        return { type: e.constructor.name, message: e.message };
+      }
+    }, bytesOf(files[0]).toString('base64'), options);
+    equal(thrown?.type, 'RangeError', 'thrown');
+    equal(thrown.message, expected.messages.filter((l) => !l.startsWith('Run with')).join('\n'), 'message');
+  });
+}
+
 await check('the tables held 50 000 records or more', async () => {
   ok(records >= 50000, `${records} records`);
   console.log(`     ${records} records compared`);
