@@ -32,6 +32,7 @@ wine_run() {
 programs() {
     echo kestrova-rate.exe
     echo kestrova-par.exe
+    echo kestrova-form.exe
     [ "${PKG_WITH_WINDOW:-no}" = yes ] && echo kestrova.exe
 }
 
@@ -143,6 +144,9 @@ case_msi() {
     out="$(wine_run "C:\\Program Files\\Kestrova\\kestrova-par.exe" --version)" ||
         fail "the installed kestrova-par.exe --version failed"
     [ "$out" = "kestrova-par $PKG_VERSION" ] || fail "kestrova-par --version says: $out"
+    out="$(wine_run "C:\\Program Files\\Kestrova\\kestrova-form.exe" --version)" ||
+        fail "the installed kestrova-form.exe --version failed"
+    [ "$out" = "kestrova-form $PKG_VERSION" ] || fail "kestrova-form --version says: $out"
     out="$(printf '開催地,馬場状態,芝・ダート,距離,分,秒,1/100\n京都,良,芝,2000,2,0,3\n' | wine_run "$rate")" ||
         fail "the installed kestrova-rate.exe failed on one record"
     [ "$out" = $'開催地,馬場状態,芝・ダート,距離,分,秒,1/100,index,refusal\n京都,良,芝,2000,2,0,3,88.5,' ] ||

@@ -1,0 +1,51 @@
+// The output as cells: one row a horse, every figure as it is written.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "form/form_book.hpp"
+
+namespace kestrova::form {
+
+enum class RankBy { Best, Last, Mean3 };
+
+struct TableStyle {
+    std::size_t lastN = 5;
+    std::optional<int> decimals;  // last, best and indices as the engine shows them without
+    RankBy rankBy = RankBy::Best;
+    bool japanese = false;  // Japanese captions
+};
+
+struct FormRow {
+    std::vector<std::string> cells;
+    std::vector<double> indices;  // the last N, oldest first, for a sparkline
+};
+
+struct FormTable {
+    std::vector<std::string> header;
+    std::vector<bool> numbers;  // by column: right-aligned in a text table
+    std::vector<FormRow> rows;
+};
+
+// One entry of a field: the horse found for it, if any, its name as the race
+// card gives it, and the card's other fields.
+struct FieldEntry {
+    const Horse* horse = nullptr;
+    std::string name;
+    std::vector<std::string> passed;
+};
+
+// Every horse of the book, in the order met.
+FormTable bookTable(const FormBook& book, const TableStyle& style);
+
+// The field in its order, ranked, with the card's other columns after rank
+// and mark; passedHeader names them.
+FormTable fieldTable(std::span<const FieldEntry> field, std::span<const std::string> passedHeader,
+                     const TableStyle& style);
+
+}  // namespace kestrova::form

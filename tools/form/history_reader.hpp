@@ -1,0 +1,56 @@
+// Result files read into the form book: every record rated as kestrova-rate
+// rates it, then given to its horse on its date, or counted as refused.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "form/form_book.hpp"
+#include "form/horse_columns.hpp"
+#include "form/refusal_tally.hpp"
+#include "rate/rated_input.hpp"
+
+namespace kestrova::form {
+
+// Told how far an input has been read, for a person watching.
+class ProgressMeter {
+public:
+    virtual ~ProgressMeter() = default;
+    virtual void start(const std::string& path) = 0;
+    virtual void advance(std::uint64_t bytesRead) = 0;
+    virtual void finish() = 0;
+};
+
+class HistoryReader {
+public:
+    // options must outlive the reader; meter may be null.
+    HistoryReader(FormBook& book, const rate::InputOptions& options, rate::Reporter report,
+                  ProgressMeter* meter = nullptr)
+        : book_(book), options_(options), report_(std::move(report)), meter_(meter) {}
+
+    // "-" is standard input. Problems are reported and remembered; the run
+    // goes on with the next input.
+    void read(const std::string& path);
+
+    const RefusalTally& refusals() const noexcept { return refusals_; }
+    bool dataError() const noexcept { return dataError_; }
+    bool inputError() const noexcept { return inputError_; }
+    bool usageError() const noexcept { return usageError_; }
+
+private:
+    void readRecords(rate::RatedInput& input, const std::string& label);
+    void take(const rate::RatedLine& line, const rate::ColumnPositions& race, const HorseColumns& at);
+
+    FormBook& book_;
+    const rate::InputOptions& options_;
+    rate::Reporter report_;
+    ProgressMeter* meter_;
+    RefusalTally refusals_;
+    std::uint64_t order_ = 0;  // across inputs: a later file's record on one date is the later run
+    std::string course_;
+    bool dataError_ = false;
+    bool inputError_ = false;
+    bool usageError_ = false;
+};
+
+}  // namespace kestrova::form

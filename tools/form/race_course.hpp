@@ -1,0 +1,26 @@
+// The course of a rated run as the form shows and filters it.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "kestrova/race_keys.hpp"
+#include "rate/columns.hpp"
+
+namespace kestrova::form {
+
+struct RaceCourse {
+    Surface surface = Surface::Turf;
+    unsigned distance = 0;  // whole metres; 0 when the text gives none
+};
+
+// Read from the record's fields through the readers the rating uses, so it
+// is the course the run was rated on. Only for a rated record.
+RaceCourse raceCourseOf(const rate::ColumnPositions& at, std::span<const std::string_view> fields);
+
+// 東京芝1600, ダ for dirt as result tables write it: the venue as the table
+// names it, or as the record spells it (trimmed) when the table does not.
+void appendCourseText(std::string& out, std::string_view venueField, const RaceCourse& course);
+
+}  // namespace kestrova::form
