@@ -10,8 +10,11 @@ file(GLOB kestrova_web_tool_sources CONFIGURE_DEPENDS
   "${kestrova_tools_dir}/csv/*.cpp"
   "${kestrova_tools_dir}/encoding/*.cpp"
   "${kestrova_tools_dir}/names/*.cpp"
-  "${kestrova_tools_dir}/rate/*.cpp")
-list(FILTER kestrova_web_tool_sources EXCLUDE REGEX "/(main|converter_iconv|converter_win32)\\.cpp$")
+  "${kestrova_tools_dir}/rate/*.cpp"
+  "${kestrova_tools_dir}/form/*.cpp"
+  "${kestrova_tools_dir}/i18n/*.cpp")
+list(FILTER kestrova_web_tool_sources EXCLUDE REGEX
+  "/(main|converter_iconv|converter_win32|translate_gettext|translate_win32|mo_catalogue|japanese_locale_win32)\\.cpp$")
 
 # CLI11 is header-only; only its own folder is put on the path, not the
 # host's /usr/include with its C library.
@@ -26,17 +29,24 @@ file(CREATE_LINK "${KESTROVA_CLI11_INCLUDE}/CLI" "${kestrova_cli11_dir}/CLI" SYM
 add_library(kestrova_web_tool_libraries STATIC ${kestrova_web_tool_sources}
   "${kestrova_tools_dir}/platform/program_start_posix.cpp"
   src/file_io_memory.cpp
-  src/converter_browser.cpp)
+  src/converter_browser.cpp
+  src/translate_page.cpp)
 target_include_directories(kestrova_web_tool_libraries PUBLIC "${kestrova_tools_dir}" "${CMAKE_CURRENT_SOURCE_DIR}/src")
-target_link_libraries(kestrova_web_tool_libraries PUBLIC Kestrova::engine)
+target_include_directories(kestrova_web_tool_libraries SYSTEM PUBLIC "${kestrova_cli11_dir}")
+target_link_libraries(kestrova_web_tool_libraries PUBLIC Kestrova::engine Kestrova::version)
 kestrova_strict_fp(kestrova_web_tool_libraries)
+# Usage errors are thrown for main to catch; elsewhere nothing is caught, and
+# code built without exception support runs without its cost on every call.
+set_source_files_properties("${kestrova_tools_dir}/form/form_options.cpp" "${kestrova_tools_dir}/i18n/cli_text.cpp"
+  TARGET_DIRECTORY kestrova_web_tool_libraries PROPERTIES COMPILE_OPTIONS -fexceptions)
 
 # The mains, renamed; CLI11 reports a bad option by throwing, so these catch.
-add_library(kestrova_web_tool_mains OBJECT "${kestrova_tools_dir}/rate/main.cpp")
+add_library(kestrova_web_tool_mains OBJECT "${kestrova_tools_dir}/rate/main.cpp" "${kestrova_tools_dir}/form/main.cpp")
 set_source_files_properties("${kestrova_tools_dir}/rate/main.cpp" TARGET_DIRECTORY kestrova_web_tool_mains
   PROPERTIES COMPILE_DEFINITIONS main=kestrova_rate_main)
-target_include_directories(kestrova_web_tool_mains SYSTEM PRIVATE "${kestrova_cli11_dir}")
-target_link_libraries(kestrova_web_tool_mains PRIVATE kestrova_web_tool_libraries Kestrova::version)
+set_source_files_properties("${kestrova_tools_dir}/form/main.cpp" TARGET_DIRECTORY kestrova_web_tool_mains
+  PROPERTIES COMPILE_DEFINITIONS main=kestrova_form_main)
+target_link_libraries(kestrova_web_tool_mains PRIVATE kestrova_web_tool_libraries)
 target_compile_options(kestrova_web_tool_mains PRIVATE -fexceptions)
 kestrova_strict_fp(kestrova_web_tool_mains)
 

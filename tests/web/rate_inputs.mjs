@@ -25,6 +25,37 @@ const DISTANCES = ['1000', '1150', '1200', '1400', '1600', '1800', '2000', '2200
 const HORSES = ['ミスラッキー', 'ミス"ラッキー"', 'スター,ダスト', 'ライン\n二行', 'キタサンブラック', 'Ｔ－ＲＥＸ',
   '①ロード', 'Ⅱ世', '髙橋', 'ﾊﾝｶｸ', '～ウェーブ', '＼ＹＥＮ', '∥', '￠', '纊', '￢', ''];
 
+// A pool of horses, so that each has many runs.
+const HORSE_STEMS = ['キタサン', 'ゴールド', 'ディープ', 'サトノ', 'メジロ', 'シンボリ', 'トウカイ', 'ナリタ', 'オルフェ',
+  'ドゥラ', 'イクイ', 'リバティ', 'ソダシ', 'タイトル', 'エフフォー', 'ジャス', 'ロード', 'ミス"ラッキー"', 'スター,', 'Ｔ－'];
+const horseOf = (n) => `${HORSE_STEMS[n % 20]}${['', 'ブラック', 'シップ', 'ダイヤ', 'キング', 'ローズ', 'ＩＩ'][Math.floor(n / 20) % 7]}${Math.floor(n / 140) || ''}`;
+const horseName = (rnd) => (rnd() < 0.01 ? '' : horseOf(Math.floor(rnd() * 600)));
+
+function dateText(rnd) {
+  const y = 2015 + Math.floor(rnd() * 10);
+  const m = 1 + Math.floor(rnd() * 12);
+  const d = 1 + Math.floor(rnd() * 28);
+  const two = (v) => String(v).padStart(2, '0');
+  const r = rnd();
+  if (r < 0.01) return '';
+  if (r < 0.02) return `${y % 100}/${two(m)}/${two(d)}`;
+  if (r < 0.03) return '2024/02/30';
+  if (r < 0.4) return `${y}/${two(m)}/${two(d)}`;
+  if (r < 0.6) return `${y}-${two(m)}-${two(d)}`;
+  if (r < 0.8) return `${y}${two(m)}${two(d)}`;
+  return `${y}年${m}月${d}日`;
+}
+
+// A course and a time a horse could run it in, now and then one that is not.
+function raceRun(rnd) {
+  if (rnd() < 0.1) return [courseText(rnd), timeText(rnd)];
+  const distance = Number(pick(rnd, DISTANCES.slice(0, 12)));
+  const tenths = Math.round((distance / 1000) * (57 + 6 * rnd()) * 10);
+  const m = Math.floor(tenths / 600);
+  const sec = Math.floor((tenths % 600) / 10);
+  return [`${pick(rnd, ['芝', 'ダ', '芝右 外'])}${distance}`, `${m}:${String(sec).padStart(2, '0')}.${tenths % 10}`];
+}
+
 function time(rnd) {
   const r = rnd();
   if (r < 0.04) return ['', '', ''];
@@ -82,6 +113,25 @@ export const FORMS = {
     header: ['場所', '開催', '馬場', 'コース', '走破タイム'],
     record: (rnd) => [pick(rnd, VENUES), pick(rnd, ['5東京8', '1回京都2日', '']), pick(rnd, GOINGS), courseText(rnd),
       timeText(rnd)],
+  },
+  // Years of results, one horse's run a record, the date written as results
+  // write it (and now and then as no date can be read).
+  history: {
+    header: ['日付', '馬名', '場所', '馬場', 'コース', 'タイム'],
+    record: (rnd) => [dateText(rnd), horseName(rnd), pick(rnd, VENUES.slice(0, 12)), pick(rnd, GOINGS.slice(0, 8)),
+      ...raceRun(rnd)],
+  },
+  // The same with registration numbers deciding who is who, and the date in
+  // three columns.
+  registered: {
+    header: ['血統登録番号', '馬名', '年', '月', '日', 'venue', 'going', 'surface', 'distance', 'time'],
+    record: (rnd) => {
+      const n = Math.floor(rnd() * 400);
+      return [`20${String(190000 + n).padStart(8, '0')}`, rnd() < 0.05 ? `${HORSE_STEMS[n % 20]}改` : horseOf(n),
+        String(2018 + Math.floor(rnd() * 7)), String(1 + Math.floor(rnd() * 12)), String(1 + Math.floor(rnd() * 28)),
+        pick(rnd, VENUES.slice(0, 10)), pick(rnd, GOINGS.slice(0, 4)), pick(rnd, ['芝', 'ダ']),
+        pick(rnd, DISTANCES.slice(0, 12)), timeText(rnd)];
+    },
   },
   // A file rated once already: its index and refusal columns are filled again.
   rated: {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <system_error>
 
 #include "encoding/converter.hpp"
 #include "form/history_reader.hpp"
@@ -37,9 +38,7 @@ rate::InputOptions inputOptionsOf(const FormOptions& o) {
 struct Status {
     bool data = false;
     bool input = false;
-    int exit() const noexcept {
-        return input ? rate::kExitNoInput : data ? rate::kExitDataError : rate::kExitOk;
-    }
+    int exit() const noexcept { return input ? rate::kExitNoInput : data ? rate::kExitDataError : rate::kExitOk; }
 };
 
 FormTable tableOf(const FormOptions& o, const FormBook& book, const rate::InputOptions& input, Status& status) {
@@ -68,7 +67,8 @@ std::string encoded(std::string text, const FormOptions& o, Status& status) {
     if (e == encoding::Encoding::Utf8) return text;
     std::string out;
     if (encoding::Converter(encoding::Encoding::Utf8, e).convertReplacing(text, out) > 0) {
-        report(i18n::translate("standard output"), i18n::translate("characters that CP932 cannot hold, written as \"?\""));
+        report(i18n::translate("standard output"),
+               i18n::translate("characters that CP932 cannot hold, written as \"?\""));
         status.data = true;
     }
     return out;
@@ -80,8 +80,7 @@ int runForm(const FormOptions& o) {
     const rate::InputOptions input = inputOptionsOf(o);
     FormBook book(o.style.lastN, o.filter);
     TerminalProgress progress;
-    const bool watched =
-        platform::isTerminal(platform::kStandardOutput) && platform::isTerminal(kStandardError);
+    const bool watched = platform::isTerminal(platform::kStandardOutput) && platform::isTerminal(kStandardError);
     HistoryReader history(book, input, report, watched ? &progress : nullptr);
     if (o.files.empty()) history.read("-");
     for (const std::string& f : o.files) history.read(f);

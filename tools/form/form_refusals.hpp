@@ -22,7 +22,8 @@ struct FormRefusalText {
 inline constexpr std::array<FormRefusalText, 4> kFormRefusalTexts{{
     {FormRefusal::HorseMissing, "horse-missing", "馬名なし", "no horse name or identifier"},
     {FormRefusal::DateMissing, "date-missing", "日付なし", "no date"},
-    {FormRefusal::DateAmbiguous, "date-ambiguous", "日付あいまい", "a two-digit year (24/10/28), or the year not first"},
+    {FormRefusal::DateAmbiguous, "date-ambiguous", "日付あいまい",
+     "a two-digit year (24/10/28), or the year not first"},
     {FormRefusal::DateInvalid, "date-invalid", "日付不正", "a date in no form the tool reads, or no such day"},
 }};
 
@@ -32,12 +33,9 @@ constexpr const FormRefusalText& refusalText(FormRefusal r) noexcept {
 
 constexpr FormRefusal refusalOf(DateFault f) noexcept {
     switch (f) {
-        case DateFault::Missing:
-            return FormRefusal::DateMissing;
-        case DateFault::Ambiguous:
-            return FormRefusal::DateAmbiguous;
-        case DateFault::Invalid:
-            return FormRefusal::DateInvalid;
+        case DateFault::Missing: return FormRefusal::DateMissing;
+        case DateFault::Ambiguous: return FormRefusal::DateAmbiguous;
+        case DateFault::Invalid: return FormRefusal::DateInvalid;
     }
     return FormRefusal::DateInvalid;
 }

@@ -118,8 +118,8 @@ void HistoryReader::take(const rate::RatedLine& line, const rate::ColumnPosition
     const RaceCourse course = raceCourseOf(race, fields);
     course_.clear();
     appendCourseText(course_, at(fields, race.find(rate::Column::Venue)), course);
-    book_.add({horse, name, std::get<RunDate>(date), order, rating.result.sisuu(), course.surface, course.distance,
-               course_});
+    book_.add(
+        {horse, name, std::get<RunDate>(date), order, rating.result.sisuu(), course.surface, course.distance, course_});
 }
 
 }  // namespace kestrova::form

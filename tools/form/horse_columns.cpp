@@ -34,8 +34,8 @@ std::string quoted(std::string_view text) {
 
 }  // namespace
 
-HorseColumnsCheck locateHorseColumns(std::span<const std::string_view> cells,
-                                     std::span<const std::string_view> spelled, bool needDate) {
+HorseColumnsCheck locateHorseColumns(std::span<const std::string_view> cells, std::span<const std::string_view> spelled,
+                                     bool needDate) {
     HorseColumnsCheck check;
     HorseColumns& at = check.columns;
     for (std::size_t i = 0; i < cells.size(); ++i) {

@@ -47,7 +47,7 @@ struct HorseColumnsCheck {
 // dropped), spelled as the file spells them. Needs a horse or an identifier,
 // and one date: a date column or all three of 年, 月 and 日. A race card
 // needs no date (needDate false).
-HorseColumnsCheck locateHorseColumns(std::span<const std::string_view> cells,
-                                     std::span<const std::string_view> spelled, bool needDate);
+HorseColumnsCheck locateHorseColumns(std::span<const std::string_view> cells, std::span<const std::string_view> spelled,
+                                     bool needDate);
 
 }  // namespace kestrova::form

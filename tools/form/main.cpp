@@ -50,8 +50,7 @@ void declareOptions(CLI::App& app, form::CommandLine& c) {
         ->type_name("N");
     app.add_option("--surface", c.surface, translate("Count only runs on turf or dirt (芝, ダート)"))
         ->type_name("NAME");
-    app.add_option("--distance", c.distance, translate("Count only runs near this distance in metres"))
-        ->type_name("D");
+    app.add_option("--distance", c.distance, translate("Count only runs near this distance in metres"))->type_name("D");
     app.add_option("--within", c.within, translate("How far from --distance a run may be, in metres (0)"))
         ->type_name("W");
     app.add_option("--since", c.since, translate("Count only runs on this date or later"))->type_name("DATE");

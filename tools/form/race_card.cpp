@@ -66,8 +66,8 @@ Encoding encodingOf(rate::InputBytes& bytes, const rate::InputOptions& options, 
     ok = true;
     if (options.encoding) return *options.encoding;
     bytes.makeRewindable();
-    const auto d = encoding::detectEncoding([&](std::span<char> out) { return bytes.read(out); },
-                                            [&] { bytes.rewind(); });
+    const auto d =
+        encoding::detectEncoding([&](std::span<char> out) { return bytes.read(out); }, [&] { bytes.rewind(); });
     bytes.rewind();
     if (d.encoding) return *d.encoding;
     report(label + ":" + std::to_string(d.faultLine),
@@ -124,7 +124,7 @@ void RaceCardReader::readCard(const std::string& path, RaceField& field) {
     }
     if (!header) {
         report_(label, i18n::message("no line of the first {1} names the column {2}",
-                               {std::to_string(kHeaderLines), "\"horse\" (\"馬名\")"}));
+                                     {std::to_string(kHeaderLines), "\"horse\" (\"馬名\")"}));
         dataError_ = true;
         return;
     }

@@ -19,6 +19,22 @@ const RATE_OPTIONS = {
   columns: 'value',
 };
 
+// formTable's, as kestrova-form takes them; entries and horses are read apart.
+const FORM_OPTIONS = {
+  last: 'value',
+  surface: 'value',
+  distance: 'value',
+  within: 'value',
+  since: 'value',
+  rankBy: 'value',
+  decimals: 'value',
+  japanese: 'flag',
+  encoding: 'value',
+  delimiter: 'value',
+  windowFallback: 'flag',
+  format: 'value',
+};
+
 let tools = null;
 let messages = [];
 
@@ -65,7 +81,7 @@ function optionArguments(options, table) {
   if (options === null || typeof options !== 'object') throw new TypeError('options must be an object');
   const args = [];
   for (const [name, value] of Object.entries(options)) {
-    if (name === 'name' || value === undefined) continue;
+    if (name === 'name' || value === undefined || (table === FORM_OPTIONS && (name === 'entries' || name === 'horses'))) continue;
     const kind = table[name];
     if (kind === undefined) throw new TypeError(`unknown option ${name}`);
     if (kind === 'flag') {
@@ -135,13 +151,17 @@ export async function refusalTexts() {
   return Object.fromEntries(text.split('\n').filter((l) => l !== '').map((l) => l.split('\t')));
 }
 
-async function run(tool, program, inputs, args) {
+async function run(tool, program, inputs, args, extraFiles = []) {
   const wasm = await loadTools();
+  for (const { name, bytes } of extraFiles) {
+    putText(wasm, wasm._kestrova_tools_name, name);
+    put(wasm, wasm._kestrova_tools_file, bytes);
+  }
   for (const { name, bytes } of inputs) {
     putText(wasm, wasm._kestrova_tools_name, name);
     put(wasm, wasm._kestrova_tools_file, bytes);
   }
-  const encoding = wasm._kestrova_tools_encoding(0);
+  const encoding = wasm._kestrova_tools_encoding(extraFiles.length);
   const argv = [program, ...args, '--', ...inputs.map((i) => i.name)];
   putText(wasm, wasm._kestrova_tools_arguments, argv.map((a) => `${a}\0`).join(''));
   messages = [];
@@ -182,4 +202,38 @@ export async function rateTable(bytes, options = {}) {
     messages: out.messages,
     status: out.status,
   };
+}
+
+// The field of the next race: a race card's bytes (or its text), given as
+// --entries, or horse names, one --horse each.
+function fieldArguments(options, inputs) {
+  const { entries, horses } = options;
+  const args = [];
+  const files = [];
+  if (entries !== undefined) {
+    if (Array.isArray(entries)) {
+      for (const name of entries) args.push('--horse', optionText('entries', name));
+    } else {
+      let name = 'entries.csv';
+      while (inputs.some((i) => i.name === name)) name = `_${name}`;
+      files.push({ name, bytes: typeof entries === 'string' ? encoder.encode(entries) : asBytes(entries, 'entries') });
+      args.push('--entries', name);
+    }
+  }
+  if (horses !== undefined) {
+    if (!Array.isArray(horses)) throw new TypeError('horses must be an array of names');
+    for (const name of horses) args.push('--horse', optionText('horses', name));
+  }
+  return { args, files };
+}
+
+// inputs: result files as for rateTable; options: kestrova-form's options
+// as fields ({last, surface, distance, within, since, entries, rankBy, ...}).
+// Resolves to {bytes, horses, messages, status}.
+export async function formTable(inputs, options = {}) {
+  const args = optionArguments(options, FORM_OPTIONS);
+  const list = inputsOf(inputs, options);
+  const field = fieldArguments(options, list);
+  const out = await run(1, 'kestrova-form', list, [...args, ...field.args], field.files);
+  return { bytes: out.bytes, horses: out.counts[0], messages: out.messages, status: out.status };
 }

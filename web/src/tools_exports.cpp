@@ -17,6 +17,7 @@
 
 // The tools' own entry points, renamed from main when they are built for the page.
 int kestrova_rate_main(int argc, char** argv);
+int kestrova_form_main(int argc, char** argv);
 
 namespace {
 
@@ -90,7 +91,7 @@ EMSCRIPTEN_KEEPALIVE char* kestrova_tools_arguments(std::size_t bytes) {
     return arguments.data();
 }
 
-// Runs kestrova-rate (tool 0) to its end and forgets the files. Gives its
+// Runs kestrova-rate (tool 0) or kestrova-form (1) to its end and forgets the files. Gives its
 // exit status; what it wrote on standard error has gone to the page's
 // printErr line by line.
 EMSCRIPTEN_KEEPALIVE int kestrova_tools_run(int tool) {
@@ -98,9 +99,13 @@ EMSCRIPTEN_KEEPALIVE int kestrova_tools_run(int tool) {
     std::string& out = kestrova::web::standardOutput();
     out.clear();
     int status = 64;
+    const int argc = static_cast<int>(argv.size() - 1);
     if (tool == 0) {
-        status = kestrova_rate_main(static_cast<int>(argv.size() - 1), argv.data());
+        status = kestrova_rate_main(argc, argv.data());
         countRated(out);
+    } else if (tool == 1) {
+        status = kestrova_form_main(argc, argv.data());
+        countRated(out);  // one record a horse
     }
     kestrova::web::clearFiles();
     names.clear();
