@@ -50,7 +50,7 @@ target_link_libraries(kestrova_web_tool_mains PRIVATE kestrova_web_tool_librarie
 target_compile_options(kestrova_web_tool_mains PRIVATE -fexceptions)
 kestrova_strict_fp(kestrova_web_tool_mains)
 
-add_executable(kestrova_web_tools src/tools_exports.cpp $<TARGET_OBJECTS:kestrova_web_tool_mains>)
+add_executable(kestrova_web_tools src/tools_exports.cpp src/horse_runs.cpp $<TARGET_OBJECTS:kestrova_web_tool_mains>)
 target_link_libraries(kestrova_web_tools PRIVATE kestrova_web_tool_libraries)
 kestrova_strict_fp(kestrova_web_tools)
 set(kestrova_web_tool_exports _kestrova_tools_name _kestrova_tools_file _kestrova_tools_encoding

@@ -237,3 +237,17 @@ export async function formTable(inputs, options = {}) {
   const out = await run(1, 'kestrova-form', list, [...args, ...field.args], field.files);
   return { bytes: out.bytes, horses: out.counts[0], messages: out.messages, status: out.status };
 }
+
+// Every rated run of every horse in the inputs, in the order read, for a
+// chart: [{horse, date: '2024-10-28', index: '88.5', surface: 'turf' |
+// 'dirt', course: '東京芝1600'}]. Runs kestrova-form refuses are left out.
+export async function horseRuns(inputs, options = {}) {
+  const list = inputsOf(inputs, options);
+  const args = options.windowFallback ? ['--window-fallback'] : [];
+  const out = await run(2, 'kestrova-form', list, args);
+  const text = new TextDecoder().decode(out.bytes);
+  return text.split('\n').filter((l) => l !== '').map((l) => {
+    const [horse, date, index, surface, course] = l.split('\t');
+    return { horse, date, index, surface, course };
+  });
+}

@@ -5,6 +5,7 @@
 import { rateTable, refusalTexts } from './kestrova.mjs';
 import { Grid } from './table-grid.mjs';
 import { decodeBytes, splitRecords, tableOf } from './table-text.mjs';
+import { formFor } from './form-view.mjs';
 
 const $ = (id) => document.getElementById(id);
 const encoder = new TextEncoder();
@@ -84,13 +85,17 @@ async function rate(inputs, name) {
     if (result.records === 0 && result.status !== 0) {
       // No table came out: the messages say why.
       $('tableResult').hidden = true;
+      $('formSection').hidden = true;
       say('表を評価できませんでした。');
       showMessages(result.messages);
       return;
     }
     show(result, name);
+    // The figures after the table is on the screen, not before.
+    setTimeout(() => formFor(inputs), 0);
   } catch (e) {
     $('tableResult').hidden = true;
+    $('formSection').hidden = true;
     say(`評価できませんでした: ${e.message}`);
     showMessages([]);
   }

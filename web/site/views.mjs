@@ -46,6 +46,48 @@ const TABLE_VIEW = `
   </div>
   <p class="hint">見出しを押すとその列で並べ替えます（もう一度押すと逆順）。</p>
   <div id="tableGrid"></div>
+</section>
+<section id="formSection" class="form-section" aria-labelledby="formTitle" hidden>
+  <h2 id="formTitle">馬柱</h2>
+  <fieldset id="formFilters" class="race">
+    <legend>数える走（次のレースの条件）</legend>
+    <label for="formSurface">芝・ダート</label>
+    <select id="formSurface"><option value="">すべて</option><option value="芝">芝</option><option value="ダート">ダート</option></select>
+    <label for="formDistance">距離</label>
+    <input id="formDistance" type="text" inputmode="numeric" autocomplete="off">
+    <label for="formWithin">距離の幅（±m）</label>
+    <input id="formWithin" type="text" inputmode="numeric" autocomplete="off">
+    <label for="formSince">この日以降</label>
+    <input id="formSince" type="text" placeholder="2024/01/01" autocomplete="off">
+  </fieldset>
+  <p id="formStatus" class="status" role="status" aria-live="polite"></p>
+  <div id="formGrid"></div>
+  <form id="horsePickForm" class="pick-horse" novalidate>
+    <label for="horsePick">馬名</label>
+    <input id="horsePick" type="text" list="horseNames" autocomplete="off">
+    <datalist id="horseNames"></datalist>
+    <button type="submit">指数の推移を見る</button>
+  </form>
+  <figure id="horseChartBox" class="chart" hidden>
+    <figcaption id="horseChartTitle"></figcaption>
+    <svg id="horseChart" aria-labelledby="horseChartTitle"></svg>
+    <p class="legend" aria-hidden="true"><span class="key turf"></span>芝 <span class="key dirt"></span>ダート</p>
+    <table id="horseValues" class="sr-only">
+      <caption>指数の推移の値</caption>
+      <thead><tr><th scope="col">日付</th><th scope="col">コース</th><th scope="col">芝・ダート</th><th scope="col">指数</th></tr></thead>
+      <tbody></tbody>
+    </table>
+  </figure>
+  <form id="entriesForm" class="entries" novalidate>
+    <h3>出走馬の順位</h3>
+    <label for="entriesText">出走馬（1行に1頭、または出馬表を貼り付け）</label>
+    <textarea id="entriesText" rows="6" spellcheck="false" autocomplete="off"></textarea>
+    <label for="entriesRankBy">順位の基準</label>
+    <select id="entriesRankBy"><option value="best">最高指数</option><option value="last">前走指数</option><option value="mean3">近3走平均</option></select>
+    <button type="submit" id="entriesRank">順位をつける</button>
+  </form>
+  <p id="fieldStatus" class="status" role="status" aria-live="polite"></p>
+  <div id="fieldResult" hidden><div id="fieldGrid"></div></div>
 </section>`;
 
 let tableView = null;
@@ -58,8 +100,9 @@ async function openTable() {
     tableView.setAttribute('aria-labelledby', 'tableTitle');
     tableView.innerHTML = TABLE_VIEW;
     document.body.append(tableView);
-    const { startTableView } = await import('./table-view.mjs');
+    const [{ startTableView }, { startFormView }] = await Promise.all([import('./table-view.mjs'), import('./form-view.mjs')]);
     startTableView();
+    startFormView();
   }
 }
 

@@ -12,6 +12,7 @@
 
 #include "csv/reader.hpp"
 #include "encoding/detect.hpp"
+#include "horse_runs.hpp"
 #include "kestrova/refusals.hpp"
 #include "memory_files.hpp"
 
@@ -91,7 +92,8 @@ EMSCRIPTEN_KEEPALIVE char* kestrova_tools_arguments(std::size_t bytes) {
     return arguments.data();
 }
 
-// Runs kestrova-rate (tool 0) or kestrova-form (1) to its end and forgets the files. Gives its
+// Runs kestrova-rate (tool 0), kestrova-form (1) or the listing of every
+// horse's rated runs (2) to its end and forgets the files. Gives its
 // exit status; what it wrote on standard error has gone to the page's
 // printErr line by line.
 EMSCRIPTEN_KEEPALIVE int kestrova_tools_run(int tool) {
@@ -106,6 +108,10 @@ EMSCRIPTEN_KEEPALIVE int kestrova_tools_run(int tool) {
     } else if (tool == 1) {
         status = kestrova_form_main(argc, argv.data());
         countRated(out);  // one record a horse
+    } else if (tool == 2) {
+        const bool fallback = arguments.find(std::string_view("--window-fallback\0", 18)) != std::string::npos;
+        status = kestrova::web::writeHorseRuns(names, fallback);
+        counts = {};
     }
     kestrova::web::clearFiles();
     names.clear();
