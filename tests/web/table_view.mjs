@@ -10,6 +10,7 @@ import { tableText } from './rate_inputs.mjs';
 import { decodeBytes, splitRecords, tableOf } from '../../web/site/table-text.mjs';
 
 const native = process.env.KESTROVA_NATIVE_RATE;
+const nativeForm = process.env.KESTROVA_NATIVE_FORM;
 const dir = join(outputDir, 'table-view');
 mkdirSync(dir, { recursive: true });
 
@@ -18,9 +19,11 @@ const files = {
   'jra.csv': cp932(tableText('japanese', 2000, 21)),
   'big.csv': Buffer.from(tableText('english', 100000, 22)),
   'small.csv': Buffer.from('venue,going,surface,distance,minutes,seconds,tenths\n京都,良,芝,2000,2,0,3\n'),
+  'history.csv': cp932(tableText('history', 6000, 24)),
 };
 for (const [name, bytes] of Object.entries(files)) writeFileSync(join(dir, name), bytes);
 const nativeOf = (name) => spawnSync(native, [name], { cwd: dir, maxBuffer: 1 << 30 }).stdout;
+const formOf = (args) => tableOf(splitRecords(decodeBytes(spawnSync(nativeForm, [...args, '--', 'history.csv'], { cwd: dir, maxBuffer: 1 << 30 }).stdout, 'utf-8'), ','));
 const recordsOf = (bytes, encoding, delimiter = ',') => tableOf(splitRecords(decodeBytes(bytes, encoding), delimiter)).rows.length;
 
 const server = await serve();
@@ -186,34 +189,92 @@ await check('a table the tool cannot read says why, and shows no stale table', a
   equal(await page.$eval('#tableResult', (e) => e.hidden), true, 'old table hidden');
 });
 
+const gridCells = (page, id) => page.$$eval(`#${id} tbody tr:not(.spacer)`, (rows) => rows.map((r) => [...r.cells].map((c) => c.textContent)));
+
+await check('a history with horses and dates gets a 馬柱 of kestrova-form\'s figures', async () => {
+  await rateBy(page, () => drop(page, ['history.csv']));
+  await page.waitForSelector('#formSection:not([hidden])');
+  await page.waitForFunction(() => document.querySelectorAll('#formGrid tbody tr:not(.spacer)').length > 0);
+  const native = spawnSync(nativeForm, ['--', 'history.csv'], { cwd: dir, maxBuffer: 1 << 30 }).stdout.toString('utf8');
+  const rows = native.split('\n').filter((l) => l !== '');
+  equal(await page.$eval('#formGrid table', (t) => t.getAttribute('aria-rowcount')), String(rows.length), 'horses + header');
+  const header = await page.$$eval('#formGrid thead th', (ths) => ths.map((th) => th.textContent));
+  equal(header.join(','), rows[0], 'header');
+  const shown = await gridCells(page, 'formGrid');
+  const expected = formOf([]).rows;
+  equal(shown.slice(0, 5), expected.slice(0, 5), 'first horses');
+});
+
+await check('a horse picked from the 馬柱 gets a chart of every rated run, coloured by surface, with its values', async () => {
+  const expected = formOf([]).rows.find((r) => Number(r[2]) >= 4);
+  await page.$eval('#horsePick', (e, name) => {
+    e.value = name;
+  }, expected[0]);
+  await page.click('#horsePickForm button');
+  await page.waitForSelector('#horseChartBox:not([hidden])');
+  await page.waitForFunction((n) => document.querySelectorAll('#horseValues tbody tr').length === n, {}, Number(expected[2]));
+  const dots = await page.$$eval('#horseChart circle', (cs) => cs.map((c) => [c.getAttribute('fill'), c.classList.contains('dirt') ? 'dirt' : 'turf']));
+  equal(dots.length, Number(expected[2]), 'a dot a rated run');
+  ok(dots.every(([fill, surface]) => fill === (surface === 'dirt' ? 'rgb(192, 192, 0)' : 'rgb(0, 192, 0)')), `colours ${JSON.stringify(dots)}`);
+  const values = await page.$$eval('#horseValues tbody tr', (rows) => rows.map((r) => [...r.cells].map((c) => c.textContent)));
+  const dates = values.map((v) => v[0]);
+  equal(dates, [...dates].sort(), 'values in date order');
+  equal(values.at(-1)[0], expected[4], 'the last run is the 馬柱\'s last-date');
+  equal(values.at(-1)[3], expected[3], 'and its index the last');
+});
+
+await check('an entries list is ranked as kestrova-form --entries ranks it, with the marks', async () => {
+  const names = formOf([]).rows.slice(0, 7).map((r) => r[0]);
+  names.push('出走歴なし');
+  await page.$eval('#entriesText', (e, text) => {
+    e.value = text;
+  }, names.join('\n'));
+  await page.select('#entriesRankBy', 'last');
+  await page.click('#entriesRank');
+  await page.waitForSelector('#fieldResult:not([hidden])');
+  await page.waitForFunction((n) => document.querySelectorAll('#fieldGrid tbody tr:not(.spacer)').length === n, {}, names.length);
+  const shown = await gridCells(page, 'fieldGrid');
+  equal(shown, formOf(['--rank-by', 'last', ...names.flatMap((n) => ['--horse', n])]).rows, 'ranked field');
+  ok(shown.some((r) => r.at(-1) === '◎'), 'a ◎ for the first');
+});
+
 await check('nothing is fetched from anywhere but the page\'s own server, and nothing goes wrong', async () => {
   equal(foreign, [], 'foreign requests');
   equal(errors, [], 'console errors');
 });
 
+// Before another page takes the front: a page behind it draws no frames.
+await page.screenshot({ path: join(outputDir, 'screenshot-web-table.png') });
+
 const phone = await openView(PHONE);
 await check('on a phone the view is one column, its targets at least 44 px, no sideways scroll at 320 px', async () => {
   await phone.goto(`${server.url}#table`, { waitUntil: 'networkidle0' });
   await phone.waitForSelector('#tableView:not([hidden])');
-  await rateBy(phone, () => drop(phone, ['jra.csv']));
+  await rateBy(phone, () => drop(phone, ['history.csv']));
+  await phone.waitForSelector('#formSection:not([hidden])');
+  await phone.waitForFunction(() => document.querySelectorAll('#formGrid tbody tr:not(.spacer)').length > 0);
+  await phone.$eval('#horsePick', (e) => {
+    e.value = document.querySelector('#formGrid tbody tr:not(.spacer) td').textContent;
+  });
+  await phone.tap('#horsePickForm button');
+  await phone.waitForSelector('#horseChartBox:not([hidden])');
   for (const width of [320, 360]) {
     await phone.setViewport({ ...PHONE.viewport, width });
     const scroll = await phone.evaluate(() => document.documentElement.scrollWidth);
     ok(scroll <= width, `page is ${scroll} px wide at ${width}`);
   }
   const small = await phone.evaluate(() =>
-    [...document.querySelectorAll('#tableView a, #tableView button, #tableView input, #tableView select, #tableView textarea')]
+    [...document.querySelectorAll('#tableView a, #tableView button, #tableView input, #tableView select, #tableView textarea, #formGrid tbody tr:not(.spacer)')]
       .filter((e) => e.getClientRects().length > 0)
       .map((e) => ({ what: e.id || e.textContent.trim().slice(0, 20), h: e.getBoundingClientRect().height }))
       .filter((e) => e.h < 44));
   equal(small, [], 'targets under 44 px');
   const lefts = await phone.evaluate(() =>
-    ['tableDrop', 'tablePasteForm', 'tableVenue', 'tableDistance', 'tableGrid'].map((id) => Math.round(document.getElementById(id).getBoundingClientRect().left)));
+    ['tableDrop', 'tablePasteForm', 'tableVenue', 'tableDistance', 'tableGrid', 'formGrid', 'horseChartBox', 'entriesForm'].map((id) => Math.round(document.getElementById(id).getBoundingClientRect().left)));
   ok(lefts.every((l) => Math.abs(l - lefts[0]) <= 16), `lefts ${lefts}`);
   await phone.screenshot({ path: join(outputDir, 'screenshot-web-table-phone.png'), fullPage: false });
 });
 
-await page.screenshot({ path: join(outputDir, 'screenshot-web-table.png') });
 await browser.close();
 await server.stop();
 finish();

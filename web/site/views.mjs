@@ -72,11 +72,11 @@ const TABLE_VIEW = `
     <figcaption id="horseChartTitle"></figcaption>
     <svg id="horseChart" aria-labelledby="horseChartTitle"></svg>
     <p class="legend" aria-hidden="true"><span class="key turf"></span>芝 <span class="key dirt"></span>ダート</p>
-    <table id="horseValues" class="sr-only">
+    <div class="sr-only"><table id="horseValues">
       <caption>指数の推移の値</caption>
       <thead><tr><th scope="col">日付</th><th scope="col">コース</th><th scope="col">芝・ダート</th><th scope="col">指数</th></tr></thead>
       <tbody></tbody>
-    </table>
+    </table></div>
   </figure>
   <form id="entriesForm" class="entries" novalidate>
     <h3>出走馬の順位</h3>

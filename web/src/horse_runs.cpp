@@ -4,6 +4,8 @@
 // one kestrova-form counts. One line a run, in the order read:
 // horse, date (2024-10-28), index as kestrova-rate writes it, turf or dirt,
 // course (東京芝1600); tab-separated, in UTF-8.
+#include "horse_runs.hpp"
+
 #include <string>
 #include <string_view>
 #include <variant>
@@ -12,7 +14,6 @@
 #include "form/horse_columns.hpp"
 #include "form/race_course.hpp"
 #include "form/run_date.hpp"
-#include "horse_runs.hpp"
 #include "memory_files.hpp"
 #include "names/field_text.hpp"
 #include "rate/rated_input.hpp"
