@@ -6,6 +6,7 @@ import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { check, equal, finish, launch, ok, outputDir, serve } from './harness.mjs';
 import { tableText } from './rate_inputs.mjs';
+import { decodeBytes, splitRecords, tableOf } from '../../web/site/table-text.mjs';
 
 const native = process.env.KESTROVA_NATIVE_RATE;
 if (!native) {
@@ -105,6 +106,14 @@ for (const [label, files, options] of CASES) {
     ok(at < 0, `output differs at byte ${at}: page ${JSON.stringify(actual.bytes.subarray(at, at + 40).toString('latin1'))}, native ${JSON.stringify(expected.bytes.subarray(at, at + 40).toString('latin1'))}`);
     equal(actual.messages, expected.messages, 'messages');
     equal(actual.status, expected.status, 'exit status');
+    // The counts rateTable gives, against the native output read back.
+    const encoding = files[0].encoding === 'cp932' || options.encoding === 'cp932' ? 'cp932' : 'utf-8';
+    const delimiter = options.delimiter === 'tab' || files[0].delimiter === '\t' ? '\t' : ',';
+    const table = tableOf(splitRecords(decodeBytes(expected.bytes, encoding), delimiter));
+    if (table.refusal >= 0) {
+      equal([actual.records, actual.refused], [table.rows.length, table.rows.filter((r) => r[table.refusal]).length],
+        'records and refused');
+    }
     records += actual.records;
   });
 }

@@ -235,7 +235,10 @@ export async function formTable(inputs, options = {}) {
   const list = inputsOf(inputs, options);
   const field = fieldArguments(options, list);
   const out = await run(1, 'kestrova-form', list, [...args, ...field.args], field.files);
-  return { bytes: out.bytes, horses: out.counts[0], messages: out.messages, status: out.status };
+  // An aligned table has a line a horse under its header line.
+  const lines = () => out.bytes.reduce((n, b) => n + (b === 0x0a), 0) - 1;
+  const horses = options.format === 'text' ? Math.max(0, lines()) : out.counts[0];
+  return { bytes: out.bytes, horses, messages: out.messages, status: out.status };
 }
 
 // Every rated run of every horse in the inputs, in the order read, for a

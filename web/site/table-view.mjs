@@ -74,6 +74,8 @@ function show(result, name) {
   say(`${result.records} 件を評価しました（うち指数なし ${result.refused} 件）。${encoding}・${delimiter}。`);
   showMessages(result.messages);
   performance.mark('kestrova-table-shown');
+  // For measuring how soon a dropped file shows; nothing reads it otherwise.
+  requestAnimationFrame(() => setTimeout(() => performance.mark('kestrova-table-painted'), 0));
 }
 
 async function rate(inputs, name) {
@@ -104,6 +106,7 @@ async function rate(inputs, name) {
 async function rateFiles(files) {
   const list = [...files];
   if (list.length === 0) return;
+  performance.mark('kestrova-table-files');
   const inputs = await Promise.all(list.map(async (f) => ({ name: f.name, bytes: new Uint8Array(await f.arrayBuffer()) })));
   await rate(inputs, list[0].name);
 }

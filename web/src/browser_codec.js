@@ -1,19 +1,20 @@
 // The CP932 converter of the page's tools, for converter_browser.cpp: the
-// browser's TextDecoder("shift_jis") decodes CP932 as Windows and glibc do,
-// and the way back is that decoder's mapping turned round, once per page.
+// browser's TextDecoder("shift_jis") decodes CP932 as Windows and glibc do;
+// its mapping is read out of it once per page, and used both ways.
 mergeInto(LibraryManager.library, {
   // Converts n bytes at source (from: 0 UTF-8, 1 CP932) into at most room
   // bytes at target. Gives the bytes written, or -1 when some character does
   // not convert.
   kestrova_browser_convert: function (from, source, n, target, room) {
     if (!Module.kestrovaCodec) {
-      const cp932 = new TextDecoder('shift_jis', { fatal: true });
       const utf8 = new TextDecoder('utf-8', { fatal: true });
-      const encoder = new TextEncoder();
+      // Every two-byte code once, each followed by a line end, through the
+      // browser's decoder in one call: the code unit each code decodes to
+      // (0 for none), so that a field's few bytes are decoded here, at no
+      // cost of a decoder call. Lead bytes 81-9F and E0-FC; trail bytes
+      // 40-FC but 7F.
+      let forth = null;
       let back = null;
-      // Every two-byte code once, each followed by a line end, in one call.
-      // The first code of a character wins, as in Windows' own table, and the
-      // NEC-selected IBM rows (ED, EE) give way to the IBM ones (FA-FC).
       const turnRound = () => {
         const codes = [];
         const bytes = [];
@@ -26,25 +27,53 @@ mergeInto(LibraryManager.library, {
           }
         }
         const texts = new TextDecoder('shift_jis').decode(new Uint8Array(bytes)).split('\n');
-        const map = new Uint16Array(0x10000);
-        for (let b = 0xa1; b <= 0xdf; ++b) map[0xff61 + b - 0xa1] = b;
+        forth = new Uint16Array(0x10000);
+        back = new Uint16Array(0x10000);
+        for (let b = 0xa1; b <= 0xdf; ++b) back[0xff61 + b - 0xa1] = b;
         codes.forEach((code, i) => {
           const t = texts[i];
-          if (t.length !== 1 || t === '\ufffd' || code >> 8 === 0xed || code >> 8 === 0xee) return;
+          if (t.length !== 1 || t === '\ufffd') return;
           const c = t.charCodeAt(0);
-          if (map[c] === 0) map[c] = code;
+          forth[code] = c;
+          // The first code of a character wins on the way back, as in
+          // Windows' own table, and the NEC-selected IBM rows (ED, EE) give
+          // way to the IBM ones (FA-FC).
+          if (code >> 8 !== 0xed && code >> 8 !== 0xee && back[c] === 0) back[c] = code;
         });
-        return map;
       };
       Module.kestrovaCodec = {
-        decode(bytes) {
-          const text = cp932.decode(bytes);
-          // The browser passes 0x80 through as U+0080; CP932 has no such byte.
-          if (text.includes('\u0080')) throw new RangeError('not CP932');
-          return text;
+        // CP932 bytes to UTF-8 in to; the bytes written, or -1.
+        decode(bytes, to) {
+          if (!forth) turnRound();
+          let at = 0;
+          for (let i = 0; i < bytes.length; ++i) {
+            const b = bytes[i];
+            let c;
+            if (b < 0x80) c = b;
+            else if (b >= 0xa1 && b <= 0xdf) c = 0xff61 + b - 0xa1;
+            else if (i + 1 < bytes.length && ((b >= 0x81 && b <= 0x9f) || (b >= 0xe0 && b <= 0xfc))) {
+              c = forth[(b << 8) | bytes[++i]];
+              if (c === 0) return -1;
+            } else return -1;
+            if (c < 0x80) {
+              if (at + 1 > to.length) return -1;
+              to[at++] = c;
+            } else if (c < 0x800) {
+              if (at + 2 > to.length) return -1;
+              to[at++] = 0xc0 | (c >> 6);
+              to[at++] = 0x80 | (c & 0x3f);
+            } else {
+              if (at + 3 > to.length) return -1;
+              to[at++] = 0xe0 | (c >> 12);
+              to[at++] = 0x80 | ((c >> 6) & 0x3f);
+              to[at++] = 0x80 | (c & 0x3f);
+            }
+          }
+          return at;
         },
+        // UTF-8 bytes to CP932 in to; the bytes written, or -1.
         encode(bytes, to) {
-          if (!back) back = turnRound();
+          if (!back) turnRound();
           const text = utf8.decode(bytes);
           let at = 0;
           for (const ch of text) {
@@ -62,21 +91,15 @@ mergeInto(LibraryManager.library, {
           }
           return at;
         },
-        encoder,
       };
     }
     const codec = Module.kestrovaCodec;
     const bytes = HEAPU8.subarray(source, source + n);
     const to = HEAPU8.subarray(target, target + room);
     try {
-      if (from === 1) {
-        const text = codec.decode(bytes);
-        const done = codec.encoder.encodeInto(text, to);
-        return done.read < text.length ? -1 : done.written;
-      }
-      return codec.encode(bytes, to);
+      return from === 1 ? codec.decode(bytes, to) : codec.encode(bytes, to);
     } catch (e) {
-      return -1;
+      return -1;  // UTF-8 that is not
     }
   },
 });

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,13 @@ std::vector<std::string> names;  // of the files handed over, in order
 // Of the last run's output: records, refused records.
 std::array<std::uint32_t, 2> counts{};
 
+bool isJapanese(const std::vector<char*>& argv) {
+    for (const char* a : argv) {
+        if (a != nullptr && std::string_view(a) == "--japanese") return true;
+    }
+    return false;
+}
+
 std::vector<char*> argumentVector() {
     std::vector<char*> argv;
     for (std::size_t at = 0; at < arguments.size();) {
@@ -40,21 +48,37 @@ std::vector<char*> argumentVector() {
     return argv;
 }
 
-// The rated output's data records, and those with a refusal: its column is
-// the one named so in the header, else the last.
-void countRated(std::string_view output) {
+// The header of a tool's output: the first of its first 10 records that
+// names the column, split by the delimiter that finds it (lines above a
+// header pass through the tools unchanged).
+std::optional<std::size_t> findHeader(kestrova::csv::Reader& reader, kestrova::csv::Record& record,
+                                      std::string_view column, std::size_t& at) {
+    for (std::size_t line = 0; line < 10 && reader.next(record); ++line) {
+        for (std::size_t i = 0; i < record.fields.size(); ++i) {
+            if (record.fields[i] == column) at = i;
+        }
+        if (at < record.fields.size() && record.fields[at] == column) return line;
+    }
+    return std::nullopt;
+}
+
+// The output's data records after its header, and those with a refusal
+// (column is "refusal"), or every one (a form's horses: column "horse").
+void countRecords(std::string_view output, std::string_view column, bool refusals) {
     counts = {};
-    kestrova::csv::MemorySource source(output);
-    kestrova::csv::Reader reader(source);
-    kestrova::csv::Record record;
-    if (!reader.next(record)) return;
-    std::size_t refusal = record.fields.empty() ? 0 : record.fields.size() - 1;
-    for (std::size_t i = 0; i < record.fields.size(); ++i)
-        if (record.fields[i] == "refusal") refusal = i;
-    while (reader.next(record)) {
-        if (record.blank()) continue;
-        ++counts[0];
-        if (refusal < record.fields.size() && !record.fields[refusal].empty()) ++counts[1];
+    for (const char delimiter : {',', '\t'}) {
+        kestrova::csv::MemorySource source(output);
+        kestrova::csv::Reader reader(source);
+        reader.setDelimiter(delimiter);
+        kestrova::csv::Record record;
+        std::size_t at = static_cast<std::size_t>(-1);
+        if (!findHeader(reader, record, column, at)) continue;
+        while (reader.next(record)) {
+            if (record.blank()) continue;
+            ++counts[0];
+            if (refusals && at < record.fields.size() && !record.fields[at].empty()) ++counts[1];
+        }
+        return;
     }
 }
 
@@ -104,10 +128,10 @@ EMSCRIPTEN_KEEPALIVE int kestrova_tools_run(int tool) {
     const int argc = static_cast<int>(argv.size() - 1);
     if (tool == 0) {
         status = kestrova_rate_main(argc, argv.data());
-        countRated(out);
+        countRecords(out, "refusal", true);
     } else if (tool == 1) {
         status = kestrova_form_main(argc, argv.data());
-        countRated(out);  // one record a horse
+        countRecords(out, isJapanese(argv) ? "馬名" : "horse", false);  // one record a horse
     } else if (tool == 2) {
         const bool fallback = arguments.find(std::string_view("--window-fallback\0", 18)) != std::string::npos;
         status = kestrova::web::writeHorseRuns(names, fallback);
