@@ -12,7 +12,8 @@ file(GLOB kestrova_web_tool_sources CONFIGURE_DEPENDS
   "${kestrova_tools_dir}/names/*.cpp"
   "${kestrova_tools_dir}/rate/*.cpp"
   "${kestrova_tools_dir}/form/*.cpp"
-  "${kestrova_tools_dir}/i18n/*.cpp")
+  "${kestrova_tools_dir}/i18n/*.cpp"
+  "${kestrova_tools_dir}/common/*.cpp")
 list(FILTER kestrova_web_tool_sources EXCLUDE REGEX
   "/(main|converter_iconv|converter_win32|translate_gettext|translate_win32|mo_catalogue|japanese_locale_win32)\\.cpp$")
 

@@ -4,8 +4,6 @@
 // as a table for screen readers.
 
 const SVG = 'http://www.w3.org/2000/svg';
-const WIDTH = 640;
-const HEIGHT = 260;
 const PAD = { left: 48, right: 12, top: 12, bottom: 32 };
 export const SURFACE_COLOURS = { turf: 'rgb(0, 192, 0)', dirt: 'rgb(192, 192, 0)' };
 
@@ -30,6 +28,9 @@ function ticks(low, high, count) {
 
 // runs: [{date, index, surface, course}] in date order.
 export function drawChart(svg, runs, title) {
+  // Drawn at the width it is shown at, so that its text stays readable on a phone.
+  const WIDTH = Math.max(280, Math.round(svg.getBoundingClientRect().width) || 640);
+  const HEIGHT = Math.round(Math.min(260, Math.max(200, WIDTH * 0.45)));
   svg.replaceChildren();
   svg.setAttribute('viewBox', `0 0 ${WIDTH} ${HEIGHT}`);
   svg.setAttribute('role', 'img');

@@ -59,7 +59,7 @@ async function showHorse(name) {
   if (!name) return;
   runs ??= await horseRuns(inputs);
   const own = runs.filter((r) => r.horse === name).sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0));
-  $('horseChartBox').hidden = false;
+  $('horseChartBox').hidden = false;  // shown first: the chart is drawn at its width
   $('horseChartTitle').textContent = `${name} の指数の推移（${own.length} 走）`;
   drawChart($('horseChart'), own, `${name} の指数の推移。横軸は日付、縦軸は指数。緑は芝、黄はダート。`);
   fillValues($('horseValues'), own);
