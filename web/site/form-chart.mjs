@@ -3,7 +3,9 @@
 // colour (turf green, dirt yellow) joined in date order; and the same values
 // as a table for screen readers.
 
-const SVG = 'http://www.w3.org/2000/svg';
+// The SVG namespace, read from the page's own svg element rather than
+// spelled out here as an address.
+let SVG = null;
 const PAD = { left: 48, right: 12, top: 12, bottom: 32 };
 export const SURFACE_COLOURS = { turf: 'rgb(0, 192, 0)', dirt: 'rgb(192, 192, 0)' };
 
@@ -31,6 +33,7 @@ export function drawChart(svg, runs, title) {
   // Drawn at the width it is shown at, so that its text stays readable on a phone.
   const WIDTH = Math.max(280, Math.round(svg.getBoundingClientRect().width) || 640);
   const HEIGHT = Math.round(Math.min(260, Math.max(200, WIDTH * 0.45)));
+  SVG = svg.namespaceURI;
   svg.replaceChildren();
   svg.setAttribute('viewBox', `0 0 ${WIDTH} ${HEIGHT}`);
   svg.setAttribute('role', 'img');
