@@ -38,8 +38,10 @@ struct HistoryCase {
 std::vector<Row> rowsOf(const HistoryCase& c) {
     FormBook book(c.style.lastN, c.filter);
     std::uint64_t order = 0;
-    for (const Run& r : c.runs)
-        book.add({r.horse, r.name, RunDate{r.date}, order++, r.index, r.surface, r.distance, r.course});
+    for (const Run& r : c.runs) {
+        if (Horse* latest = book.add({r.horse, r.name, RunDate{r.date}, order++, r.index, r.surface, r.distance}))
+            latest->lastCourse = r.course;
+    }
     std::vector<Row> rows;
     for (const FormRow& row : bookTable(book, c.style).rows) rows.push_back(row.cells);
     return rows;

@@ -15,19 +15,20 @@
 #include <string_view>
 #include <vector>
 
-#include "csv/byte_source.hpp"
 #include "csv/field_writer.hpp"
 #include "csv/reader.hpp"
 #include "encoding/converter.hpp"
 #include "encoding/utf8_check.hpp"
+#include "memory_source.hpp"
 #include "rate/course_text.hpp"
+#include "rate/rated_input.hpp"
 
 namespace {
 
 using kestrova::csv::Malformation;
-using kestrova::csv::MemorySource;
 using kestrova::csv::Reader;
 using kestrova::csv::Record;
+using kestrova::test::MemorySource;
 
 struct Copy {
     std::vector<std::string> fields;
@@ -153,6 +154,21 @@ void checkField(std::string_view field) {
     }
 }
 
+// The rating layer over the same bytes: a record comes with at least the
+// header's fields, and with an index exactly when it is not refused.
+void checkRated(std::string_view text) {
+    using namespace kestrova::rate;
+    MemoryBytes bytes(text);
+    const InputOptions options;
+    RatedInput input(bytes, "fuzz", options, [](std::string_view, std::string_view) {});
+    const std::size_t width = input.header().size();
+    for (RatedLine line; input.next(line);) {
+        if (line.kind != LineKind::Record) continue;
+        if (!line.malformed && line.fields.size() < width) __builtin_trap();
+        if (line.rating.refusal().has_value() != line.rating.index().empty()) __builtin_trap();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -172,5 +188,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const auto limited = readAll(text, text.size() + 1, Reader::kDefaultCapacity, delimiter, limit);
     if (readAll(text, piece, capacity, delimiter, limit) != limited) __builtin_trap();
+    checkRated(text);
     return 0;
 }

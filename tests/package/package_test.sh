@@ -81,7 +81,10 @@ case_layout() {
     "usr/share/icons/hicolor/48x48/apps/$APP_ID.png"
     usr/bin/kestrova-rate usr/share/man/man1/kestrova-rate.1.gz
     usr/bin/kestrova-par usr/share/man/man1/kestrova-par.1.gz
-    usr/bin/kestrova-form usr/share/man/man1/kestrova-form.1.gz)
+    usr/bin/kestrova-form usr/share/man/man1/kestrova-form.1.gz
+    usr/share/man/ja/man1/kestrova-rate.1.gz usr/share/man/ja/man1/kestrova-par.1.gz
+    usr/share/man/ja/man1/kestrova-form.1.gz
+    usr/share/locale/ja/LC_MESSAGES/kestrova.mo)
   local path missing=0
   for path in "${expected[@]}"; do
     [[ -f "$ROOT/$path" ]] || { echo "missing: /$path" >&2; missing=1; }
@@ -143,6 +146,28 @@ case_rate() {
   [[ "$out" == "$expected" ]] || fail "one record rated as:"$'\n'"$out"$'\n'"expected:"$'\n'"$expected"
 }
 
+# Under a Japanese locale the installed programs find the installed
+# catalogue beside them, with nothing pointing them to it.
+case_japanese() {
+  local program out
+  for program in kestrova-rate kestrova-par; do
+    out=$(env -u KESTROVA_LOCALEDIR -u LC_ALL -u LC_MESSAGES -u LANGUAGE LOCPATH="${PKG_TEST_LOCALES:?}" \
+      LANG=ja_JP.UTF-8 "$ROOT/usr/bin/$program" --help) || fail "$program --help failed"
+    [[ "$out" == *"使い方: $program"* ]] || fail "$program --help is not Japanese under ja_JP.UTF-8:"$'\n'"$out"
+    out=$(env -u KESTROVA_LOCALEDIR -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=C "$ROOT/usr/bin/$program" --help) ||
+      fail "$program --help failed"
+    [[ "$out" == *"Usage: $program"* ]] || fail "$program --help is not English under C:"$'\n'"$out"
+  done
+  # The Japanese pages are manual pages man can format.
+  local page
+  for page in "$ROOT"/usr/share/man/ja/man1/*.1.gz; do
+    zcat "$page" | grep -q '^\.SH 名前' || fail "$(basename "$page") has no 名前 section"
+    zcat "$page" | preconv | groff -t -man -Tutf8 -z 2>&1 | grep -v 'adjust line\|break line' | grep . &&
+      fail "groff warns about $(basename "$page")"
+  done
+  return 0
+}
+
 # Every place that states the version takes it from the one project version.
 case_version() {
   local deb page title
@@ -153,7 +178,7 @@ case_version() {
     [[ "$("$program" --version)" == "$(basename "$program") $PKG_VERSION" ]] ||
       fail "$program --version says: $("$program" --version)"
   done
-  for page in "$ROOT"/usr/share/man/man1/*.1.gz; do
+  for page in "$ROOT"/usr/share/man/man1/*.1.gz "$ROOT"/usr/share/man/ja/man1/*.1.gz; do
     title=$(zcat "$page" | grep -m1 '^\.TH')
     [[ "$title" == *"\"Kestrova $PKG_VERSION\""* ]] || fail "$(basename "$page") names another version: $title"
   done
@@ -243,6 +268,7 @@ case "${1:-}" in
   metainfo) case_metainfo ;;
   icons) case_icons ;;
   rate) case_rate ;;
+  japanese) case_japanese ;;
   version) case_version ;;
   window-offscreen) case_window_offscreen ;;
   window-x11-class) case_window_x11_class ;;

@@ -8,16 +8,16 @@
 #include <utility>
 #include <vector>
 
-#include "csv/byte_source.hpp"
 #include "csv/field_writer.hpp"
 #include "csv/reader.hpp"
+#include "memory_source.hpp"
 
 namespace {
 
 using kestrova::csv::Malformation;
-using kestrova::csv::MemorySource;
 using kestrova::csv::Reader;
 using kestrova::csv::Record;
+using kestrova::test::MemorySource;
 
 struct Expected {
     std::vector<std::string> fields;
@@ -264,6 +264,51 @@ TEST(FieldWriter, QuotesOnlyWhereNeeded) {
         out += '|';
     }
     EXPECT_EQ(out, "京都| 2000 ||\"a,b\"|\"say \"\"hi\"\"\"|\"x\ny\"|");
+}
+
+}  // namespace
+
+namespace {
+
+// The same quoting rules at tabs: a quoted field may hold tabs, commas and
+// line breaks, and a comma in an unquoted field is a character of it.
+TEST(Reader, tab_separated_fields_follow_the_same_quoting_rules) {
+    const std::string text = "a\t\"b\tc\"\td,e\n\"x\"\"y\"\t\"two\nlines\"\t\n\"bad\"z\tq\nlast\n";
+    const std::vector<Expected> want{
+        {{"a", "b\tc", "d,e"}, 1},
+        {{"x\"y", "two\nlines", ""}, 2},
+        {{"\"bad\"z", "q"}, 4, Malformation::TextAfterClosingQuote, 4},
+        {{"last"}, 5},
+    };
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{3}, std::size_t{1000}}) {
+        SCOPED_TRACE("piece " + std::to_string(piece));
+        expectRecords(readAll(text, piece, 4, Reader::kMaxRecordBytes, '\t'), want);
+    }
+}
+
+// A line is read again at another delimiter, even when it straddles reads,
+// and reading goes on after it as before.
+TEST(Reader, a_record_read_again_is_split_at_the_new_delimiter) {
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{2}, std::size_t{1000}}) {
+        MemorySource source("title\na\tb,c\n\"q\tr\"\ts\nd\te\n", piece);
+        Reader reader(source, 4);
+        Record r;
+        ASSERT_TRUE(reader.next(r));
+        ASSERT_TRUE(reader.next(r));
+        EXPECT_EQ(r.fields, (std::vector<std::string_view>{"a\tb", "c"}));
+        reader.readAgain();
+        reader.setDelimiter('\t');
+        ASSERT_TRUE(reader.next(r));
+        EXPECT_EQ(r.fields, (std::vector<std::string_view>{"a", "b,c"}));
+        EXPECT_EQ(r.line, 2u);
+        EXPECT_EQ(r.text, "a\tb,c");
+        ASSERT_TRUE(reader.next(r));
+        EXPECT_EQ(r.fields, (std::vector<std::string_view>{"q\tr", "s"}));
+        EXPECT_EQ(r.text, "\"q\tr\"\ts");
+        ASSERT_TRUE(reader.next(r));
+        EXPECT_EQ(r.line, 4u);
+        EXPECT_FALSE(reader.next(r));
+    }
 }
 
 }  // namespace

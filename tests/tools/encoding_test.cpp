@@ -159,6 +159,8 @@ const DetectCase kDetectCases[] = {
     {"Utf8WithMark", "\xEF\xBB\xBF京都\n"sv, Encoding::Utf8, 0},
     {"Cp932", "venue\n\x8B\x9E\x93\x73\n\x8D\xE3\x90\x5F\n"sv, Encoding::Cp932, 0},
     {"HalfWidthKatakanaIsCp932", "\xBC\xDD\xBA\n"sv, Encoding::Cp932, 0},
+    // ⅰ髙黑: lead bytes FA to FC, the IBM extensions Excel writes for 髙 and the like.
+    {"Cp932LeadBytesFaToFc", "\xFA\x40\xFB\xFC\xFC\x4B\n"sv, Encoding::Cp932, 0},
     {"NeitherFaultOnUtf8Line", "京都\n東京\nab\xFF\n"sv, std::nullopt, 3},
     {"NeitherFaultOnCp932Line", "\x8B\x9E\x93\x73\n\x8D\xE3\n\xA0\n"sv, std::nullopt, 3},
 };
@@ -186,5 +188,17 @@ INSTANTIATE_TEST_SUITE_P(Inputs, Detect,
                              return std::string(std::get<0>(tested.param).name) + "_" +
                                     std::to_string(std::get<1>(tested.param));
                          });
+
+// A file read in whole pieces of 256 KiB, the first of them without a line
+// feed and ending on the lead byte of 髙: the character is whole across the
+// two reads, and the file is CP932.
+TEST(DetectAcrossPieces, cp932_character_split_by_the_first_read_is_whole) {
+    constexpr std::size_t kPiece = std::size_t{1} << 18;
+    const std::string text = std::string(kPiece - 1, 'x') + "\xFB\xFC,\x8B\x9E\x93\x73\n";
+    PieceReader r{text, kPiece};
+    const Detection d = detectEncoding([&](std::span<char> out) { return r.read(out); }, [&] { r.at = 0; });
+    EXPECT_EQ(d.encoding, Encoding::Cp932);
+    EXPECT_EQ(d.faultLine, 0u);
+}
 
 }  // namespace

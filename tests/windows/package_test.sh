@@ -55,7 +55,8 @@ case_build() {
 
 case_zip() {
     local want got
-    want="$( (programs; echo LICENSE.txt; echo readme.txt) | sed "s|^|$NAME/|" | sort)"
+    want="$( (programs; echo LICENSE.txt; echo readme.txt; echo locale/ja/LC_MESSAGES/kestrova.mo) |
+        sed "s|^|$NAME/|" | sort)"
     got="$(cd "$WORK/zip" && find "$NAME" -type f | sort)"
     [ "$got" = "$want" ] || fail "the zip holds"$'\n'"$got"$'\n'"instead of"$'\n'"$want"
     local text
@@ -68,6 +69,14 @@ case_zip() {
         fail "readme.txt does not start with a byte order mark"
     grep -q "Kestrova $PKG_VERSION" "$WORK/zip/$NAME/readme.txt" || fail "readme.txt does not name the version"
     grep -q 'スピード指数' "$WORK/zip/$NAME/readme.txt" || fail "readme.txt is not the Japanese read-me"
+    # Unpacked anywhere, the programs find their catalogue beside them; the
+    # run's prefix has a Japanese UI language.
+    local exe out
+    for exe in kestrova-rate kestrova-par; do
+        out="$(env -u KESTROVA_LOCALEDIR "$HERE/wine-run" "$STATE" "$WORK/zip/$NAME/$exe.exe" --help)" ||
+            fail "the unpacked $exe.exe --help failed"
+        [[ "$out" == *"使い方: $exe"* ]] || fail "the unpacked $exe.exe --help is not Japanese:"$'\n'"$out"
+    done
 }
 
 # Stripped, system DLLs only, the address-space protections on, and the
@@ -130,7 +139,7 @@ case_msi() {
     local dir
     dir="$(install_dir)"
     local exe
-    for exe in $(programs) LICENSE.txt readme.txt; do
+    for exe in $(programs) LICENSE.txt readme.txt locale/ja/LC_MESSAGES/kestrova.mo; do
         [ -f "$dir/$exe" ] || fail "not installed: Program Files\\Kestrova\\$exe"
     done
     [ "$(uninstall_entries)" = 1 ] || fail "no uninstall entry named Kestrova"
@@ -147,6 +156,9 @@ case_msi() {
     out="$(wine_run "C:\\Program Files\\Kestrova\\kestrova-form.exe" --version)" ||
         fail "the installed kestrova-form.exe --version failed"
     [ "$out" = "kestrova-form $PKG_VERSION" ] || fail "kestrova-form --version says: $out"
+    out="$(wine_run "C:\\Program Files\\Kestrova\\kestrova-par.exe" --bogus 2>&1)" &&
+        fail "the installed kestrova-par.exe took --bogus"
+    [[ "$out" == *"この引数は使えません: --bogus"* ]] || fail "the installed kestrova-par.exe says in English: $out"
     out="$(printf '開催地,馬場状態,芝・ダート,距離,分,秒,1/100\n京都,良,芝,2000,2,0,3\n' | wine_run "$rate")" ||
         fail "the installed kestrova-rate.exe failed on one record"
     [ "$out" = $'開催地,馬場状態,芝・ダート,距離,分,秒,1/100,index,refusal\n京都,良,芝,2000,2,0,3,88.5,' ] ||

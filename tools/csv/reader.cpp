@@ -14,6 +14,18 @@ std::size_t countLineFeeds(const char* from, const char* to) {
     return static_cast<std::size_t>(std::count(from, to, '\n'));
 }
 
+// The bytes that end an unquoted field. A quote inside one is a character
+// like any other, as spreadsheet programs read it: ミス"ラッキー". One table
+// per delimiter, fixed at compile time: the split of unquoted fields is the
+// reader's innermost loop.
+template <char Delimiter>
+constexpr std::array<bool, 256> kStopsUnquoted = [] {
+    std::array<bool, 256> stops{};
+    stops[static_cast<unsigned char>(Delimiter)] = true;
+    stops[static_cast<unsigned char>('\n')] = true;
+    return stops;
+}();
+
 }  // namespace
 
 Reader::Reader(ByteSource& source, std::size_t initialCapacity, std::size_t maxRecordBytes)
@@ -22,14 +34,8 @@ Reader::Reader(ByteSource& source, std::size_t initialCapacity, std::size_t maxR
     setDelimiter(',');
 }
 
-// A quote inside an unquoted field is a character like any other, as
-// spreadsheet programs read it: ミス"ラッキー". So only the delimiter and the
-// line feed end one.
 void Reader::setDelimiter(char delimiter) noexcept {
-    delimiter_ = delimiter;
-    stopsUnquoted_ = {};
-    stopsUnquoted_[static_cast<unsigned char>(delimiter)] = true;
-    stopsUnquoted_[static_cast<unsigned char>('\n')] = true;
+    delimiter_ = delimiter == '\t' ? '\t' : ',';
 }
 
 void Reader::readAgain() noexcept {
@@ -59,7 +65,8 @@ bool Reader::next(Record& record) {
         const std::size_t line = line_;
         lastBegin_ = start;
         lastLine_ = line;
-        if (parse(record) == Step::Done) {
+        const Step step = delimiter_ == '\t' ? parse<'\t'>(record) : parse<','>(record);
+        if (step == Step::Done) {
             // Whole, but too long all the same; an unclosed quote runs to the end of input.
             const bool open = record.malformation == Malformation::UnterminatedQuote;
             if ((open ? end_ : begin_) - start > maxRecordBytes_) {
@@ -109,6 +116,7 @@ void Reader::refill() {
 
 // Parses the record at begin_ from scratch; asks for more input when the
 // record may go on past the bytes read so far.
+template <char Delimiter>
 Reader::Step Reader::parse(Record& record) {
     record.fields.clear();
     record.malformation.reset();
@@ -125,7 +133,7 @@ Reader::Step Reader::parse(Record& record) {
         // An unquoted field, up to its delimiter or line feed; the common case,
         // so it is split here rather than in a call of its own.
         std::size_t j = at;
-        while (j < end_ && !stopsUnquoted_[static_cast<unsigned char>(data[j])]) ++j;
+        while (j < end_ && !kStopsUnquoted<Delimiter>[static_cast<unsigned char>(data[j])]) ++j;
         if (j == end_ && !eof_) return Step::NeedMore;
         std::size_t size = j - at;
         recordEnds = j == end_ || data[j] == '\n';

@@ -3,7 +3,6 @@
 // copy from a web page gives; the quoting rules are the same for both.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -29,7 +28,8 @@ public:
     // input. After a malformed record it carries on at the line after the fault.
     bool next(Record& record);
 
-    // ',' (the default) or '\t'; applies from the next record read.
+    // ',' (the default) or '\t'; any other is read as ','. Applies from the
+    // next record read.
     void setDelimiter(char delimiter) noexcept;
     char delimiter() const noexcept { return delimiter_; }
 
@@ -45,6 +45,7 @@ public:
 private:
     enum class Step { Done, NeedMore };
 
+    template <char Delimiter>
     Step parse(Record& record);
     Step parseQuoted(std::size_t& at, bool& recordEnds, Record& record);
     Step fault(std::size_t at, Malformation kind, Record& record);
@@ -69,7 +70,6 @@ private:
     std::size_t lastBegin_ = 0;  // where the record just read starts, for readAgain
     std::size_t lastLine_ = 1;
     char delimiter_ = ',';
-    std::array<bool, 256> stopsUnquoted_{};  // the delimiter and LF
     // Quoted fields whose doubled quotes were undone, for the record being
     // read. Those come from the buffer and are never longer than their text
     // there, and its capacity follows the buffer's, so it never moves while

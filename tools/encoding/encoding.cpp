@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "names/ascii_case.hpp"
+#include "common/ascii_case.hpp"
 
 namespace kestrova::encoding {
 namespace {
@@ -28,7 +28,7 @@ constexpr std::array<EncodingName, 8> kNames{{
 
 std::optional<Encoding> encodingNamed(std::string_view name) noexcept {
     for (const EncodingName& n : kNames) {
-        if (names::equalsIgnoringAsciiCase(name, n.name)) return n.encoding;
+        if (tools::equalsIgnoringAsciiCase(name, n.name)) return n.encoding;
     }
     return std::nullopt;
 }

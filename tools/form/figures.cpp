@@ -14,16 +14,18 @@ double meanOf(std::span<const RatedRun> runs) {
 
 }  // namespace
 
-Figures figuresOf(const RunHistory& history, std::size_t lastN) {
+Figures figuresOf(std::span<const RatedRun> runs, std::size_t lastN) {
     Figures f;
-    const std::span<const RatedRun> runs = history.latest();
     if (runs.empty()) return f;
     const std::size_t n = runs.size();
     f.last = runs.back();
     const std::span<const RatedRun> window = runs.last(std::min(lastN, n));
     for (const RatedRun& r : window) {
+        if (!f.best || r.index >= f.best->index) {
+            f.best = r;
+            f.bestAt = f.indices.size();
+        }
         f.indices.push_back(r.index);
-        if (!f.best || r.index >= f.best->index) f.best = r;
     }
     if (n >= 3) f.mean3 = meanOf(runs.last(3));
     if (n >= 2) {

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "form/run_history.hpp"
@@ -15,13 +16,15 @@ struct Figures {
     std::optional<double> mean3;   // of the last three, with three or more
     std::optional<double> trend;   // last minus the mean of the up to three before it
     std::vector<double> indices;   // of the last N, oldest first
+    std::size_t bestAt = 0;        // best's place among them
 };
 
-// The history must keep at least max(lastN, 4) runs: the trend reads four.
+// A horse keeps at least max(lastN, 4) runs: the trend reads four.
 inline constexpr std::size_t keptRuns(std::size_t lastN) noexcept {
     return lastN > 4 ? lastN : 4;
 }
 
-Figures figuresOf(const RunHistory& history, std::size_t lastN);
+// runs are the latest, oldest first.
+Figures figuresOf(std::span<const RatedRun> runs, std::size_t lastN);
 
 }  // namespace kestrova::form

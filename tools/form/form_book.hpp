@@ -24,17 +24,20 @@ struct RunRecord {
     RunDate date;
     std::uint64_t order = 0;  // the record's place among all records read
     double index = 0.0;
-    Surface surface = Surface::Turf;
-    unsigned distance = 0;    // metres
-    std::string_view course;  // as the last-course column shows it: 東京芝1600
+    Surface surface = Surface::Turf;  // read only when a filter asks for them
+    unsigned distance = 0;            // metres
 };
 
-struct Horse {
+// What every run reads (the counters, the key it is found by) comes first,
+// in the horse's first cache line; the name and course, written only now
+// and then, after.
+struct alignas(64) Horse {
+    std::uint32_t runs = 0;   // every rated run read, whether it counts or not
+    std::uint32_t rated = 0;  // the runs that count
+    std::uint32_t kept = 0;   // of them in the book
+    std::uint64_t nameWhen = 0;
     std::string key;
     std::string name;        // of the latest record that gave one
-    RatedRun nameFrom;       // that record's date and place
-    std::uint32_t runs = 0;  // every rated run read, whether it counts or not
-    RunHistory history;      // the runs that count
     std::string lastCourse;  // of the latest run that counts
 
     // The name shown, or the identifier when no record named the horse.
@@ -43,35 +46,53 @@ struct Horse {
 
 class FormBook {
 public:
-    FormBook(std::size_t lastN, RunFilter filter) : keep_(keptRunsFor(lastN)), filter_(filter) {}
+    FormBook(std::size_t lastN, RunFilter filter);
 
-    void add(const RunRecord& run);
+    // Whether add() reads a run's surface and distance.
+    bool readsCourse() const noexcept { return filter_.surface.has_value() || filter_.distance.has_value(); }
+
+    // The horse when the run is now its latest that counts, so the caller
+    // can give it the run's course; else null. hash is hashOf(run.horse).
+    Horse* add(const RunRecord& run, std::size_t hash);
+    Horse* add(const RunRecord& run) { return add(run, hashOf(run.horse)); }
+
+    // For a caller that reads ahead: the horse's slot, and then the horse
+    // itself, are fetched into the cache while other records are read, so
+    // that add() finds them there.
+    static std::size_t hashOf(std::string_view key) noexcept { return std::hash<std::string_view>{}(key); }
+    void prefetchSlot(std::size_t hash) const noexcept {
+        __builtin_prefetch(slots_.data() + (hash & (slots_.size() - 1)));
+    }
+    void prefetchHorse(std::size_t hash) const noexcept;
 
     // In the order they were first met.
     std::span<const Horse> horses() const noexcept { return horses_; }
+    // The latest runs that count, oldest first.
+    std::span<const RatedRun> runsOf(const Horse& h) const noexcept;
 
     // By the key runs were added under.
-    const Horse* find(std::string_view key) const;
+    const Horse* find(std::string_view key) const noexcept;
     // By the name shown, for a race card that names horses whose runs an
     // identifier decided; the first horse of that name.
     const Horse* findByName(std::string_view name) const;
 
 private:
-    static std::size_t keptRunsFor(std::size_t lastN) noexcept;
-
-    // Looked up with the record's own text, so that finding a horse already
-    // met allocates nothing.
-    struct TextHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    // Open addressing over the horses' places, with a part of each key's hash
+    // beside it: finding a horse already met touches the table and the horse,
+    // and a table of 100 000 horses stays in the cache.
+    struct Slot {
+        std::uint32_t tag = 0;
+        std::uint32_t place = 0;  // the horse's index + 1; 0 is an empty slot
     };
-    using Index = std::unordered_map<std::string, std::size_t, TextHash, std::equal_to<>>;
+    std::size_t slotOf(std::string_view key, std::size_t hash) const noexcept;
+    void grow();
 
     std::size_t keep_;
     RunFilter filter_;
     std::vector<Horse> horses_;
-    Index byKey_;
-    mutable std::optional<Index> byName_;  // made on the first look-up by name
+    std::vector<RatedRun> runs_;  // keep_ a horse, in the horses' order
+    std::vector<Slot> slots_;
+    mutable std::optional<std::unordered_map<std::string_view, std::size_t>> byName_;  // made when first asked
 };
 
 }  // namespace kestrova::form

@@ -1,14 +1,14 @@
 #include "form/form_options.hpp"
 
 #include "i18n/translate.hpp"
-#include "names/ascii_case.hpp"
+#include "common/ascii_case.hpp"
 #include "names/names.hpp"
 
 namespace kestrova::form {
 namespace {
 
 bool named(std::string_view text, std::string_view lower) {
-    return names::equalsIgnoringAsciiCase(text, lower);
+    return tools::equalsIgnoringAsciiCase(text, lower);
 }
 
 Surface surfaceOf(const std::string& text) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <system_error>
 
 #include "encoding/converter.hpp"
@@ -12,7 +13,7 @@
 #include "form/terminal_progress.hpp"
 #include "i18n/translate.hpp"
 #include "platform/file_io.hpp"
-#include "rate/exit_status.hpp"
+#include "common/exit_status.hpp"
 
 namespace kestrova::form {
 namespace {
@@ -38,13 +39,16 @@ rate::InputOptions inputOptionsOf(const FormOptions& o) {
 struct Status {
     bool data = false;
     bool input = false;
-    int exit() const noexcept { return input ? rate::kExitNoInput : data ? rate::kExitDataError : rate::kExitOk; }
+    int exit() const noexcept { return input ? tools::kExitNoInput : data ? tools::kExitDataError : tools::kExitOk; }
 };
 
-FormTable tableOf(const FormOptions& o, const FormBook& book, const rate::InputOptions& input, Status& status) {
+TableStyle styleOf(const FormOptions& o) {
     TableStyle style = o.style;
     style.japanese = style.japanese || (o.format == Format::Text && japaneseLocale());
-    if (!o.field()) return bookTable(book, style);
+    return style;
+}
+
+FormTable fieldOf(const FormOptions& o, const FormBook& book, const rate::InputOptions& input, Status& status) {
     RaceCardReader cards(book, input, report);
     RaceField field;
     if (o.entries) {
@@ -57,21 +61,67 @@ FormTable tableOf(const FormOptions& o, const FormBook& book, const rate::InputO
     }
     for (const std::string& h : o.horses) cards.addHorse(h, field);
     status.data = status.data || cards.dataError();
-    return fieldTable(field.entries, field.passedHeader, style);
+    return fieldTable(book, field.entries, field.passedHeader, styleOf(o));
 }
 
-// The table in the output's encoding; a character it cannot hold is a "?"
-// and said so.
-std::string encoded(std::string text, const FormOptions& o, Status& status) {
-    const encoding::Encoding e = o.encoding.value_or(encoding::Encoding::Utf8);
-    if (e == encoding::Encoding::Utf8) return text;
-    std::string out;
-    if (encoding::Converter(encoding::Encoding::Utf8, e).convertReplacing(text, out) > 0) {
-        report(i18n::translate("standard output"),
-               i18n::translate("characters that CP932 cannot hold, written as \"?\""));
-        status.data = true;
+// Standard output, written in pieces of about a megabyte, each converted to
+// the output's encoding on its way; a character it cannot hold is a "?".
+class Output {
+public:
+    static constexpr std::size_t kPiece = std::size_t{1} << 20;
+
+    explicit Output(encoding::Encoding e) {
+        if (e != encoding::Encoding::Utf8) recode_ = std::make_unique<encoding::Converter>(encoding::Encoding::Utf8, e);
     }
-    return out;
+
+    std::string& text() noexcept { return text_; }
+    // False once a write failed.
+    bool flushIfFull() { return text_.size() < kPiece || flush(); }
+    bool flush() {
+        if (error_ != 0) return false;
+        std::string_view bytes = text_;
+        if (recode_) {
+            converted_.clear();
+            replaced_ += recode_->convertReplacing(text_, converted_);
+            bytes = converted_;
+        }
+        error_ = platform::writeAll(platform::kStandardOutput, bytes);
+        text_.clear();
+        return error_ == 0;
+    }
+    int error() const noexcept { return error_; }
+    std::size_t replaced() const noexcept { return replaced_; }
+
+private:
+    std::unique_ptr<encoding::Converter> recode_;
+    std::string text_;
+    std::string converted_;
+    std::size_t replaced_ = 0;
+    int error_ = 0;
+};
+
+// Every horse of the book, as CSV made a row at a time: a book of 100 000
+// horses is never held twice, once as cells and once as text.
+void writeBookCsv(const FormBook& book, const TableStyle& style, Output& out) {
+    appendCsvRecord(out.text(), bookHeader(style).header);
+    RowMaker rows(book, style);
+    for (const Horse& h : book.horses()) {
+        rows.appendCsv(out.text(), h.shown(), &h);
+        if (!out.flushIfFull()) return;
+    }
+}
+
+void writeTable(const FormOptions& o, const FormBook& book, const rate::InputOptions& input, Status& status,
+                Output& out) {
+    if (o.field()) {
+        const FormTable table = fieldOf(o, book, input, status);
+        out.text() = o.format == Format::Text ? alignedText(table) : csvText(table);
+    } else if (o.format == Format::Text) {
+        out.text() = alignedText(bookTable(book, styleOf(o)));
+    } else {
+        writeBookCsv(book, styleOf(o), out);
+    }
+    out.flush();
 }
 
 }  // namespace
@@ -84,16 +134,21 @@ int runForm(const FormOptions& o) {
     HistoryReader history(book, input, report, watched ? &progress : nullptr);
     if (o.files.empty()) history.read("-");
     for (const std::string& f : o.files) history.read(f);
-    if (history.usageError()) return rate::kExitUsage;
+    if (history.usageError()) return tools::kExitUsage;
     Status status{history.dataError(), history.inputError()};
 
-    const FormTable table = tableOf(o, book, input, status);
-    const std::string text = encoded(o.format == Format::Text ? alignedText(table) : csvText(table), o, status);
     const bool english = !japaneseLocale();
     for (const std::string& line : history.refusals().lines(english)) report({}, line);
-    if (const int error = platform::writeAll(platform::kStandardOutput, text); error != 0) {
-        report(i18n::translate("standard output"), std::strerror(error));
-        return rate::kExitIoError;
+    Output out(o.encoding.value_or(encoding::Encoding::Utf8));
+    writeTable(o, book, input, status, out);
+    if (out.error() != 0) {
+        report(i18n::translate("standard output"), std::strerror(out.error()));
+        return tools::kExitIoError;
+    }
+    if (out.replaced() > 0) {
+        report(i18n::translate("standard output"),
+               i18n::translate("characters that CP932 cannot hold, written as \"?\""));
+        status.data = true;
     }
     return status.exit();
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "form/run_date.hpp"
+#include "i18n/translate.hpp"
 
 namespace kestrova::form {
 
@@ -16,15 +17,16 @@ struct FormRefusalText {
     FormRefusal refusal;
     std::string_view name;
     std::string_view japanese;
-    std::string_view meaning;  // one line for --help
+    std::string_view meaning;  // one line for --help, in English (a whole literal)
 };
 
 inline constexpr std::array<FormRefusalText, 4> kFormRefusalTexts{{
-    {FormRefusal::HorseMissing, "horse-missing", "馬名なし", "no horse name or identifier"},
-    {FormRefusal::DateMissing, "date-missing", "日付なし", "no date"},
+    {FormRefusal::HorseMissing, "horse-missing", "馬名なし", i18n::marked("no horse name or identifier")},
+    {FormRefusal::DateMissing, "date-missing", "日付なし", i18n::marked("no date")},
     {FormRefusal::DateAmbiguous, "date-ambiguous", "日付あいまい",
-     "a two-digit year (24/10/28), or the year not first"},
-    {FormRefusal::DateInvalid, "date-invalid", "日付不正", "a date in no form the tool reads, or no such day"},
+     i18n::marked("a two-digit year (24/10/28), or the year not first")},
+    {FormRefusal::DateInvalid, "date-invalid", "日付不正",
+     i18n::marked("a date in no form the tool reads, or no such day")},
 }};
 
 constexpr const FormRefusalText& refusalText(FormRefusal r) noexcept {

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "csv/field_writer.hpp"
 #include "form/figures.hpp"
 #include "form/form_columns.hpp"
 #include "form/placing.hpp"
@@ -13,48 +14,90 @@
 namespace kestrova::form {
 namespace {
 
+std::string_view emptyRow(std::size_t column) {
+    static constexpr std::string_view kNoRuns[] = {"", "0", "0", "", "", "", "", "", "", "", ""};
+    return kNoRuns[column];
+}
+
+}  // namespace
+
+RowMaker::RowMaker(const FormBook& book, const TableStyle& style) : book_(book), style_(style) {}
+
 // As kestrova-rate's --decimals rounds an index: the digits of its display
 // text, half away from zero, so that a mean of 46.85 is 46.9 as it reads.
-std::string roundedText(double value, int decimals) {
-    std::string out;
-    return std::string(rate::roundedIndex(displayTextOf(value).view(), decimals, out));
+std::string_view RowMaker::rounded(double value, int decimals, std::string& out) {
+    return rate::roundedIndex(displayTextOf(value).view(), decimals, out);
 }
 
 // An index as kestrova-rate writes it, or rounded when asked.
-std::string indexText(double index, const TableStyle& style) {
-    if (style.decimals) return roundedText(index, *style.decimals);
-    return std::string(displayTextOf(index).view());
-}
-
-std::string meanText(const std::optional<double>& v, const TableStyle& style) {
-    return v ? roundedText(*v, style.decimals.value_or(1)) : std::string();
-}
-
-std::string indicesText(const Figures& f, const TableStyle& style) {
-    std::string text;
-    for (const double i : f.indices) {
-        if (!text.empty()) text.push_back('/');
-        text.append(indexText(i, style));
+void RowMaker::indexText(double index, std::string& out) {
+    if (style_.decimals) {
+        rounded(index, *style_.decimals, out);
+    } else {
+        out.assign(displayTextOf(index).view());
     }
-    return text;
 }
 
-FormRow rowOf(std::string_view name, const Horse* h, const TableStyle& style) {
-    FormRow row;
+std::string_view RowMaker::meanText(const std::optional<double>& v, std::string& out) {
+    if (!v) return {};
+    return rounded(*v, style_.decimals.value_or(1), out);
+}
+
+template <class Cell>
+void RowMaker::emit(std::string_view name, const Horse* h, Cell&& cell) {
+    cell(name);
     if (h == nullptr) {
-        row.cells = {std::string(name), "0", "0", "", "", "", "", "", "", "", ""};
-        return row;
+        for (std::size_t c = 1; c < kFormColumns.size(); ++c) cell(emptyRow(c));
+        return;
     }
-    const Figures f = figuresOf(h->history, style.lastN);
-    const auto runText = [&](const std::optional<RatedRun>& r) { return r ? indexText(r->index, style) : ""; };
-    const auto dateOf = [](const std::optional<RatedRun>& r) { return r ? dateText(r->date) : ""; };
-    row.cells = {std::string(name),        std::to_string(h->runs), std::to_string(h->history.rated()),
-                 runText(f.last),          dateOf(f.last),          f.last ? h->lastCourse : "",
-                 runText(f.best),          dateOf(f.best),          meanText(f.mean3, style),
-                 meanText(f.trend, style), indicesText(f, style)};
-    row.indices = f.indices;
-    return row;
+    figures_ = figuresOf(book_.runsOf(*h), style_.lastN);
+    const Figures& f = figures_;
+    // Last and best are among the indices: each text is made once.
+    if (texts_.size() < f.indices.size()) texts_.resize(f.indices.size());
+    indices_.clear();
+    for (std::size_t i = 0; i < f.indices.size(); ++i) {
+        indexText(f.indices[i], texts_[i]);
+        if (i > 0) indices_.push_back('/');
+        indices_.append(texts_[i]);
+    }
+    const auto number = [&](std::uint32_t n) {
+        const auto r = std::to_chars(digits_.data(), digits_.data() + digits_.size(), n);
+        cell(std::string_view(digits_.data(), static_cast<std::size_t>(r.ptr - digits_.data())));
+    };
+    const auto date = [&](const std::optional<RatedRun>& r) {
+        date_ = r ? dateText(r->date()) : std::string();
+        cell(date_);
+    };
+    number(h->runs);
+    number(h->rated);
+    cell(f.last ? std::string_view(texts_[f.indices.size() - 1]) : std::string_view());
+    date(f.last);
+    cell(f.last ? std::string_view(h->lastCourse) : std::string_view());
+    cell(f.best ? std::string_view(texts_[f.bestAt]) : std::string_view());
+    date(f.best);
+    cell(meanText(f.mean3, mean_));
+    cell(meanText(f.trend, trend_));
+    cell(indices_);
 }
+
+FormRow RowMaker::row(std::string_view name, const Horse* h) {
+    FormRow r;
+    emit(name, h, [&](std::string_view text) { r.cells.emplace_back(text); });
+    if (h != nullptr) r.indices = figures_.indices;
+    return r;
+}
+
+void RowMaker::appendCsv(std::string& out, std::string_view name, const Horse* h) {
+    bool first = true;
+    emit(name, h, [&](std::string_view text) {
+        if (!first) out.push_back(',');
+        first = false;
+        csv::appendField(out, text);
+    });
+    out.push_back('\n');
+}
+
+namespace {
 
 FormTable emptyTable(const TableStyle& style, bool field) {
     FormTable t;
@@ -95,14 +138,19 @@ std::optional<double> rankFigure(const FormRow& row, RankBy by) {
 
 }  // namespace
 
+FormTable bookHeader(const TableStyle& style) {
+    return emptyTable(style, false);
+}
+
 FormTable bookTable(const FormBook& book, const TableStyle& style) {
     FormTable t = emptyTable(style, false);
     t.rows.reserve(book.horses().size());
-    for (const Horse& h : book.horses()) t.rows.push_back(rowOf(h.shown(), &h, style));
+    RowMaker rows(book, style);
+    for (const Horse& h : book.horses()) t.rows.push_back(rows.row(h.shown(), &h));
     return t;
 }
 
-FormTable fieldTable(std::span<const FieldEntry> field, std::span<const std::string> passedHeader,
+FormTable fieldTable(const FormBook& book, std::span<const FieldEntry> field, std::span<const std::string> passedHeader,
                      const TableStyle& style) {
     FormTable t = emptyTable(style, true);
     for (const std::string& p : passedHeader) {
@@ -110,12 +158,13 @@ FormTable fieldTable(std::span<const FieldEntry> field, std::span<const std::str
         t.numbers.push_back(false);
     }
     std::vector<std::optional<double>> figures;
+    RowMaker rows(book, style);
     for (const FieldEntry& e : field) {
         // The card's name is the one the reader has in front of them.
         const std::string_view name = !e.name.empty() ? std::string_view(e.name)
                                       : e.horse       ? e.horse->shown()
                                                       : std::string_view();
-        t.rows.push_back(rowOf(name, e.horse, style));
+        t.rows.push_back(rows.row(name, e.horse));
         figures.push_back(rankFigure(t.rows.back(), style.rankBy));
     }
     const std::vector<Placing> placings = placingsOf(figures);

@@ -57,10 +57,12 @@ void HistoryReader::read(const std::string& path) {
         rate::InputBytes& bytes = metered ? static_cast<rate::InputBytes&>(*metered) : source;
         rate::RatedInput input(bytes, label, options_, report_);
         readRecords(input, label);
+        flush();
         if (meter_ != nullptr && path != "-") meter_->finish();
         dataError_ = dataError_ || input.dataError();
         usageError_ = usageError_ || input.usageError();
     } catch (const std::system_error& e) {
+        flush();
         if (meter_ != nullptr) meter_->finish();
         // Opening or reading failed; the runs read before the fault still count.
         report_(label, e.code().message());
@@ -115,11 +117,48 @@ void HistoryReader::take(const rate::RatedLine& line, const rate::ColumnPosition
         refusals_.count(*refusal);
         return;
     }
-    const RaceCourse course = raceCourseOf(race, fields);
-    course_.clear();
-    appendCourseText(course_, at(fields, race.find(rate::Column::Venue)), course);
-    book_.add(
-        {horse, name, std::get<RunDate>(date), order, rating.result.sisuu(), course.surface, course.distance, course_});
+    PendingRun& run = pending_[(first_ + queued_) % kAhead];
+    run.horse = horse;
+    run.name = name;
+    run.venue = at(fields, race.find(rate::Column::Venue));
+    run.date = std::get<RunDate>(date);
+    run.order = order;
+    run.index = rating.result.sisuu();
+    // Kept as texts: the course is read only for a filter, or when the run
+    // turns out to be a horse's latest.
+    const CourseFields course = courseFieldsOf(race, fields);
+    run.courseForm = race.course;
+    run.courseField = course.first;
+    run.distanceField = course.second;
+    run.hash = FormBook::hashOf(horse);
+    queue(run);
+}
+
+void HistoryReader::queue(PendingRun& run) {
+    book_.prefetchSlot(run.hash);
+    ++queued_;
+    if (queued_ > kHorseAhead) book_.prefetchHorse(pending_[(first_ + queued_ - 1 - kHorseAhead) % kAhead].hash);
+    if (queued_ < kAhead) return;
+    enter(pending_[first_]);
+    first_ = (first_ + 1) % kAhead;
+    --queued_;
+}
+
+void HistoryReader::flush() {
+    for (; queued_ > 0; --queued_) {
+        enter(pending_[first_]);
+        first_ = (first_ + 1) % kAhead;
+    }
+}
+
+void HistoryReader::enter(const PendingRun& run) {
+    const auto courseOf = [&] { return raceCourseOf(run.courseForm, {run.courseField, run.distanceField}); };
+    const RaceCourse course = book_.readsCourse() ? courseOf() : RaceCourse{};
+    Horse* latest =
+        book_.add({run.horse, run.name, run.date, run.order, run.index, course.surface, course.distance}, run.hash);
+    if (latest == nullptr) return;
+    latest->lastCourse.clear();
+    appendCourseText(latest->lastCourse, run.venue, book_.readsCourse() ? course : courseOf());
 }
 
 }  // namespace kestrova::form

@@ -2,11 +2,13 @@
 // rates it, then given to its horse on its date, or counted as refused.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "form/form_book.hpp"
 #include "form/horse_columns.hpp"
+#include "form/race_course.hpp"
 #include "form/refusal_tally.hpp"
 #include "rate/rated_input.hpp"
 
@@ -38,6 +40,27 @@ public:
     bool usageError() const noexcept { return usageError_; }
 
 private:
+    // A run read, on its way to the book. The book is touched a few runs
+    // behind the reading, with the horse fetched into the cache meanwhile:
+    // with 100 000 horses each look-up would otherwise wait on memory.
+    struct PendingRun {
+        std::string horse;
+        std::string name;
+        std::string venue;
+        RunDate date;
+        std::uint64_t order = 0;
+        double index = 0.0;
+        rate::CourseForm courseForm = rate::CourseForm::SurfaceAndDistance;
+        std::string courseField;  // the surface, or the course text
+        std::string distanceField;
+        std::size_t hash = 0;
+    };
+    static constexpr std::size_t kAhead = 8;       // runs pending
+    static constexpr std::size_t kHorseAhead = 4;  // runs between the slot's fetch and the horse's
+    void queue(PendingRun& run);
+    void enter(const PendingRun& run);
+    void flush();
+
     void readRecords(rate::RatedInput& input, const std::string& label);
     void take(const rate::RatedLine& line, const rate::ColumnPositions& race, const HorseColumns& at);
 
@@ -46,8 +69,10 @@ private:
     rate::Reporter report_;
     ProgressMeter* meter_;
     RefusalTally refusals_;
+    std::array<PendingRun, kAhead> pending_;
+    std::size_t first_ = 0;  // the oldest pending run
+    std::size_t queued_ = 0;
     std::uint64_t order_ = 0;  // across inputs: a later file's record on one date is the later run
-    std::string course_;
     bool dataError_ = false;
     bool inputError_ = false;
     bool usageError_ = false;

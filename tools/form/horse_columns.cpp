@@ -1,7 +1,7 @@
 #include "form/horse_columns.hpp"
 
 #include "i18n/translate.hpp"
-#include "names/ascii_case.hpp"
+#include "common/ascii_case.hpp"
 
 namespace kestrova::form {
 namespace {
@@ -11,7 +11,7 @@ using i18n::message;
 std::optional<HorseColumn> columnNamed(std::string_view text) {
     for (std::size_t c = 0; c < kHorseColumnCount; ++c) {
         const HorseColumnName& n = kHorseColumnNames[c];
-        if (names::equalsIgnoringAsciiCase(text, n.english)) return static_cast<HorseColumn>(c);
+        if (tools::equalsIgnoringAsciiCase(text, n.english)) return static_cast<HorseColumn>(c);
         for (const std::string_view j : n.japanese) {
             if (!j.empty() && text == j) return static_cast<HorseColumn>(c);
         }

@@ -14,7 +14,7 @@
 #include "kestrova/refusals.hpp"
 #include "kestrova/version.hpp"
 #include "platform/program_start.hpp"
-#include "rate/exit_status.hpp"
+#include "common/exit_status.hpp"
 
 namespace {
 
@@ -32,7 +32,7 @@ std::string columnList() {
 std::string refusalList() {
     std::string list;
     const auto add = [&](std::string_view name, const char* meaning) {
-        std::string line = "  " + std::string(name);
+        std::string line = std::string("  ").append(name);
         line.append(line.size() < 22 ? 22 - line.size() : 1, ' ');
         list.append(line).append(translate(meaning)).push_back('\n');
     };
@@ -44,7 +44,8 @@ std::string refusalList() {
 void declareOptions(CLI::App& app, form::CommandLine& c) {
     app.add_option("FILE", c.files, translate("Results, read in order; - or none for standard input"));
     app.add_option("--last", c.last, translate("How many of the latest rated runs best and indices read (5)"))
-        ->check(CLI::Range(1, 100));
+        ->check(CLI::Range(1, 100))
+        ->type_name("N");
     app.add_option("--decimals", c.decimals, translate("Round every index to N decimals, 0 to 3"))
         ->check(CLI::Range(0, 3))
         ->type_name("N");
@@ -56,7 +57,9 @@ void declareOptions(CLI::App& app, form::CommandLine& c) {
     app.add_option("--since", c.since, translate("Count only runs on this date or later"))->type_name("DATE");
     app.add_option("--entries", c.entries, translate("A race card: only its horses, in its order, ranked"))
         ->type_name("FILE");
+    // One name each time, so that the files after it stay files.
     app.add_option("--horse", c.horses, translate("Only this horse, ranked with the others named (repeatable)"))
+        ->allow_extra_args(false)
         ->type_name("NAME");
     app.add_option("--rank-by", c.rankBy, translate("best (the default), last or mean3"))->type_name("NAME");
     app.add_option("--format", c.format, translate("csv (the default) or text, an aligned table for a terminal"))
@@ -69,9 +72,9 @@ void declareOptions(CLI::App& app, form::CommandLine& c) {
                    translate("comma or tab: split every input so, rather than tell it from its header line"))
         ->type_name("NAME");
     app.add_flag("--window-fallback", c.windowFallback,
-                 translate("rate a venue or going the table does not know on the window's fallback line, as the "
-                           "window does"));
-    app.set_version_flag("--version", "kestrova-form " + std::string(kVersion), i18n::versionHelp());
+                 translate("read as the window does: a venue or going the table does not know on the window's "
+                           "fallback line, an empty time as 0:00.0"));
+    app.set_version_flag("--version", std::string("kestrova-form ").append(kVersion), i18n::versionHelp());
     app.footer(i18n::message(form::kFooter, {columnList(), refusalList()}));
 }
 
@@ -89,10 +92,10 @@ int main(int argc, char** argv) {
         options = form::optionsOf(c);
     } catch (const CLI::ParseError& e) {
         const int status = app.exit(e);  // prints the help, the version or the error
-        return status == 0 ? rate::kExitOk : rate::kExitUsage;
+        return status == 0 ? tools::kExitOk : tools::kExitUsage;
     } catch (const form::UsageError& e) {
         std::cerr << "kestrova-form: " << e.what() << "\n";
-        return rate::kExitUsage;
+        return tools::kExitUsage;
     }
     return form::runForm(options);
 }

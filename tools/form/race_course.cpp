@@ -38,22 +38,25 @@ std::string_view field(const rate::ColumnPositions& at, std::span<const std::str
 
 }  // namespace
 
-RaceCourse raceCourseOf(const rate::ColumnPositions& at, std::span<const std::string_view> fields) {
-    names::FieldReader course;
-    names::FieldReader distance;
+CourseFields courseFieldsOf(const rate::ColumnPositions& at, std::span<const std::string_view> fields) {
     using rate::Column;
     switch (at.course) {
         case rate::CourseForm::SurfaceAndDistance:
-            return courseOf(names::readSurface(course.read(field(at, fields, Column::Surface))),
-                            rate::distanceText(distance.read(field(at, fields, Column::Distance))));
-        case rate::CourseForm::Course:
-        case rate::CourseForm::CourseInDistance: {
-            const Column c = at.course == rate::CourseForm::Course ? Column::Course : Column::Distance;
-            const rate::CourseText text = rate::readCourseText(course.read(field(at, fields, c)));
-            return courseOf(text.surface, text.distance);
-        }
+            return {field(at, fields, Column::Surface), field(at, fields, Column::Distance)};
+        case rate::CourseForm::Course: return {field(at, fields, Column::Course), {}};
+        case rate::CourseForm::CourseInDistance: return {field(at, fields, Column::Distance), {}};
     }
     return {};
+}
+
+RaceCourse raceCourseOf(rate::CourseForm form, const CourseFields& fields) {
+    names::FieldReader course;
+    names::FieldReader distance;
+    if (form == rate::CourseForm::SurfaceAndDistance)
+        return courseOf(names::readSurface(course.read(fields.first)),
+                        rate::distanceText(distance.read(fields.second)));
+    const rate::CourseText text = rate::readCourseText(course.read(fields.first));
+    return courseOf(text.surface, text.distance);
 }
 
 void appendCourseText(std::string& out, std::string_view venueField, const RaceCourse& course) {

@@ -15,9 +15,17 @@ struct RaceCourse {
     unsigned distance = 0;  // whole metres; 0 when the text gives none
 };
 
-// Read from the record's fields through the readers the rating uses, so it
-// is the course the run was rated on. Only for a rated record.
-RaceCourse raceCourseOf(const rate::ColumnPositions& at, std::span<const std::string_view> fields);
+// The fields a record gives its course in: the surface and the distance, or
+// a course text (then second is empty).
+struct CourseFields {
+    std::string_view first;
+    std::string_view second;
+};
+CourseFields courseFieldsOf(const rate::ColumnPositions& at, std::span<const std::string_view> fields);
+
+// Read through the readers the rating uses, so it is the course the run was
+// rated on. Only for a rated record.
+RaceCourse raceCourseOf(rate::CourseForm form, const CourseFields& fields);
 
 // 東京芝1600, ダ for dirt as result tables write it: the venue as the table
 // names it, or as the record spells it (trimmed) when the table does not.

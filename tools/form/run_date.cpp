@@ -1,7 +1,6 @@
 #include "form/run_date.hpp"
 
 #include <array>
-#include <cstdio>
 #include <optional>
 
 namespace kestrova::form {
@@ -128,10 +127,7 @@ Number part(std::string_view text, std::string_view mark) {
     return rest.empty() ? n : Number{};
 }
 
-}  // namespace
-
-DateReading readDate(std::string_view text) {
-    const std::string f = folded(text);
+DateReading readFolded(std::string_view f) {
     if (f.empty()) return DateFault::Missing;
     for (const char mark : {'/', '-', '.'}) {
         if (auto d = partedBy(f, mark)) return *d;
@@ -140,15 +136,38 @@ DateReading readDate(std::string_view text) {
     return eightDigits(f);
 }
 
+// ASCII with no blank at either end: as most files write dates, read as it
+// is, with nothing to fold.
+bool plain(std::string_view text) noexcept {
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    }
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    return text.empty() || (!blank(text.front()) && !blank(text.back()));
+}
+
+}  // namespace
+
+DateReading readDate(std::string_view text) {
+    if (plain(text)) return readFolded(text);
+    return readFolded(folded(text));
+}
+
 DateReading readDate(std::string_view year, std::string_view month, std::string_view day) {
     if (folded(year).empty() && folded(month).empty() && folded(day).empty()) return DateFault::Missing;
     return dateOf(part(year, "年"), part(month, "月"), part(day, "日"));
 }
 
 std::string dateText(RunDate d) {
-    std::array<char, 16> text{};
-    std::snprintf(text.data(), text.size(), "%04u-%02u-%02u", d.value / 10000, d.value / 100 % 100, d.value % 100);
-    return text.data();
+    std::string text = "0000-00-00";
+    const auto put = [&](std::size_t end, unsigned value, int digits) {
+        for (int i = 0; i < digits; ++i, value /= 10)
+            text[end - static_cast<std::size_t>(i)] = static_cast<char>('0' + value % 10);
+    };
+    put(3, d.value / 10000, 4);
+    put(6, d.value / 100 % 100, 2);
+    put(9, d.value % 100, 2);
+    return text;
 }
 
 }  // namespace kestrova::form

@@ -13,14 +13,6 @@ namespace {
 constexpr std::string_view kGap = "  ";
 constexpr std::size_t kIndicesColumn = static_cast<std::size_t>(FormColumn::Indices);
 
-void appendRecord(std::string& out, const std::vector<std::string>& cells) {
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (i > 0) out.push_back(',');
-        csv::appendField(out, cells[i]);
-    }
-    out.push_back('\n');
-}
-
 bool wide(char32_t c) noexcept {
     static constexpr std::pair<char32_t, char32_t> kWide[] = {
         {0x1100, 0x115F}, {0x2E80, 0x303E}, {0x3041, 0x33FF}, {0x3400, 0x4DBF}, {0x4E00, 0x9FFF}, {0xA000, 0xA4CF},
@@ -66,10 +58,18 @@ std::size_t displayWidth(std::string_view text) noexcept {
     return width;
 }
 
+void appendCsvRecord(std::string& out, const std::vector<std::string>& cells) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0) out.push_back(',');
+        csv::appendField(out, cells[i]);
+    }
+    out.push_back('\n');
+}
+
 std::string csvText(const FormTable& table) {
     std::string out;
-    appendRecord(out, table.header);
-    for (const FormRow& row : table.rows) appendRecord(out, row.cells);
+    appendCsvRecord(out, table.header);
+    for (const FormRow& row : table.rows) appendCsvRecord(out, row.cells);
     return out;
 }
 

@@ -17,7 +17,7 @@ void show(const std::string& text) {
 }  // namespace
 
 void TerminalProgress::start(const std::string& path) {
-    label_ = "kestrova-form: " + path + ": ";
+    label_.assign("kestrova-form: ").append(path).append(": ");
     percent_ = -1;
     std::error_code error;
     const std::u8string name(path.begin(), path.end());  // the tools' paths are UTF-8
@@ -32,12 +32,13 @@ void TerminalProgress::advance(std::uint64_t bytesRead) {
     percent_ = percent;
     const std::string line = label_ + std::to_string(percent) + "%";
     width_ = displayWidth(line);
-    show("\r" + line);
+    show(std::string("\r").append(line));
 }
 
 void TerminalProgress::finish() {
     if (size_ == 0 || percent_ < 0) return;
-    show("\r" + std::string(width_, ' ') + "\r");
+    // Appended piece by piece: GCC 12 warns falsely of overlap in "\r" + text.
+    show(std::string("\r").append(width_, ' ').append("\r"));
     size_ = 0;
 }
 

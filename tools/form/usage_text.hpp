@@ -43,7 +43,7 @@ inline constexpr const char* kFooter = i18n::marked(
     "Example:\n"
     "  $ kestrova-form --horse キタノカゼ results.csv\n"
     "  horse,runs,rated,last,last-date,last-course,best,best-date,mean3,trend,indices,rank,mark\n"
-    "  キタノカゼ,3,3,104.4,2024-10-28,東京芝1600,104.4,2024-10-28,98.9,8.3,92.3/100/104.4,1,◎\n"
+    "  キタノカゼ,4,4,103.6,2024-11-10,東京芝1600,103.6,2024-11-10,99.7,8.6,89.6/95.5/99.9/103.6,1,◎\n"
     "\n"
     "Exit status: 0 every run rated or refused, 64 bad usage, 65 malformed\n"
     "records, header errors or inputs in neither encoding, 66 an input could\n"

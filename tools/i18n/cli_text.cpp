@@ -24,6 +24,9 @@ constexpr std::array kCliMessages{
     marked("{1} is required"),
     marked("{1} requires {2}"),
     marked("{1} excludes {2}"),
+    // The validators' texts, after the option's name.
+    marked("{1}: Value {2} not in range {3} to {4}"),
+    marked("{1}: {2} not in {3}"),
 };
 
 // The values of the placeholders, in the template's order, when the text is
@@ -61,9 +64,9 @@ std::string translateCliMessage(std::string_view text) {
     for (const char* pattern : kCliMessages) {
         const auto values = matchTemplate(pattern, text);
         if (!values) continue;
-        std::string_view v[3];
-        for (std::size_t i = 0; i < values->size() && i < 3; ++i) v[i] = (*values)[i];
-        return fill(translate(pattern), {v[0], v[1], v[2]});
+        std::string_view v[4];
+        for (std::size_t i = 0; i < values->size() && i < 4; ++i) v[i] = (*values)[i];
+        return fill(translate(pattern), {v[0], v[1], v[2], v[3]});
     }
     return std::string(text);
 }

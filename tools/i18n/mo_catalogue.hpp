@@ -22,6 +22,9 @@ public:
     // The translation, or nothing.
     std::optional<std::string_view> find(std::string_view msgid) const;
 
+    // Every message and its translation, sorted by message.
+    const std::vector<std::pair<std::string_view, std::string_view>>& entries() const noexcept { return entries_; }
+
 private:
     std::unique_ptr<const std::string> bytes_;  // on the heap, so that the views survive a move
     std::vector<std::pair<std::string_view, std::string_view>> entries_;  // sorted by msgid

@@ -31,8 +31,10 @@ bool start() {
     std::setlocale(LC_MESSAGES, "");
     const std::string directory = catalogueDirectory();
     if (!directory.empty()) ::bindtextdomain(kDomain, directory.c_str());
-    // Output is UTF-8 whatever the locale's character set.
+    // Output is UTF-8 whatever the locale's character set, the C library's
+    // own texts (strerror) too; LC_CTYPE stays "C", so they would turn to "?".
     ::bind_textdomain_codeset(kDomain, "UTF-8");
+    ::bind_textdomain_codeset("libc", "UTF-8");
     return true;
 }
 

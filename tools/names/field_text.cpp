@@ -2,16 +2,9 @@
 
 #include <array>
 #include <cstddef>
-#include <cstring>
 
 namespace kestrova::names {
 namespace {
-
-constexpr std::string_view kIdeographicSpace = "\u3000";
-
-bool blankAtBack(std::string_view t) noexcept {
-    return t.ends_with(' ') || t.ends_with('\t') || t.ends_with(kIdeographicSpace);
-}
 
 // U+FF61 to U+FF9F are EF BD A1..BF and EF BE 80..9F in UTF-8.
 char32_t halfWidthAt(std::string_view t, std::size_t i) noexcept {
@@ -56,9 +49,11 @@ void appendUtf8(char32_t c, std::string& out) {
     out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
 }
 
+constexpr std::string_view kIdeographicSpace = "\u3000";
+
 }  // namespace
 
-std::string_view trimBlanks(std::string_view text) noexcept {
+std::string_view trimBlanksAtEnds(std::string_view text) noexcept {
     for (;;) {
         if (text.starts_with(' ') || text.starts_with('\t')) {
             text.remove_prefix(1);
@@ -68,17 +63,16 @@ std::string_view trimBlanks(std::string_view text) noexcept {
             break;
         }
     }
-    while (blankAtBack(text)) text.remove_suffix(text.back() == ' ' || text.back() == '\t' ? 1 : 3);
-    return text;
-}
-
-bool hasHalfWidthKana(std::string_view text) noexcept {
-    for (const char* p = text.data(); (p = static_cast<const char*>(std::memchr(
-                                           p, '\xEF', static_cast<std::size_t>(text.data() + text.size() - p))));
-         ++p) {
-        if (halfWidthAt(text, static_cast<std::size_t>(p - text.data())) != 0) return true;
+    for (;;) {
+        if (text.ends_with(' ') || text.ends_with('\t')) {
+            text.remove_suffix(1);
+        } else if (text.ends_with(kIdeographicSpace)) {
+            text.remove_suffix(kIdeographicSpace.size());
+        } else {
+            break;
+        }
     }
-    return false;
+    return text;
 }
 
 void appendFullWidthKana(std::string_view text, std::string& out) {

@@ -1,6 +1,6 @@
 #include <array>
 
-#include "names/ascii_case.hpp"
+#include "common/ascii_case.hpp"
 #include "names/names.hpp"
 
 namespace kestrova::names {
@@ -79,7 +79,7 @@ std::optional<Venue> venueOfText(std::string_view text) noexcept {
 
 std::optional<Venue> venueOfEnglish(std::string_view text) noexcept {
     for (std::size_t i = 0; i < kEnglishVenues.size(); ++i) {
-        if (equalsIgnoringAsciiCase(text, kEnglishVenues[i])) return static_cast<Venue>(i);
+        if (tools::equalsIgnoringAsciiCase(text, kEnglishVenues[i])) return static_cast<Venue>(i);
     }
     return std::nullopt;
 }

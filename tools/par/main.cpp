@@ -5,11 +5,12 @@
 #include <iostream>
 #include <string>
 
+#include "common/exit_status.hpp"
 #include "encoding/converter.hpp"
 #include "i18n/cli_text.hpp"
 #include "i18n/translate.hpp"
 #include "kestrova/version.hpp"
-#include "names/ascii_case.hpp"
+#include "common/ascii_case.hpp"
 #include "par/csv_table.hpp"
 #include "par/labels.hpp"
 #include "par/option_values.hpp"
@@ -18,7 +19,6 @@
 #include "par/usage_text.hpp"
 #include "platform/file_io.hpp"
 #include "platform/program_start.hpp"
-#include "rate/exit_status.hpp"
 
 namespace {
 
@@ -35,9 +35,9 @@ struct Output {
 Output outputOf(bool japanese, const std::string& format, const std::string& encodingName) {
     Output o;
     o.japanese = japanese;
-    if (names::equalsIgnoringAsciiCase(format, "text"))
+    if (tools::equalsIgnoringAsciiCase(format, "text"))
         o.text = true;
-    else if (!names::equalsIgnoringAsciiCase(format, "csv"))
+    else if (!tools::equalsIgnoringAsciiCase(format, "csv"))
         throw par::UsageError(message("--format: \"{1}\" is no format; give csv or text", {format}));
     const auto named = encoding::encodingNamed(encodingName);
     if (!named)
@@ -120,14 +120,14 @@ int main(int argc, char** argv) {
         output = outputOf(c.japanese, c.format, c.encodingName);
     } catch (const CLI::ParseError& e) {
         const int status = app.exit(e);  // prints the help, the version or the error
-        return status == 0 ? rate::kExitOk : rate::kExitUsage;
+        return status == 0 ? tools::kExitOk : tools::kExitUsage;
     } catch (const par::UsageError& e) {
         std::cerr << "kestrova-par: " << e.what() << "\n";
-        return rate::kExitUsage;
+        return tools::kExitUsage;
     }
     if (const int error = platform::writeAll(platform::kStandardOutput, tableOf(selection, output)); error != 0) {
         std::cerr << "kestrova-par: " << message("standard output: {1}", {std::strerror(error)}) << "\n";
-        return rate::kExitIoError;
+        return tools::kExitIoError;
     }
-    return rate::kExitOk;
+    return tools::kExitOk;
 }

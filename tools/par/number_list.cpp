@@ -26,8 +26,11 @@ struct Decimal {
 using i18n::message;
 using i18n::translate;
 
+// Appended piece by piece: GCC 12 warns falsely of overlap in "\"" + text.
 std::string quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    std::string s = "\"";
+    s.append(text).push_back('"');
+    return s;
 }
 
 std::string tooManyValues() {

@@ -1,15 +1,18 @@
 #include "rate/columns.hpp"
 
-#include "names/ascii_case.hpp"
+#include "common/ascii_case.hpp"
+#include "i18n/translate.hpp"
 
 namespace kestrova::rate {
 namespace {
+
+using i18n::message;
 
 std::optional<Column> columnNamed(std::string_view text) {
     for (std::size_t c = 0; c < kColumnCount; ++c) {
         const ColumnName& n = kColumnNames[c];
         for (const std::string_view e : n.english) {
-            if (!e.empty() && names::equalsIgnoringAsciiCase(text, e)) return static_cast<Column>(c);
+            if (!e.empty() && tools::equalsIgnoringAsciiCase(text, e)) return static_cast<Column>(c);
         }
         for (const std::string_view j : n.japanese) {
             if (!j.empty() && text == j) return static_cast<Column>(c);
@@ -65,10 +68,10 @@ public:
     void missing(Column c) {
         const std::string_view chosen = request_.chosen[static_cast<std::size_t>(c)];
         if (chosen.empty()) {
-            check_.missing.push_back("header lacks the column " + quotedName(c));
+            check_.missing.push_back(message("header lacks the column {1}", {quotedName(c)}));
         } else {
-            check_.missing.push_back("header has no cell " + quoted(chosen) + " (--column " +
-                                     std::string(quantityName(c)) + "=" + std::string(chosen) + ")");
+            check_.missing.push_back(
+                message("header has no cell {1} (--column {2}={3})", {quoted(chosen), quantityName(c), chosen}));
         }
     }
     void problem(std::string message) { check_.problems.push_back(std::move(message)); }
@@ -76,14 +79,14 @@ public:
     // Both columns give the same quantity.
     void clash(Column a, Column b) {
         if (!has(a) || !has(b)) return;
-        problem("header gives the same quantity twice, in " + spelledAt(a) + " and " + spelledAt(b));
+        problem(message("header gives the same quantity twice, in {1} and {2}", {spelledAt(a), spelledAt(b)}));
     }
 
     // The option gives a value for what the column gives.
     void overlap(Column option, Column column) {
         if (!given(option) || !has(column)) return;
-        check_.usage.push_back("--" + std::string(quantityName(option)) + " is given, but the header has the column " +
-                               spelledAt(column));
+        check_.usage.push_back(
+            message("--{1} is given, but the header has the column {2}", {quantityName(option), spelledAt(column)}));
     }
 
     HeaderCheck take() { return std::move(check_); }
@@ -104,12 +107,14 @@ private:
     // spells them, and how to pick one.
     void named(Column c, std::size_t second) {
         const std::size_t first = *check_.positions.find(c);
-        std::string message = "header names the " + std::string(quantityName(c)) + " twice, in " +
-                              quoted(spelled_[first]) + " and " + quoted(spelled_[second]);
+        const std::string a = quoted(spelled_[first]);
+        const std::string b = quoted(spelled_[second]);
         if (rated(c)) {
-            message += "; pick one with --column " + std::string(quantityName(c)) + "=" + std::string(spelled_[first]);
+            problem(message("header names the {1} twice, in {2} and {3}; pick one with --column {1}={4}",
+                            {quantityName(c), a, b, spelled_[first]}));
+        } else {
+            problem(message("header names the {1} twice, in {2} and {3}", {quantityName(c), a, b}));
         }
-        problem(std::move(message));
     }
 
     std::string spelledAt(Column c) const { return quoted(spelled_[*check_.positions.find(c)]); }
@@ -160,7 +165,7 @@ void checkTime(Check& c) {
 
 std::optional<Column> columnOfQuantity(std::string_view name) noexcept {
     for (std::size_t c = 0; c < kColumnCount; ++c) {
-        if (names::equalsIgnoringAsciiCase(name, kColumnNames[c].english[0])) return static_cast<Column>(c);
+        if (tools::equalsIgnoringAsciiCase(name, kColumnNames[c].english[0])) return static_cast<Column>(c);
     }
     return std::nullopt;
 }

@@ -125,12 +125,15 @@ CourseText readCourseText(std::string_view text) noexcept {
     return course;
 }
 
+// By bytes: every record of a 距離 column passes here, nearly all without an m.
 std::string_view distanceText(std::string_view text) noexcept {
-    for (const std::string_view m : kMetres) {
-        if (text.ends_with(m)) {
-            text.remove_suffix(m.size());
-            break;
-        }
+    if (text.empty()) return text;
+    const char last = text.back();
+    if (last == 'm' || last == 'M') {
+        text.remove_suffix(1);
+    } else if ((last == '\x8D' || last == '\xAD') && text.size() >= 3) {
+        const std::string_view tail = text.substr(text.size() - 3);
+        if (tail == kMetres[2] || tail == kMetres[3]) text.remove_suffix(3);
     }
     return text;
 }

@@ -13,6 +13,10 @@ namespace kestrova::rate {
 OutputSink::OutputSink(int fd, bool lineByLine)
     : fd_(fd), lineByLine_(lineByLine), capacity_(kFlushAt * 2), buffer_(new char[capacity_]) {}
 
+OutputSink::OutputSink(std::string& out) : OutputSink(-1) {
+    memory_ = &out;
+}
+
 template <class Put>
 void OutputSink::emit(const csv::Record& record, std::string_view index, std::string_view refusal,
                       const ResultColumns& at, std::size_t width, Put&& put) {
@@ -96,6 +100,11 @@ void OutputSink::makeRoom(std::size_t bytes) {
 }
 
 void OutputSink::flush() {
+    if (memory_ != nullptr) {
+        memory_->append(buffer_.get(), size_);
+        size_ = 0;
+        return;
+    }
     const int error = platform::writeAll(fd_, std::string_view(buffer_.get(), size_));
     if (error != 0) throw OutputError(error, std::generic_category());
     size_ = 0;

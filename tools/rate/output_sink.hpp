@@ -35,6 +35,10 @@ public:
     // a person watching a terminal.
     explicit OutputSink(int fd, bool lineByLine = false);
 
+    // Into memory rather than a file: every flush appends to out, which must
+    // outlive the sink. For a caller given bytes that hands back bytes.
+    explicit OutputSink(std::string& out);
+
     // Records from now on are converted by this converter, or passed through
     // as bytes when it is null. It must outlive its use.
     void recodeWith(encoding::Converter* converter) noexcept { recode_ = converter; }
@@ -78,6 +82,7 @@ private:
     void recordDone();
 
     int fd_;
+    std::string* memory_ = nullptr;
     bool lineByLine_;
     char delimiter_ = ',';
     char inputDelimiter_ = ',';

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <system_error>
 
+#include "common/exit_status.hpp"
+#include "i18n/translate.hpp"
 #include "rate/diagnostics.hpp"
-#include "rate/exit_status.hpp"
 #include "rate/file_source.hpp"
 #include "rate/rounded_index.hpp"
 
@@ -17,21 +18,36 @@ std::string at(std::string_view label, std::size_t line) {
     return std::string(label) + ":" + std::to_string(line);
 }
 
-constexpr std::string_view kUnheld = "characters that CP932 cannot hold, written as \"?\"";
+constexpr const char* kUnheld = i18n::marked("characters that CP932 cannot hold, written as \"?\"");
 
 }  // namespace
 
+RateRun::RateRun(OutputSink& out, const RunOptions& options, Reporter report)
+    : out_(out), options_(options), report_(report ? std::move(report) : Reporter(rate::report)) {}
+
 void RateRun::rateInput(const std::string& path) {
-    const std::string label = path == "-" ? "standard input" : path;
+    const std::string label = path == "-" ? i18n::translate("standard input") : path;
     try {
         FileSource source(path);
-        RatedInput input(source, label, options_.input, report);
+        rateInput(source, label);
+    } catch (const OutputError&) {
+        throw;
+    } catch (const std::system_error& e) {
+        // Opening failed.
+        report_(label, e.code().message());
+        inputError_ = true;
+    }
+}
+
+void RateRun::rateInput(InputBytes& bytes, const std::string& label) {
+    try {
+        RatedInput input(bytes, label, options_.input, report_);
         rateLines(input, label);
     } catch (const OutputError&) {
         throw;
     } catch (const std::system_error& e) {
-        // Opening or reading failed; what was read before the fault stays written.
-        report(label, e.code().message());
+        // Reading failed; what was read before the fault stays written.
+        report_(label, e.code().message());
         inputError_ = true;
     }
 }
@@ -42,7 +58,7 @@ void RateRun::rateLines(RatedInput& input, const std::string& label) {
             switch (line.kind) {
                 case LineKind::Above:
                     if (out_.writeLine(line.record->text) > 0) {
-                        report(at(label, line.line), kUnheld);
+                        report_(at(label, line.line), i18n::translate(kUnheld));
                         dataError_ = true;
                     }
                     break;
@@ -65,24 +81,43 @@ void RateRun::writeRecord(const RatedLine& line, const std::string& label) {
     const bool fits = line.record->fields.size() <= header_.size() && !line.malformed;
     const std::optional<Refusal> refusal = line.rating.refusal();
     std::string_view index;
-    if (!refusal) {
+    std::string_view refused;
+    if (refusal) {
+        refused = refusalText(*refusal);
+    } else {
         index = line.rating.result.displayText();
         if (options_.decimals) index = roundedIndex(index, *options_.decimals, rounded_);
     }
-    const std::size_t replaced = out_.writeRecord(*line.record, index, refusal ? refusalText(*refusal) : "",
-                                                  fits ? results_ : kAfterTheFields, fits ? header_.size() : 0);
+    const std::size_t replaced =
+        out_.writeRecord(*line.record, index, refused, fits ? results_ : kAfterTheFields, fits ? header_.size() : 0);
     if (replaced > 0) {
-        report(at(label, line.line), kUnheld);
+        report_(at(label, line.line), i18n::translate(kUnheld));
         dataError_ = true;
     }
 }
 
 std::string_view RateRun::refusalText(Refusal r) const noexcept {
     const RefusalText& t = kestrova::refusalText(r);
-    return options_.japanese ? t.japanese : t.name;
+    return options_.japanese ? std::string_view(japanese_[static_cast<std::size_t>(r)]) : t.name;
 }
 
+// A record is written in its input's encoding and converted on the way out
+// with its fields, so the Japanese refusal texts are held in that encoding.
 void RateRun::startInput(const RatedInput& input) {
+    if (options_.japanese) {
+        std::unique_ptr<encoding::Converter> toInput;
+        if (input.encoding() != Encoding::Utf8)
+            toInput = std::make_unique<encoding::Converter>(Encoding::Utf8, input.encoding());
+        for (const RefusalText& t : kRefusalTexts) {
+            std::string& text = japanese_[static_cast<std::size_t>(t.refusal)];
+            text.clear();
+            if (toInput) {
+                toInput->convertReplacing(t.japanese, text);
+            } else {
+                text = t.japanese;
+            }
+        }
+    }
     recode_.reset();
     if (input.encoding() != *outputEncoding_)
         recode_ = std::make_unique<encoding::Converter>(input.encoding(), *outputEncoding_);
@@ -97,7 +132,8 @@ bool RateRun::acceptHeader(const RatedInput& input, const std::string& label) {
     const auto header = input.header();
     if (outputEncoding_) {
         if (!std::equal(header.begin(), header.end(), header_.begin(), header_.end())) {
-            report(at(label, input.headerLine()), "header differs from that of the first input; input skipped");
+            report_(at(label, input.headerLine()),
+                   i18n::translate("header differs from that of the first input; input skipped"));
             dataError_ = true;
             return false;
         }
@@ -115,10 +151,10 @@ bool RateRun::acceptHeader(const RatedInput& input, const std::string& label) {
 }
 
 int RateRun::exitStatus() const noexcept {
-    if (usageError_) return kExitUsage;
-    if (inputError_) return kExitNoInput;
-    if (dataError_) return kExitDataError;
-    return kExitOk;
+    if (usageError_) return tools::kExitUsage;
+    if (inputError_) return tools::kExitNoInput;
+    if (dataError_) return tools::kExitDataError;
+    return tools::kExitOk;
 }
 
 }  // namespace kestrova::rate

@@ -3,6 +3,7 @@
 // exit status they add up to.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,11 +25,16 @@ struct RunOptions {
 
 class RateRun {
 public:
-    RateRun(OutputSink& out, const RunOptions& options) : out_(out), options_(options) {}
+    // Problems go to report, by default standard error ("kestrova-rate:
+    // WHERE: WHAT"). The options must outlive the run.
+    RateRun(OutputSink& out, const RunOptions& options, Reporter report = {});
 
-    // "-" is standard input. Problems are reported on standard error and
-    // remembered for the exit status; the run goes on with the next input.
+    // "-" is standard input. Problems are reported and remembered for the
+    // exit status; the run goes on with the next input.
     void rateInput(const std::string& path);
+
+    // The same for bytes the caller holds, such as a file given to a page.
+    void rateInput(InputBytes& bytes, const std::string& label);
 
     int exitStatus() const noexcept;
 
@@ -41,12 +47,14 @@ private:
 
     OutputSink& out_;
     const RunOptions& options_;
+    Reporter report_;
     std::vector<std::string> header_;  // of the first input with a usable one, in UTF-8
     ResultColumns results_;
     std::optional<encoding::Encoding> outputEncoding_;
     std::unique_ptr<encoding::Converter> recode_;  // from this input's encoding to the output's
     std::string rounded_;
-    bool writeHeader_ = false;  // the first input's header is yet to be written
+    std::array<std::string, kRefusalTexts.size()> japanese_;  // in the encoding of the input being rated
+    bool writeHeader_ = false;                                // the first input's header is yet to be written
     bool dataError_ = false;
     bool inputError_ = false;
     bool usageError_ = false;

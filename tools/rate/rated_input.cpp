@@ -2,15 +2,20 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
+#include <type_traits>
 
 #include "encoding/detect.hpp"
 #include "encoding/utf8_check.hpp"
+#include "i18n/translate.hpp"
 #include "names/field_text.hpp"
 
 namespace kestrova::rate {
 namespace {
 
 using encoding::Encoding;
+
+static_assert(std::is_trivially_destructible_v<Rating>, "a rating is made anew in place of the last");
 
 // A title line or two may stand above the header; a file whose first ten
 // lines name no columns is no table of races.
@@ -20,12 +25,46 @@ bool ascii(std::string_view text) noexcept {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+using i18n::message;
+using i18n::translate;
+
+// The malformation's text is a whole literal, so its view ends in a NUL.
+const char* translatedMalformation(csv::Malformation m) {
+    return translate(csv::malformationText(m).data());
+}
+
 std::string malformedMessage(const csv::Record& r) {
-    return "malformed record: " + std::string(csv::malformationText(*r.malformation));
+    return message("malformed record: {1}", {translatedMalformation(*r.malformation)});
 }
 
 std::string_view notInEncoding(Encoding e) {
-    return e == Encoding::Utf8 ? "bytes that are not UTF-8" : "bytes that are not CP932 (Shift_JIS)";
+    return e == Encoding::Utf8 ? translate("bytes that are not UTF-8")
+                               : translate("bytes that are not CP932 (Shift_JIS)");
+}
+
+// Whether a line read as tab-separated has a tab between fields and no comma
+// outside a quoted field. A field is quoted when it starts with a quote, and
+// ends at the quote before a tab or the end; "" inside stands for a quote.
+bool tabSeparated(std::string_view line) {
+    bool tab = false;
+    for (std::size_t at = 0; at <= line.size();) {
+        std::size_t end = line.find('\t', at);
+        if (at < line.size() && line[at] == '"') {
+            std::size_t close = at + 1;
+            while ((close = line.find('"', close)) != std::string_view::npos && close + 1 < line.size() &&
+                   line[close + 1] == '"')
+                close += 2;
+            if (close == std::string_view::npos) return false;  // broken quoting: leave it to the comma reading
+            end = line.find('\t', close);
+        } else if (line.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at).find(',') !=
+                   std::string_view::npos) {
+            return false;
+        }
+        if (end == std::string_view::npos) break;
+        tab = true;
+        at = end + 1;
+    }
+    return tab;
 }
 
 HeaderRequest requestOf(const InputOptions& o) {
@@ -67,7 +106,7 @@ RatedInput::RatedInput(InputBytes& bytes, std::string label, const InputOptions&
             encoding::detectEncoding([&](std::span<char> out) { return bytes_.read(out); }, [&] { bytes_.rewind(); });
         bytes_.rewind();
         if (!d.encoding) {
-            where(d.faultLine, "bytes that are neither UTF-8 nor CP932 (Shift_JIS); input skipped");
+            where(d.faultLine, translate("bytes that are neither UTF-8 nor CP932 (Shift_JIS); input skipped"));
             dataError_ = true;
             return;
         }
@@ -88,13 +127,12 @@ void RatedInput::where(std::size_t line, std::string_view what) {
     report_(label_ + ":" + std::to_string(line), what);
 }
 
-// A line whose only field holds a tab, where no comma stands outside quotes,
-// is split at tabs: a table copied from a web page.
+// A line with tabs and no comma outside quotes is split at tabs: a table
+// copied from a web page.
 bool RatedInput::readLine(csv::Record& record) {
     lineDelimiter_ = reader_->delimiter();
     if (!reader_->next(record)) return false;
-    if (options_.delimiter || record.malformation || record.fields.size() != 1 ||
-        record.text.find('\t') == std::string_view::npos)
+    if (options_.delimiter || record.text.find('\t') == std::string_view::npos || !tabSeparated(record.text))
         return true;
     reader_->readAgain();
     reader_->setDelimiter('\t');
@@ -110,6 +148,7 @@ void RatedInput::findHeader() {
     HeaderCheck best;
     std::optional<csv::Malformation> malformation;  // of the first malformed line, which may be the header
     std::size_t malformedLine = 0;
+    std::size_t undecodable = 0;  // the first line not in the input's encoding
     std::vector<std::string_view> cells;
     std::vector<std::string> folded;
     for (std::size_t n = 0; n < kHeaderLines && readLine(record_); ++n) {
@@ -118,6 +157,7 @@ void RatedInput::findHeader() {
             malformedLine = record_.faultLine;
         }
         const bool decodes = !record_.malformation && !record_.blank() && decode(record_, true);
+        if (!decodes && !record_.malformation && !record_.blank() && undecodable == 0) undecodable = record_.line;
         if (decodes) {
             folded.assign(decoded_.size(), {});
             cells.clear();
@@ -145,8 +185,13 @@ void RatedInput::findHeader() {
         above_.push_back({record_.line, std::string(record_.text)});
     }
     if (malformation && (!bestLine || best.named == 0)) {
-        where(malformedLine, "malformed record: " + std::string(csv::malformationText(*malformation)) +
-                                 " in the header; input skipped");
+        where(malformedLine,
+              message("malformed record: {1} in the header; input skipped", {translatedMalformation(*malformation)}));
+        dataError_ = true;
+        return;
+    }
+    if (undecodable != 0 && (!bestLine || best.named == 0)) {
+        where(undecodable, std::string(notInEncoding(encoding_)) + " in the header; input skipped");
         dataError_ = true;
         return;
     }
@@ -209,7 +254,8 @@ bool RatedInput::decode(const csv::Record& record, bool every) {
 
 bool RatedInput::next(RatedLine& line) {
     if (!usable_) return false;
-    line = RatedLine{};
+    line.malformed = false;
+    line.fields = {};
     if (aboveGiven_ < above_.size()) {
         const KeptLine& kept = above_[aboveGiven_++];
         line.kind = LineKind::Above;
@@ -241,14 +287,18 @@ bool RatedInput::next(RatedLine& line) {
         if (!decodeReported_) where(record_.line, notInEncoding(encoding_));
         decodeReported_ = true;  // the first is named; the rest are refused alike
     } else {
+        line.kind = LineKind::Record;
         line.fields = decoded_;
-        line.rating = rater_->rate(decoded_);
+        // Made right in its place, not assigned from a copy: the engine's
+        // display text would be read back just after it was written.
+        ::new (static_cast<void*>(&line.rating)) Rating(rater_->rate(decoded_));
         return true;
     }
     dataError_ = true;
+    line.kind = LineKind::Record;
     line.malformed = true;
     line.fields = record_.fields;
-    line.rating.early = Refusal::MalformedRecord;
+    ::new (static_cast<void*>(&line.rating)) Rating{.early = Refusal::MalformedRecord};
     return true;
 }
 

@@ -28,34 +28,63 @@ struct Course {
 // the names as published are read. The key's index, or -1: an int in a
 // register, where an optional built in memory and read back whole would
 // stall on its partial stores.
+}  // namespace
+
 template <class Key, std::size_t N>
-int tableKey(const std::array<std::string_view, N>& texts, std::string_view text,
-             std::optional<Key> (*published)(std::string_view) noexcept) {
+int RecordRater::tableKey(const std::array<std::string_view, N>& texts, std::string_view text,
+                          std::optional<Key> (RecordRater::*published)(std::string_view) const) const {
     for (std::size_t i = 0; i < N; ++i) {
         if (text == texts[i]) return static_cast<int>(i);
     }
-    const std::optional<Key> key = published(text);
+    const std::optional<Key> key = (this->*published)(text);
     return key ? static_cast<int>(*key) : -1;
 }
 
-bool engineRefusedFirst(const SpeedIndexResult& r) noexcept {
-    const auto f = r.failure();
-    return f &&
-           (*f == CalcFailure::VenueMissing || *f == CalcFailure::GoingMissing || *f == CalcFailure::DistanceMissing);
+// Half-width katakana are folded only once a text has not been read as it
+// stands: nearly every record gives full-width or ASCII names.
+std::optional<Venue> RecordRater::venueOf(std::string_view text) const {
+    const auto venue = names::readVenue(text);
+    return venue || !names::hasHalfWidthKana(text) ? venue : names::readVenue(folded_.venue.folded(text));
 }
 
-}  // namespace
+std::optional<Going> RecordRater::goingOf(std::string_view text) const {
+    const auto going = names::readGoing(text);
+    return going || !names::hasHalfWidthKana(text) ? going : names::readGoing(folded_.going.folded(text));
+}
+
+names::SurfaceName RecordRater::surfaceOf(std::string_view text) const {
+    const auto surface = names::readSurface(text);
+    if (surface != names::SurfaceName::Unknown || !names::hasHalfWidthKana(text)) return surface;
+    return names::readSurface(folded_.course.folded(text));
+}
+
+CourseText RecordRater::courseOf(std::string_view text) const {
+    const CourseText course = readCourseText(text);
+    if (course.surface != names::SurfaceName::Unknown || !names::hasHalfWidthKana(text)) return course;
+    return readCourseText(folded_.course.folded(text));
+}
+
+namespace {}  // namespace
 
 RecordRater::RecordRater(const ColumnPositions& positions, std::size_t headerWidth, bool windowFallback,
                          const RaceValues& values)
     : positions_(positions), width_(headerWidth), windowFallback_(windowFallback) {
     for (std::size_t c = 0; c < kColumnCount; ++c) {
         if (values[c]) values_[c] = *values[c];
+        anyValue_ = anyValue_ || values[c].has_value();
+        index_[c] = positions.at[c].value_or(headerWidth + c);  // past the fields: the value's place in a row
     }
 }
 
 Rating RecordRater::rate(std::span<const std::string_view> fields) const {
     if (fields.size() != width_) return {.early = Refusal::WrongFieldCount};
+    if (!anyValue_) return rateRow(fields);
+    row_.assign(fields.begin(), fields.end());
+    row_.insert(row_.end(), values_.begin(), values_.end());
+    return rateRow(row_);
+}
+
+Rating RecordRater::rateRow(std::span<const std::string_view> fields) const {
     if (positions_.find(Column::Finish)) {
         const std::string_view finish = names::trimBlanks(field(fields, Column::Finish));
         if (std::find(std::begin(kNotRun), std::end(kNotRun), finish) != std::end(kNotRun)) {
@@ -63,18 +92,16 @@ Rating RecordRater::rate(std::span<const std::string_view> fields) const {
         }
     }
 
-    names::FieldReader courseReader;
-    names::FieldReader distanceReader;
     Course course{names::SurfaceName::Unknown, {}};
     switch (positions_.course) {
         case CourseForm::SurfaceAndDistance:
-            course = {names::readSurface(courseReader.read(field(fields, Column::Surface))),
-                      distanceText(distanceReader.read(field(fields, Column::Distance)))};
+            course = {surfaceOf(names::trimBlanks(field(fields, Column::Surface))),
+                      distanceText(names::trimBlanks(field(fields, Column::Distance)))};
             break;
         case CourseForm::Course:
         case CourseForm::CourseInDistance: {
             const Column c = positions_.course == CourseForm::Course ? Column::Course : Column::Distance;
-            const CourseText text = readCourseText(courseReader.read(field(fields, c)));
+            const CourseText text = courseOf(names::trimBlanks(field(fields, c)));
             course = {text.surface, text.distance};
             break;
         }
@@ -93,28 +120,29 @@ Rating RecordRater::rate(std::span<const std::string_view> fields) const {
                    .value_or(TimeParts{kNoNumber, {}, {}});
     }
 
-    names::FieldReader venueReader;
-    names::FieldReader goingReader;
-    const std::string_view venueText = venueReader.read(field(fields, Column::Venue));
-    const std::string_view goingText = goingReader.read(field(fields, Column::Going));
-    const int venue = tableKey<Venue>(kVenueTexts, venueText, names::readVenue);
-    const int going = tableKey<Going>(kGoingTexts, goingText, names::readGoing);
-    Rating rating{calculateSpeedIndex(
-                      RaceEntryView{.basyo = venue >= 0 ? kVenueTexts[static_cast<std::size_t>(venue)] : venueText,
-                                    .jyoutai = going >= 0 ? kGoingTexts[static_cast<std::size_t>(going)] : goingText,
-                                    .siba = course.surface == names::SurfaceName::Turf ? Surface::Turf : Surface::Dirt,
-                                    .kyori = course.distance,
-                                    .fun = time.fun,
-                                    .byo = time.byo,
-                                    .ss = time.ss}),
-                  {},
-                  venue >= 0 || windowFallback_,
-                  going >= 0 || windowFallback_};
+    const std::string_view venueText = names::trimBlanks(field(fields, Column::Venue));
+    const std::string_view goingText = names::trimBlanks(field(fields, Column::Going));
+    const int venue = tableKey<Venue>(kVenueTexts, venueText, &RecordRater::venueOf);
+    const int going = tableKey<Going>(kGoingTexts, goingText, &RecordRater::goingOf);
     // The window reads empty boxes as 0:00.0; a record with no time has none
-    // to rate. Told after the engine's tests of presence, before its others.
+    // to rate. Told after the engine's tests of presence, which an empty
+    // text fails, and before its others.
     const bool noTime = time.fun.empty() && time.byo.empty() && time.ss.empty();
-    if (noTime && !windowFallback_ && !engineRefusedFirst(rating.result)) rating.early = Refusal::TimeMissing;
-    return rating;
+    if (noTime && !windowFallback_ && !venueText.empty() && !goingText.empty() && !course.distance.empty()) {
+        return {.early = Refusal::TimeMissing};
+    }
+    // Returned as it is made, so that the caller's rating is built in place.
+    return {calculateSpeedIndex(
+                RaceEntryView{.basyo = venue >= 0 ? kVenueTexts[static_cast<std::size_t>(venue)] : venueText,
+                              .jyoutai = going >= 0 ? kGoingTexts[static_cast<std::size_t>(going)] : goingText,
+                              .siba = course.surface == names::SurfaceName::Turf ? Surface::Turf : Surface::Dirt,
+                              .kyori = course.distance,
+                              .fun = time.fun,
+                              .byo = time.byo,
+                              .ss = time.ss}),
+            {},
+            venue >= 0 || windowFallback_,
+            going >= 0 || windowFallback_};
 }
 
 }  // namespace kestrova::rate

@@ -6,15 +6,16 @@
 #include <string_view>
 
 #include "csv/reader.hpp"
+#include "i18n/translate.hpp"
 #include "kestrova/refusals.hpp"
 
 namespace kestrova::rate {
 
-inline constexpr std::string_view kDescription =
+inline constexpr const char* kDescription = i18n::marked(
     "Rates the time of every race in CSV input on the speed index and writes\n"
-    "each record with two more columns: index and refusal.";
+    "each record with two more columns: index and refusal.");
 
-inline constexpr std::string_view kColumnsText =
+inline constexpr const char* kColumnsText = i18n::marked(
     "The header is the first of an input's first 10 lines that names the\n"
     "columns below; lines above it are passed through. A header line with tabs\n"
     "and no comma outside quotes makes the input tab-separated (see\n"
@@ -53,9 +54,9 @@ inline constexpr std::string_view kColumnsText =
     "unless --encoding is given. Under --encoding, a record whose bytes are\n"
     "not in that encoding is malformed-record.\n"
     "\n"
-    "Refusals (with --japanese, the text after each):\n";
+    "Refusals (with --japanese, the text after each):\n");
 
-inline constexpr std::string_view kExamplesText =
+inline constexpr const char* kExamplesText = i18n::marked(
     "\n"
     "Examples:\n"
     "  $ printf '開催地,馬場状態,芝・ダート,距離,分,秒,1/100\\n京都,良,芝,2000,2,0,3\\n' | kestrova-rate\n"
@@ -80,7 +81,7 @@ inline constexpr std::string_view kExamplesText =
     "Exit status: 0 every record rated or refused by the engine, 64 bad usage\n"
     "(also a race-level option for a column the input has), 65 malformed\n"
     "records, header errors or inputs in neither encoding, 66 an input could\n"
-    "not be opened or read, 74 the output could not be written.";
+    "not be opened or read, 74 the output could not be written.");
 
 // The refusal list, from the one table of refusals; the record limit in MiB
 // where it is told.
@@ -89,16 +90,17 @@ inline std::string refusalList() {
     for (const RefusalText& r : kRefusalTexts) {
         std::string line = "  " + std::string(r.name);
         line.resize(std::max<std::size_t>(line.size() + 1, 21), ' ');
-        line.append(r.japanese).append("  ").append(r.meaning);
+        // A meaning is a whole literal of the table, so its view ends in a NUL.
+        line.append(r.japanese).append("  ").append(i18n::translate(r.meaning.data()));
         if (r.refusal == Refusal::MalformedRecord)
-            line.append(" (over " + std::to_string(csv::Reader::kMaxRecordBytes >> 20) + " MiB)");
+            line.append(i18n::message(" (over {1} MiB)", {std::to_string(csv::Reader::kMaxRecordBytes >> 20)}));
         list.append(line).push_back('\n');
     }
     return list;
 }
 
 inline std::string usageFooter() {
-    return std::string(kColumnsText) + refusalList() + std::string(kExamplesText);
+    return i18n::translate(kColumnsText) + refusalList() + i18n::translate(kExamplesText);
 }
 
 }  // namespace kestrova::rate

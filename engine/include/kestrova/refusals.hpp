@@ -29,28 +29,35 @@ enum class Refusal {
     MalformedRecord,
 };
 
+// Marks a text for the tools' message catalogue, which translates it where
+// it is shown; the engine itself has no messages.
+constexpr std::string_view marked(std::string_view text) noexcept {
+    return text;
+}
+
 struct RefusalText {
     Refusal refusal;
     std::string_view name;      // as the refusal column writes it
     std::string_view japanese;  // the same column under --japanese
-    std::string_view meaning;   // one line for a help text
+    std::string_view meaning;   // one line for a help text, in English (a whole literal)
 };
 
 inline constexpr std::array<RefusalText, 13> kRefusalTexts{{
-    {Refusal::NotRun, "not-run", "出走取消等", "scratched, excluded or did not finish (取消, 除外, 中止)"},
-    {Refusal::BadSurface, "bad-surface", "芝ダート不明", "no turf or dirt (also 障, jump races)"},
-    {Refusal::VenueMissing, "venue-missing", "開催地なし", "no venue"},
-    {Refusal::GoingMissing, "going-missing", "馬場状態なし", "no going"},
-    {Refusal::DistanceMissing, "distance-missing", "距離なし", "no distance"},
-    {Refusal::TimeMissing, "time-missing", "タイムなし", "no time"},
-    {Refusal::TimeOutOfRange, "time-out-of-range", "タイム範囲外", "minutes over 5, seconds over 59 or tenths over 9"},
-    {Refusal::TimeNotNumber, "time-not-number", "タイム不正", "a time in no form the tool reads"},
-    {Refusal::DistanceInvalid, "distance-invalid", "距離不正", "a distance that is no number, or 0"},
-    {Refusal::VenueUnknown, "venue-unknown", "開催地不明", "a venue the table does not know"},
-    {Refusal::GoingUnknown, "going-unknown", "馬場状態不明", "a going the table does not know"},
-    {Refusal::WrongFieldCount, "wrong-field-count", "列数違い", "more fields than the header"},
+    {Refusal::NotRun, "not-run", "出走取消等", marked("scratched, excluded or did not finish (取消, 除外, 中止)")},
+    {Refusal::BadSurface, "bad-surface", "芝ダート不明", marked("no turf or dirt (also 障, jump races)")},
+    {Refusal::VenueMissing, "venue-missing", "開催地なし", marked("no venue")},
+    {Refusal::GoingMissing, "going-missing", "馬場状態なし", marked("no going")},
+    {Refusal::DistanceMissing, "distance-missing", "距離なし", marked("no distance")},
+    {Refusal::TimeMissing, "time-missing", "タイムなし", marked("no time")},
+    {Refusal::TimeOutOfRange, "time-out-of-range", "タイム範囲外",
+     marked("minutes over 5, seconds over 59 or tenths over 9")},
+    {Refusal::TimeNotNumber, "time-not-number", "タイム不正", marked("a time in no form the tool reads")},
+    {Refusal::DistanceInvalid, "distance-invalid", "距離不正", marked("a distance that is no number, or 0")},
+    {Refusal::VenueUnknown, "venue-unknown", "開催地不明", marked("a venue the table does not know")},
+    {Refusal::GoingUnknown, "going-unknown", "馬場状態不明", marked("a going the table does not know")},
+    {Refusal::WrongFieldCount, "wrong-field-count", "列数違い", marked("more fields than the header")},
     {Refusal::MalformedRecord, "malformed-record", "行の形式誤り",
-     "broken quoting, bytes not in the input's encoding, or too long"},
+     marked("broken quoting, bytes not in the input's encoding, or too long")},
 }};
 
 static_assert(
