@@ -1,7 +1,7 @@
 #include "form/form_options.hpp"
 
-#include "i18n/translate.hpp"
 #include "common/ascii_case.hpp"
+#include "i18n/translate.hpp"
 #include "names/names.hpp"
 
 namespace kestrova::form {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <system_error>
 
+#include "common/exit_status.hpp"
 #include "encoding/converter.hpp"
 #include "form/history_reader.hpp"
 #include "form/japanese_locale.hpp"
@@ -13,7 +14,6 @@
 #include "form/terminal_progress.hpp"
 #include "i18n/translate.hpp"
 #include "platform/file_io.hpp"
-#include "common/exit_status.hpp"
 
 namespace kestrova::form {
 namespace {

@@ -1,7 +1,7 @@
 #include "form/horse_columns.hpp"
 
-#include "i18n/translate.hpp"
 #include "common/ascii_case.hpp"
+#include "i18n/translate.hpp"
 
 namespace kestrova::form {
 namespace {

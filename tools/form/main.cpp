@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string>
 
+#include "common/exit_status.hpp"
 #include "form/form_columns.hpp"
 #include "form/form_options.hpp"
 #include "form/form_program.hpp"
@@ -14,7 +15,6 @@
 #include "kestrova/refusals.hpp"
 #include "kestrova/version.hpp"
 #include "platform/program_start.hpp"
-#include "common/exit_status.hpp"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <iostream>
 #include <string>
 
+#include "common/ascii_case.hpp"
 #include "common/exit_status.hpp"
 #include "encoding/converter.hpp"
 #include "i18n/cli_text.hpp"
 #include "i18n/translate.hpp"
 #include "kestrova/version.hpp"
-#include "common/ascii_case.hpp"
 #include "par/csv_table.hpp"
 #include "par/labels.hpp"
 #include "par/option_values.hpp"

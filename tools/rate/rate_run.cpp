@@ -133,7 +133,7 @@ bool RateRun::acceptHeader(const RatedInput& input, const std::string& label) {
     if (outputEncoding_) {
         if (!std::equal(header.begin(), header.end(), header_.begin(), header_.end())) {
             report_(at(label, input.headerLine()),
-                   i18n::translate("header differs from that of the first input; input skipped"));
+                    i18n::translate("header differs from that of the first input; input skipped"));
             dataError_ = true;
             return false;
         }

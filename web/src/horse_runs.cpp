@@ -51,7 +51,7 @@ void appendRuns(rate::RatedInput& input, std::string& out) {
         const std::string_view id = fieldAt(line.fields, check.columns.find(HorseColumn::HorseId));
         const form::DateReading date = dateOf(line.fields, check.columns);
         if ((name.empty() && id.empty()) || !std::holds_alternative<form::RunDate>(date)) continue;
-        const form::RaceCourse c = form::raceCourseOf(race, line.fields);
+        const form::RaceCourse c = form::raceCourseOf(race.course, form::courseFieldsOf(race, line.fields));
         course.clear();
         form::appendCourseText(course, fieldAt(line.fields, race.find(rate::Column::Venue)), c);
         out.append(name.empty() ? id : name).push_back('\t');
