@@ -15,7 +15,7 @@ file(GLOB kestrova_web_tool_sources CONFIGURE_DEPENDS
   "${kestrova_tools_dir}/i18n/*.cpp"
   "${kestrova_tools_dir}/common/*.cpp")
 list(FILTER kestrova_web_tool_sources EXCLUDE REGEX
-  "/(main|converter_iconv|converter_win32|translate_gettext|translate_win32|mo_catalogue|japanese_locale_win32)\\.cpp$")
+  "/(main|converter_iconv|converter_win32|translate_gettext|translate_win32|translate_untranslated|japanese_locale_win32)\\.cpp$")
 
 # CLI11 is header-only; only its own folder is put on the path, not the
 # host's /usr/include with its C library.
@@ -56,7 +56,8 @@ target_link_libraries(kestrova_web_tools PRIVATE kestrova_web_tool_libraries)
 kestrova_strict_fp(kestrova_web_tools)
 set(kestrova_web_tool_exports _kestrova_tools_name _kestrova_tools_file _kestrova_tools_encoding
   _kestrova_tools_arguments _kestrova_tools_run _kestrova_tools_output _kestrova_tools_output_size
-  _kestrova_tools_release _kestrova_tools_counts _kestrova_tools_refusals)
+  _kestrova_tools_release _kestrova_tools_counts _kestrova_tools_refusals
+  _kestrova_tools_catalogue _kestrova_tools_use_catalogue)
 list(JOIN kestrova_web_tool_exports "," kestrova_web_tool_exports)
 target_link_options(kestrova_web_tools PRIVATE
   -fexceptions
@@ -78,3 +79,11 @@ set_target_properties(kestrova_web_tools PROPERTIES
   SUFFIX .mjs
   RUNTIME_OUTPUT_DIRECTORY "${KESTROVA_SITE_DIR}"
   CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=${KESTROVA_NODE_MODULES}")
+
+# The tools' Japanese messages: po/ja.po compiled for the page, which hands
+# it to the module when a call asks for messages in Japanese.
+find_program(KESTROVA_MSGFMT msgfmt REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+add_custom_command(OUTPUT "${KESTROVA_SITE_DIR}/kestrova-ja.mo"
+  COMMAND "${KESTROVA_MSGFMT}" --check -o "${KESTROVA_SITE_DIR}/kestrova-ja.mo" "${PROJECT_SOURCE_DIR}/po/ja.po"
+  DEPENDS "${PROJECT_SOURCE_DIR}/po/ja.po"
+  VERBATIM)

@@ -148,6 +148,25 @@ for (const [label, options] of REFUSED_OPTIONS) {
   });
 }
 
+await check('asked for Japanese, the messages and a refused option come in the catalogue\'s words', async () => {
+  const said = await page.evaluate(async () => {
+    const { rateTable } = await import('./kestrova.mjs');
+    const bytes = new TextEncoder().encode('a,b\n1,2\n');
+    const told = await rateTable(bytes, { name: 'x.csv', language: 'ja' });
+    let refused = null;
+    try {
+      await rateTable(bytes, { decimals: 9, language: 'ja' });
+    } catch (e) {
+      refused = e.message;
+    }
+    const english = await rateTable(bytes, { name: 'x.csv' });
+    return { messages: told.messages, refused, english: english.messages };
+  });
+  ok(said.messages.some((m) => m.startsWith('kestrova-rate: x.csv:1: 見出しに列')), `messages ${said.messages}`);
+  ok(said.refused !== null && !/^[\x00-\x7f]*$/.test(said.refused), `refused ${said.refused}`);
+  ok(said.english.some((m) => m.includes('header lacks the column')), `English again: ${said.english}`);
+});
+
 await check('the tables held 50 000 records or more', async () => {
   ok(records >= 50000, `${records} records`);
   console.log(`     ${records} records compared`);

@@ -7,6 +7,7 @@ import { check, equal, finish, launch, ok, serve, site } from './harness.mjs';
 
 const TYPES = {
   '': 'text/html', '.html': 'text/html', '.mjs': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
+  '.mo': 'application/octet-stream',
   '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.js': 'text/javascript',
 };
 const files = readdirSync(site).sort();

@@ -185,7 +185,8 @@ await check('a table the tool cannot read says why, and shows no stale table', a
   });
   await rateBy(page, () => page.click('#tablePasteRate'));
   const messages = await page.$$eval('#tableMessages li', (li) => li.map((l) => l.textContent));
-  ok(messages.some((m) => m.includes('header lacks')), `messages ${messages}`);
+  // In Japanese, as the command line says it under a Japanese locale.
+  ok(messages.some((m) => m.includes('見出しに列')), `messages ${messages}`);
   equal(await page.$eval('#tableResult', (e) => e.hidden), true, 'old table hidden');
 });
 

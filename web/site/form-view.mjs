@@ -39,7 +39,7 @@ function say(id, text) {
 // False when the table has no horses to show (no horse or date column).
 async function showBook() {
   try {
-    const result = await formTable(inputs, filters());
+    const result = await formTable(inputs, { ...filters(), language: 'ja' });
     if (result.horses === 0) return false;
     const t = tableOf(result.bytes);
     formGrid.setTable(t.header, t.rows);
@@ -76,7 +76,7 @@ async function rankField() {
   const firstLine = text.split('\n')[0];
   const entries = /[\t,]/.test(firstLine) ? `${text}\n` : text.split('\n').map((l) => l.trim()).filter((l) => l !== '');
   try {
-    const result = await formTable(inputs, { ...filters(), entries, rankBy: $('entriesRankBy').value });
+    const result = await formTable(inputs, { ...filters(), entries, rankBy: $('entriesRankBy').value, language: 'ja' });
     const t = tableOf(result.bytes);
     fieldGrid.setTable(t.header, t.rows);
     $('fieldResult').hidden = false;

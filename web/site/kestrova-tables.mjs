@@ -38,18 +38,43 @@ const FORM_OPTIONS = {
 let tools = null;
 let messages = [];
 
-async function wasmBinaryForNode(name) {
-  const { readFile } = await import('node:fs/promises');
-  return readFile(new URL(name, import.meta.url));
+const inNode = typeof process !== 'undefined' && process.versions?.node;
+
+async function siteFile(name) {
+  if (inNode) {
+    const { readFile } = await import('node:fs/promises');
+    return readFile(new URL(name, import.meta.url));
+  }
+  const response = await fetch(new URL(name, import.meta.url));
+  if (!response.ok) throw new Error(`${name}: ${response.status}`);
+  return new Uint8Array(await response.arrayBuffer());
+}
+
+// The language the tools speak in: 'en' as under the C locale, or 'ja' with
+// the build's catalogue, as under a Japanese locale.
+let language = 'en';
+let japaneseCatalogue = null;
+
+async function speak(wasm, wanted) {
+  if (wanted !== 'en' && wanted !== 'ja') throw new TypeError('language must be "en" or "ja"');
+  if (wanted === language) return;
+  if (wanted === 'ja') {
+    japaneseCatalogue ??= await siteFile('kestrova-ja.mo');
+    put(wasm, wasm._kestrova_tools_catalogue, japaneseCatalogue);
+  } else {
+    wasm._kestrova_tools_catalogue(0);
+  }
+  wasm._kestrova_tools_use_catalogue();
+  language = wanted;
 }
 
 function loadTools() {
-  tools ??= (async () => {
+  if (tools) return tools;
+  language = 'en';  // a new instance speaks English until told otherwise
+  tools = (async () => {
     const { default: createKestrovaTools } = await import('./kestrova-tools.mjs');
     const options = { print: (line) => messages.push(line), printErr: (line) => messages.push(line) };
-    if (typeof process !== 'undefined' && process.versions?.node) {
-      options.wasmBinary = await wasmBinaryForNode('kestrova-tools.wasm');
-    }
+    if (inNode) options.wasmBinary = await siteFile('kestrova-tools.wasm');
     return createKestrovaTools(options);
   })();
   tools.catch(() => {
@@ -81,7 +106,8 @@ function optionArguments(options, table) {
   if (options === null || typeof options !== 'object') throw new TypeError('options must be an object');
   const args = [];
   for (const [name, value] of Object.entries(options)) {
-    if (name === 'name' || value === undefined || (table === FORM_OPTIONS && (name === 'entries' || name === 'horses'))) continue;
+    if (name === 'name' || name === 'language' || value === undefined) continue;
+    if (table === FORM_OPTIONS && (name === 'entries' || name === 'horses')) continue;
     const kind = table[name];
     if (kind === undefined) throw new TypeError(`unknown option ${name}`);
     if (kind === 'flag') {
@@ -151,8 +177,9 @@ export async function refusalTexts() {
   return Object.fromEntries(text.split('\n').filter((l) => l !== '').map((l) => l.split('\t')));
 }
 
-async function run(tool, program, inputs, args, extraFiles = []) {
+async function run(tool, program, inputs, args, extraFiles = [], wanted = 'en') {
   const wasm = await loadTools();
+  await speak(wasm, wanted);
   for (const { name, bytes } of extraFiles) {
     putText(wasm, wasm._kestrova_tools_name, name);
     put(wasm, wasm._kestrova_tools_file, bytes);
@@ -178,19 +205,20 @@ async function run(tool, program, inputs, args, extraFiles = []) {
   wasm._kestrova_tools_release();
   const said = messages;
   messages = [];
-  // The program's own words on a bad option, without its help hint.
-  if (status === 64) throw new RangeError(said.filter((l) => l !== '' && !l.startsWith('Run with')).join('\n'));
+  // The program's own words on a bad option, without its hint at --help.
+  if (status === 64) throw new RangeError(said.filter((l) => l !== '' && !l.includes('--help')).join('\n'));
   return { bytes, status, messages: said, encoding, counts };
 }
 
 // bytes: the table (a Uint8Array or ArrayBuffer), or several as
-// [{name, bytes}]; options: kestrova-rate's options as fields, and name, the
-// input's name in messages. Resolves to {bytes, encoding, delimiter,
+// [{name, bytes}]; options: kestrova-rate's options as fields, name (the
+// input's name in messages) and language ('en', or 'ja' for the messages
+// in Japanese). Resolves to {bytes, encoding, delimiter,
 // records, refused, messages, status}.
 export async function rateTable(bytes, options = {}) {
   const args = optionArguments(options, RATE_OPTIONS);
   const inputs = inputsOf(bytes, options);
-  const out = await run(0, 'kestrova-rate', inputs, args);
+  const out = await run(0, 'kestrova-rate', inputs, args, [], options.language ?? 'en');
   const forced = typeof options.encoding === 'string' ? !/^utf-?8$/i.test(options.encoding) : null;
   const told = (forced ?? out.encoding === 1) ? 'cp932' : 'utf-8';
   return {
@@ -234,7 +262,7 @@ export async function formTable(inputs, options = {}) {
   const args = optionArguments(options, FORM_OPTIONS);
   const list = inputsOf(inputs, options);
   const field = fieldArguments(options, list);
-  const out = await run(1, 'kestrova-form', list, [...args, ...field.args], field.files);
+  const out = await run(1, 'kestrova-form', list, [...args, ...field.args], field.files, options.language ?? 'en');
   // An aligned table has a line a horse under its header line.
   const lines = () => out.bytes.reduce((n, b) => n + (b === 0x0a), 0) - 1;
   const horses = options.format === 'text' ? Math.max(0, lines()) : out.counts[0];

@@ -82,7 +82,7 @@ async function rate(inputs, name) {
   performance.mark('kestrova-table-start');
   say('評価しています…');
   try {
-    const result = await rateTable(inputs, raceOptions());
+    const result = await rateTable(inputs, { ...raceOptions(), language: 'ja' });
     japanese = await refusalTexts();
     if (result.records === 0 && result.status !== 0) {
       // No table came out: the messages say why.
