@@ -179,6 +179,27 @@ await check('a pasted tab-separated table is rated as the native program rates i
   equal(header.slice(-2), ['index', 'refusal'], 'header ends');
 });
 
+await check('a pasted table of one race\'s horses takes the race from the fields, as the options give it', async () => {
+  const text = tableText('horses', 18, 25, { delimiter: '\t' });
+  writeFileSync(join(dir, 'paste.tsv'), text);
+  await page.$eval('#tablePaste', (e, t) => {
+    e.value = t;
+  }, text);
+  for (const [id, value] of [['tableVenue', '東京'], ['tableGoing', '稍重'], ['tableDistance', '1600']]) await page.type(`#${id}`, value);
+  await page.select('#tableSurface', 'ダート');
+  await rateBy(page, () => page.click('#tablePasteRate'));
+  const file = await downloaded(page);
+  const expected = spawnSync(native, ['--venue', '東京', '--going', '稍重', '--surface', 'ダート', '--distance', '1600', '--', 'paste.tsv'],
+    { cwd: dir }).stdout;
+  ok(file.bytes.equals(expected), 'downloaded bytes differ from kestrova-rate --venue … --distance');
+  for (const id of ['tableVenue', 'tableGoing', 'tableDistance']) {
+    await page.$eval(`#${id}`, (e) => {
+      e.value = '';
+    });
+  }
+  await page.select('#tableSurface', '');
+});
+
 await check('a table the tool cannot read says why, and shows no stale table', async () => {
   await page.$eval('#tablePaste', (e) => {
     e.value = 'a\tb\n1\t2\n';

@@ -179,6 +179,8 @@ export async function refusalTexts() {
 
 async function run(tool, program, inputs, args, extraFiles = [], wanted = 'en') {
   const wasm = await loadTools();
+  // Nothing may wait between handing over the files and the run, or a
+  // failure in between would leave them for the next call.
   await speak(wasm, wanted);
   for (const { name, bytes } of extraFiles) {
     putText(wasm, wasm._kestrova_tools_name, name);
