@@ -116,5 +116,6 @@ export async function formFor(newInputs) {
   runs = null;
   $('horseChartBox').hidden = true;
   $('fieldResult').hidden = true;
+  say('formStatus', '馬柱を作っています…');
   $('formSection').hidden = !(await showBook());
 }

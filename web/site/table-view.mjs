@@ -75,12 +75,17 @@ function show(result, name) {
   showMessages(result.messages);
   performance.mark('kestrova-table-shown');
   // For measuring how soon a dropped file shows; nothing reads it otherwise.
-  requestAnimationFrame(() => setTimeout(() => performance.mark('kestrova-table-painted'), 0));
+  return afterPaint().then(() => performance.mark('kestrova-table-painted'));
 }
+
+// Resolves once the browser has drawn what the page shows now: the work
+// that follows runs on this thread and would hold the drawing back.
+const afterPaint = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
 
 async function rate(inputs, name) {
   performance.mark('kestrova-table-start');
   say('評価しています…');
+  await afterPaint();
   try {
     const result = await rateTable(inputs, { ...raceOptions(), language: 'ja' });
     japanese = await refusalTexts();
@@ -92,9 +97,9 @@ async function rate(inputs, name) {
       showMessages(result.messages);
       return;
     }
-    show(result, name);
     // The figures after the table is on the screen, not before.
-    setTimeout(() => formFor(inputs), 0);
+    await show(result, name);
+    formFor(inputs);
   } catch (e) {
     $('tableResult').hidden = true;
     $('formSection').hidden = true;
