@@ -2,6 +2,7 @@
 // figures and texts they give.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,14 +34,17 @@ struct HistoryCase {
     std::vector<Row> expected;
     RunFilter filter = {};
     TableStyle style = {};
+    friend void PrintTo(const HistoryCase& c, std::ostream* os) { *os << c.name; }
 };
 
 std::vector<Row> rowsOf(const HistoryCase& c) {
     FormBook book(c.style.lastN, c.filter);
     std::uint64_t order = 0;
     for (const Run& r : c.runs) {
+        // The course as a コース column gives it: 東京 and 芝1600, the venue's two characters first.
         if (Horse* latest = book.add({r.horse, r.name, RunDate{r.date}, order++, r.index, r.surface, r.distance}))
-            latest->lastCourse = r.course;
+            latest->lastCourse.keep(kestrova::rate::CourseForm::Course, r.course.substr(0, 6),
+                                    {r.course.substr(6), {}});
     }
     std::vector<Row> rows;
     for (const FormRow& row : bookTable(book, c.style).rows) rows.push_back(row.cells);

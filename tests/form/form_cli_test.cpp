@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ struct CliCase {
     std::string expectedErr;   // the whole standard error
     int status = 0;
     std::string stdinFile = {};  // in the fixture directory; empty: /dev/null
+    friend void PrintTo(const CliCase& c, std::ostream* os) { *os << c.name; }
 };
 
 std::string messages(std::initializer_list<std::string> lines) {
@@ -122,6 +124,11 @@ const CliCase kCases[] = {
      {"--since", "24/10/28", "results.csv"},
      "",
      messages({"--since: \"24/10/28\" is ambiguous; give the year in four digits, as 2024/10/28"}),
+     64},
+    {"a_card_on_standard_input_when_the_results_are_there_too",
+     {"--entries", "-"},
+     "",
+     messages({"--entries: standard input holds the results; give the race card as a file"}),
      64},
     {"a_jump_race_is_no_surface_to_filter_by",
      {"--surface", "障", "results.csv"},

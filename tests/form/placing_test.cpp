@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ struct PlacingCase {
     std::vector<std::optional<double>> figures;
     std::vector<std::optional<unsigned>> ranks;
     std::vector<std::string_view> marks;
+    friend void PrintTo(const PlacingCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const PlacingCase kPlacings[] = {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,7 @@ struct DateCase {
     std::string name;
     std::string_view text;
     DateReading expected;
+    friend void PrintTo(const DateCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const DateCase kDates[] = {
@@ -59,6 +61,7 @@ struct PartsCase {
     std::string name;
     std::string_view year, month, day;
     DateReading expected;
+    friend void PrintTo(const PartsCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const PartsCase kParts[] = {

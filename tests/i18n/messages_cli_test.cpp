@@ -28,13 +28,14 @@ struct Said {
     std::string_view english;   // on standard error, or on standard output with status 0
     std::string_view japanese;  // the same message in Japanese
     std::string stdinPath = "/dev/null";
+    std::string stdoutPath = {};  // empty: a scratch file
 };
 
 class SaysInTheUsersLanguage : public ::testing::TestWithParam<Said> {};
 
 TEST_P(SaysInTheUsersLanguage, the_message) {
     const Said& s = GetParam();
-    const ProgramRun run = runProgram({s.program, s.args, KESTROVA_RATE_FIXTURES, s.stdinPath, ""});
+    const ProgramRun run = runProgram({s.program, s.args, KESTROVA_RATE_FIXTURES, s.stdinPath, s.stdoutPath});
     EXPECT_EQ(run.status, s.status) << run.err;
     const std::string& said = s.status == 0 ? run.out : run.err;
     const std::string_view wanted = japanese() ? s.japanese : s.english;

@@ -39,8 +39,14 @@ void FormBook::grow() {
 void FormBook::prefetchHorse(std::size_t hash) const noexcept {
     const Slot& s = slots_[hash & (slots_.size() - 1)];
     if (s.place == 0) return;
-    __builtin_prefetch(&horses_[s.place - 1]);
-    __builtin_prefetch(runs_.data() + (s.place - 1) * keep_);
+    // Both lines of the horse (its name and course are written now and then)
+    // and both its runs usually span.
+    const auto* horse = reinterpret_cast<const char*>(&horses_[s.place - 1]);
+    __builtin_prefetch(horse);
+    __builtin_prefetch(horse + 64);
+    const auto* runs = reinterpret_cast<const char*>(runs_.data() + (s.place - 1) * keep_);
+    __builtin_prefetch(runs);
+    __builtin_prefetch(runs + keep_ * sizeof(RatedRun) - 1);
 }
 
 Horse* FormBook::add(const RunRecord& run, std::size_t hash) {

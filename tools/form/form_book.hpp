@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "form/race_course.hpp"
 #include "form/run_filter.hpp"
 #include "form/run_history.hpp"
 
@@ -37,8 +38,8 @@ struct alignas(64) Horse {
     std::uint32_t kept = 0;   // of them in the book
     std::uint64_t nameWhen = 0;
     std::string key;
-    std::string name;        // of the latest record that gave one
-    std::string lastCourse;  // of the latest run that counts
+    std::string name;       // of the latest record that gave one
+    KeptCourse lastCourse;  // of the latest run that counts
 
     // The name shown, or the identifier when no record named the horse.
     std::string_view shown() const noexcept { return name.empty() ? std::string_view(key) : name; }

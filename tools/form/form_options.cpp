@@ -1,5 +1,7 @@
 #include "form/form_options.hpp"
 
+#include <algorithm>
+
 #include "common/ascii_case.hpp"
 #include "i18n/translate.hpp"
 #include "names/names.hpp"
@@ -77,6 +79,10 @@ FormOptions optionsOf(const CommandLine& c) {
     o.style.japanese = c.japanese;
     o.format = formatOf(c.format);
     if (!c.entries.empty()) o.entries = c.entries;
+    // Standard input can be read once: by the results or by the card.
+    const bool resultsFromInput = o.files.empty() || std::find(o.files.begin(), o.files.end(), "-") != o.files.end();
+    if (o.entries == "-" && resultsFromInput)
+        throw UsageError(i18n::translate("--entries: standard input holds the results; give the race card as a file"));
     o.horses = c.horses;
     return o;
 }

@@ -12,6 +12,7 @@
 #include "form/race_card.hpp"
 #include "form/table_writer.hpp"
 #include "form/terminal_progress.hpp"
+#include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
 #include "platform/file_io.hpp"
 
@@ -55,7 +56,7 @@ FormTable fieldOf(const FormOptions& o, const FormBook& book, const rate::InputO
         try {
             cards.readCard(*o.entries, field);
         } catch (const std::system_error& e) {
-            report(*o.entries, e.code().message());
+            report(*o.entries, i18n::errorText(e.code()));
             status.input = true;
         }
     }
@@ -142,7 +143,7 @@ int runForm(const FormOptions& o) {
     Output out(o.encoding.value_or(encoding::Encoding::Utf8));
     writeTable(o, book, input, status, out);
     if (out.error() != 0) {
-        report(i18n::translate("standard output"), std::strerror(out.error()));
+        report(i18n::translate("standard output"), i18n::errorText(out.error()));
         return tools::kExitIoError;
     }
     if (out.replaced() > 0) {

@@ -72,7 +72,8 @@ void RowMaker::emit(std::string_view name, const Horse* h, Cell&& cell) {
     number(h->rated);
     cell(f.last ? std::string_view(texts_[f.indices.size() - 1]) : std::string_view());
     date(f.last);
-    cell(f.last ? std::string_view(h->lastCourse) : std::string_view());
+    course_ = f.last ? h->lastCourse.text() : std::string();
+    cell(course_);
     cell(f.best ? std::string_view(texts_[f.bestAt]) : std::string_view());
     date(f.best);
     cell(meanText(f.mean3, mean_));

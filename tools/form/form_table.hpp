@@ -74,6 +74,7 @@ private:
     std::string mean_;
     std::string trend_;
     std::string date_;
+    std::string course_;
     std::array<char, 16> digits_{};
 };
 

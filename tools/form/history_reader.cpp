@@ -4,6 +4,7 @@
 
 #include "form/race_course.hpp"
 #include "form/run_date.hpp"
+#include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
 #include "names/field_text.hpp"
 #include "rate/file_source.hpp"
@@ -65,7 +66,7 @@ void HistoryReader::read(const std::string& path) {
         flush();
         if (meter_ != nullptr) meter_->finish();
         // Opening or reading failed; the runs read before the fault still count.
-        report_(label, e.code().message());
+        report_(label, i18n::errorText(e.code()));
         inputError_ = true;
     }
 }
@@ -118,9 +119,6 @@ void HistoryReader::take(const rate::RatedLine& line, const rate::ColumnPosition
         return;
     }
     PendingRun& run = pending_[(first_ + queued_) % kAhead];
-    run.horse = horse;
-    run.name = name;
-    run.venue = at(fields, race.find(rate::Column::Venue));
     run.date = std::get<RunDate>(date);
     run.order = order;
     run.index = rating.result.sisuu();
@@ -128,10 +126,18 @@ void HistoryReader::take(const rate::RatedLine& line, const rate::ColumnPosition
     // turns out to be a horse's latest.
     const CourseFields course = courseFieldsOf(race, fields);
     run.courseForm = race.course;
-    run.courseField = course.first;
-    run.distanceField = course.second;
+    run.setTexts({horse, name, at(fields, race.find(rate::Column::Venue)), course.first, course.second});
     run.hash = FormBook::hashOf(horse);
     queue(run);
+}
+
+void HistoryReader::PendingRun::setTexts(std::initializer_list<std::string_view> all) {
+    texts.clear();
+    std::size_t t = 0;
+    for (const std::string_view s : all) {
+        texts.append(s);
+        ends[++t] = texts.size();
+    }
 }
 
 void HistoryReader::queue(PendingRun& run) {
@@ -152,13 +158,16 @@ void HistoryReader::flush() {
 }
 
 void HistoryReader::enter(const PendingRun& run) {
-    const auto courseOf = [&] { return raceCourseOf(run.courseForm, {run.courseField, run.distanceField}); };
-    const RaceCourse course = book_.readsCourse() ? courseOf() : RaceCourse{};
-    Horse* latest =
-        book_.add({run.horse, run.name, run.date, run.order, run.index, course.surface, course.distance}, run.hash);
+    const RaceCourse course =
+        book_.readsCourse()
+            ? raceCourseOf(run.courseForm, {run.text(PendingRun::Course), run.text(PendingRun::Distance)})
+            : RaceCourse{};
+    Horse* latest = book_.add({run.text(PendingRun::Horse), run.text(PendingRun::Name), run.date, run.order, run.index,
+                               course.surface, course.distance},
+                              run.hash);
     if (latest == nullptr) return;
-    latest->lastCourse.clear();
-    appendCourseText(latest->lastCourse, run.venue, book_.readsCourse() ? course : courseOf());
+    latest->lastCourse.keep(run.courseForm, run.text(PendingRun::Venue),
+                            {run.text(PendingRun::Course), run.text(PendingRun::Distance)});
 }
 
 }  // namespace kestrova::form

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "form/form_book.hpp"
@@ -44,16 +45,22 @@ private:
     // behind the reading, with the horse fetched into the cache meanwhile:
     // with 100 000 horses each look-up would otherwise wait on memory.
     struct PendingRun {
-        std::string horse;
-        std::string name;
-        std::string venue;
+        // The horse, name, venue, course (surface or course text) and
+        // distance fields, one after the other in one buffer.
+        enum Text { Horse, Name, Venue, Course, Distance, kTexts };
+        std::string texts;
+        std::array<std::size_t, kTexts + 1> ends{};
         RunDate date;
         std::uint64_t order = 0;
         double index = 0.0;
         rate::CourseForm courseForm = rate::CourseForm::SurfaceAndDistance;
-        std::string courseField;  // the surface, or the course text
-        std::string distanceField;
         std::size_t hash = 0;
+
+        void setTexts(std::initializer_list<std::string_view> all);
+        std::string_view text(Text t) const noexcept {
+            const auto i = static_cast<std::size_t>(t);
+            return std::string_view(texts).substr(ends[i], ends[i + 1] - ends[i]);
+        }
     };
     static constexpr std::size_t kAhead = 8;       // runs pending
     static constexpr std::size_t kHorseAhead = 4;  // runs between the slot's fetch and the horse's

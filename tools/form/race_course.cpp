@@ -68,4 +68,19 @@ void appendCourseText(std::string& out, std::string_view venueField, const RaceC
     out.append(std::to_string(course.distance));
 }
 
+void KeptCourse::keep(rate::CourseForm f, std::string_view venueField, const CourseFields& course) {
+    form = f;
+    fields.assign(venueField).append(1, '\x1F').append(course.first).append(1, '\x1F').append(course.second);
+}
+
+std::string KeptCourse::text() const {
+    const std::string_view all = fields;
+    const std::size_t a = all.find('\x1F');
+    const std::size_t b = all.find('\x1F', a + 1);
+    if (a == std::string_view::npos || b == std::string_view::npos) return {};
+    std::string out;
+    appendCourseText(out, all.substr(0, a), raceCourseOf(form, {all.substr(a + 1, b - a - 1), all.substr(b + 1)}));
+    return out;
+}
+
 }  // namespace kestrova::form

@@ -31,4 +31,14 @@ RaceCourse raceCourseOf(rate::CourseForm form, const CourseFields& fields);
 // names it, or as the record spells it (trimmed) when the table does not.
 void appendCourseText(std::string& out, std::string_view venueField, const RaceCourse& course);
 
+// A run's course as its fields give it, kept to be read only if it is shown:
+// most runs a horse is given are later followed by a later one.
+struct KeptCourse {
+    rate::CourseForm form = rate::CourseForm::SurfaceAndDistance;
+    std::string fields;  // venue, first and second field, parted by US (0x1F)
+
+    void keep(rate::CourseForm f, std::string_view venueField, const CourseFields& course);
+    std::string text() const;  // as appendCourseText writes it
+};
+
 }  // namespace kestrova::form

@@ -146,9 +146,33 @@ bool plain(std::string_view text) noexcept {
     return text.empty() || (!blank(text.front()) && !blank(text.back()));
 }
 
+// 2024/10/28 or 2024-1-5 exactly, the form nearly every record of a large
+// file has, read in one pass; anything else goes the general way.
+std::optional<DateReading> quickDate(std::string_view t) noexcept {
+    const auto digit = [&](std::size_t i) { return i < t.size() && t[i] >= '0' && t[i] <= '9'; };
+    if (t.size() < 8 || !digit(0) || !digit(1) || !digit(2) || !digit(3)) return std::nullopt;
+    const char mark = t[4];
+    if (mark != '/' && mark != '-') return std::nullopt;
+    std::size_t i = 5;
+    const auto part = [&](Number& n) {
+        while (digit(i) && n.digits < 3) {
+            n.value = n.value * 10 + static_cast<unsigned>(t[i++] - '0');
+            ++n.digits;
+        }
+    };
+    Number m, d;
+    part(m);
+    if (m.digits == 0 || i >= t.size() || t[i++] != mark) return std::nullopt;
+    part(d);
+    if (d.digits == 0 || i != t.size()) return std::nullopt;
+    const auto y = static_cast<unsigned>((t[0] - '0') * 1000 + (t[1] - '0') * 100 + (t[2] - '0') * 10 + (t[3] - '0'));
+    return dateOf({y, 4}, m, d);
+}
+
 }  // namespace
 
 DateReading readDate(std::string_view text) {
+    if (auto d = quickDate(text)) return *d;
     if (plain(text)) return readFolded(text);
     return readFolded(folded(text));
 }

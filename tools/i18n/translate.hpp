@@ -5,8 +5,10 @@
 // How a tool adopts it: link kestrova_i18n, write each message as one
 // English string literal inside translate("...") or message("... {1} ...",
 // {value}) (marked("...") for a literal kept in a table and translated
-// where it is shown), build the target kestrova-update-po, and translate
-// the new entries of po/ja.po. The catalogue is found beside the program
+// where it is shown), call i18n::translateCli(app) right after making a
+// CLI::App (cli_text.hpp), report system errors with i18n::errorText
+// (error_text.hpp), build the target kestrova-update-po, and translate the
+// new entries of po/ja.po (a test fails while one is missing). The catalogue is found beside the program
 // (../share/locale on Linux, locale\ beside the .exe on Windows), or in the
 // directory KESTROVA_LOCALEDIR names, which the tests set to the build's.
 #pragma once

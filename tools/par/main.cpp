@@ -1,7 +1,6 @@
 // kestrova-par: the par-time table, the times that earn given speed indices
 // on every course, from the engine the window rates with.
 #include <CLI/CLI.hpp>
-#include <cstring>
 #include <iostream>
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "common/exit_status.hpp"
 #include "encoding/converter.hpp"
 #include "i18n/cli_text.hpp"
+#include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
 #include "kestrova/version.hpp"
 #include "par/csv_table.hpp"
@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
         return tools::kExitUsage;
     }
     if (const int error = platform::writeAll(platform::kStandardOutput, tableOf(selection, output)); error != 0) {
-        std::cerr << "kestrova-par: " << message("standard output: {1}", {std::strerror(error)}) << "\n";
+        std::cerr << "kestrova-par: " << message("standard output: {1}", {i18n::errorText(error)}) << "\n";
         return tools::kExitIoError;
     }
     return tools::kExitOk;

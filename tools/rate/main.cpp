@@ -7,6 +7,7 @@
 #include "common/exit_status.hpp"
 #include "encoding/encoding.hpp"
 #include "i18n/cli_text.hpp"
+#include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
 #include "kestrova/version.hpp"
 #include "platform/file_io.hpp"
@@ -32,7 +33,7 @@ int rateAll(const std::vector<std::string>& files, const RunOptions& options) {
         for (const std::string& f : files) run.rateInput(f);
         out.flush();
     } catch (const OutputError& e) {
-        report(translate("standard output"), e.code().message());
+        report(translate("standard output"), kestrova::i18n::errorText(e.code()));
         return kestrova::tools::kExitIoError;
     }
     return run.exitStatus();

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "common/exit_status.hpp"
+#include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
 #include "rate/diagnostics.hpp"
 #include "rate/file_source.hpp"
@@ -34,7 +35,7 @@ void RateRun::rateInput(const std::string& path) {
         throw;
     } catch (const std::system_error& e) {
         // Opening failed.
-        report_(label, e.code().message());
+        report_(label, i18n::errorText(e.code()));
         inputError_ = true;
     }
 }
@@ -47,7 +48,7 @@ void RateRun::rateInput(InputBytes& bytes, const std::string& label) {
         throw;
     } catch (const std::system_error& e) {
         // Reading failed; what was read before the fault stays written.
-        report_(label, e.code().message());
+        report_(label, i18n::errorText(e.code()));
         inputError_ = true;
     }
 }

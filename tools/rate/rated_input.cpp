@@ -191,7 +191,9 @@ void RatedInput::findHeader() {
         return;
     }
     if (undecodable != 0 && (!bestLine || best.named == 0)) {
-        where(undecodable, std::string(notInEncoding(encoding_)) + " in the header; input skipped");
+        where(undecodable, encoding_ == Encoding::Utf8
+                               ? translate("bytes that are not UTF-8 in the header; input skipped")
+                               : translate("bytes that are not CP932 (Shift_JIS) in the header; input skipped"));
         dataError_ = true;
         return;
     }
