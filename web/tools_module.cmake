@@ -35,7 +35,6 @@ add_library(kestrova_web_tool_libraries STATIC ${kestrova_web_tool_sources}
 target_include_directories(kestrova_web_tool_libraries PUBLIC "${kestrova_tools_dir}" "${CMAKE_CURRENT_SOURCE_DIR}/src")
 target_include_directories(kestrova_web_tool_libraries SYSTEM PUBLIC "${kestrova_cli11_dir}")
 target_link_libraries(kestrova_web_tool_libraries PUBLIC Kestrova::engine Kestrova::version)
-kestrova_strict_fp(kestrova_web_tool_libraries)
 # Usage errors are thrown for main to catch; elsewhere nothing is caught, and
 # code built without exception support runs without its cost on every call.
 set_source_files_properties("${kestrova_tools_dir}/form/form_options.cpp" "${kestrova_tools_dir}/i18n/cli_text.cpp"
@@ -49,11 +48,9 @@ set_source_files_properties("${kestrova_tools_dir}/form/main.cpp" TARGET_DIRECTO
   PROPERTIES COMPILE_DEFINITIONS main=kestrova_form_main)
 target_link_libraries(kestrova_web_tool_mains PRIVATE kestrova_web_tool_libraries)
 target_compile_options(kestrova_web_tool_mains PRIVATE -fexceptions)
-kestrova_strict_fp(kestrova_web_tool_mains)
 
 add_executable(kestrova_web_tools src/tools_exports.cpp src/horse_runs.cpp $<TARGET_OBJECTS:kestrova_web_tool_mains>)
 target_link_libraries(kestrova_web_tools PRIVATE kestrova_web_tool_libraries)
-kestrova_strict_fp(kestrova_web_tools)
 set(kestrova_web_tool_exports _kestrova_tools_name _kestrova_tools_file _kestrova_tools_encoding
   _kestrova_tools_arguments _kestrova_tools_run _kestrova_tools_output _kestrova_tools_output_size
   _kestrova_tools_release _kestrova_tools_counts _kestrova_tools_refusals

@@ -26,13 +26,15 @@ cmake --build --preset web --parallel "$(nproc)" >/dev/null
 cmake -S . -B "$out/native" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKESTROVA_BUILD_WINDOW=OFF \
     -DKESTROVA_BUILD_TOOLS=OFF -DKESTROVA_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$out/native" --target kestrova_engine --parallel "$(nproc)" >/dev/null
-g++ -std=c++20 -O2 -ffp-contract=off -I engine/include bench/web/native_rate.cpp \
+# With the floating-point options every target linking the engine gets from it.
+g++ -std=c++20 -O2 -ffp-contract=off -fno-fast-math -DKESTROVA_STRICT_FP -I engine/include bench/web/native_rate.cpp \
     "$out/native/engine/libkestrova_engine.a" -o "$out/native_rate"
 
 # Two mixes from 20 000 generated entries with a usable separator: "typed",
 # every text shorter than 12 characters as people type them, and "all",
 # which adds the 300-digit and other odd texts of the comparison test.
 build/default/tests/web/kestrova_web_oracle 20000 7 "$out/cases.jsonl"
+# shellcheck disable=SC2016  # JavaScript, whose ${} is its own
 node -e '
 const fs = require("fs");
 const all = fs.readFileSync(process.argv[1], "utf8").split("\n").filter(Boolean).map(JSON.parse)
@@ -62,6 +64,7 @@ browser=$(node bench/web/browser.mjs "$seconds" "$out/mix-typed.txt" "$out/mix-a
 echo "  $browser"
 for mix in mix-typed.txt mix-all.txt; do
     native=$("$out/native_rate" "$out/$mix" "$seconds")
+    # shellcheck disable=SC2016  # JavaScript, whose ${} is its own
     node -e '
 const [mix, n, b] = [process.argv[1], JSON.parse(process.argv[2]), JSON.parse(process.argv[3]).wasm[process.argv[1]]];
 const f = (x) => x.toLocaleString("en");
@@ -71,6 +74,7 @@ done
 
 # The 一覧 view: rateTable against kestrova-rate (the default build's) on
 # 100 000 generated records of three forms, and drop to shown table.
+# shellcheck disable=SC2016  # JavaScript, whose ${} is its own
 node --input-type=module -e '
 import { writeFileSync } from "node:fs";
 import { spawnSync } from "node:child_process";

@@ -141,9 +141,9 @@ case_rate() {
   [[ "$out" == *"${PKG_VERSION:?}"* ]] || fail "--version does not name version $PKG_VERSION: $out"
 
   local input=$'venue,going,surface,distance,minutes,seconds,tenths\n京都,良,芝,2000,2,0,3\n'
-  local expected=$'venue,going,surface,distance,minutes,seconds,tenths,index,refusal\n京都,良,芝,2000,2,0,3,88.5,'
+  local want=$'venue,going,surface,distance,minutes,seconds,tenths,index,refusal\n京都,良,芝,2000,2,0,3,88.5,'
   out=$(printf '%s' "$input" | "$rate") || fail "kestrova-rate exited with status $? on one good record"
-  [[ "$out" == "$expected" ]] || fail "one record rated as:"$'\n'"$out"$'\n'"expected:"$'\n'"$expected"
+  [[ "$out" == "$want" ]] || fail "one record rated as:"$'\n'"$out"$'\n'"expected:"$'\n'"$want"
 }
 
 # Under a Japanese locale the installed programs find the installed
@@ -210,6 +210,7 @@ case_window_x11_class() {
   expected=$(desktop_key StartupWMClass)
   [[ -n "$expected" ]] || fail "the entry has no StartupWMClass"
   local found
+  # shellcheck disable=SC2016  # the script's own variables, expanded by the inner bash
   found=$(xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
     "$1" >/dev/null 2>&1 &
     pid=$!
@@ -225,6 +226,7 @@ case_window_x11_class() {
   echo "WM_CLASS = $found"
   # WM_CLASS is "instance", "class"; the class is what StartupWMClass names.
   local class
+  # shellcheck disable=SC2001  # a capture group, which ${//} has not
   class=$(sed 's/^"[^"]*", "\([^"]*\)"$/\1/' <<<"$found")
   [[ "$class" == "$expected" ]] || fail "the window's class is $class, the entry says StartupWMClass=$expected"
 }

@@ -163,7 +163,7 @@ await check('asked for Japanese, the messages and a refused option come in the c
     return { messages: told.messages, refused, english: english.messages };
   });
   ok(said.messages.some((m) => m.startsWith('kestrova-rate: x.csv:1: 見出しに列')), `messages ${said.messages}`);
-  ok(said.refused !== null && !/^[\x00-\x7f]*$/.test(said.refused), `refused ${said.refused}`);
+  ok(said.refused !== null && [...said.refused].some((c) => c.charCodeAt(0) > 0x7f), `refused ${said.refused}`);
   ok(said.english.some((m) => m.includes('header lacks the column')), `English again: ${said.english}`);
 });
 

@@ -8,7 +8,8 @@
 # this file).
 set -u -o pipefail
 
-readonly HERE="$(dirname "$(realpath "$0")")"
+HERE="$(dirname "$(realpath "$0")")"
+readonly HERE
 readonly NAME="kestrova-${PKG_VERSION:?}-win64"
 readonly ZIP="${PKG_BUILD_DIR:?}/$NAME.zip"
 readonly MSI="$PKG_BUILD_DIR/$NAME.msi"
@@ -16,8 +17,8 @@ readonly WORK="${PKG_WORK_DIR:?}"
 readonly STATE="${PKG_WINE_STATE:?}"
 readonly OBJDUMP="${PKG_OBJDUMP:?}"
 # What a Windows program may import: DLLs every Windows has.
-readonly SYSTEM_DLLS="advapi32 comctl32 comdlg32 dwmapi gdi32 imm32 kernel32 msvcrt ole32 oleacc oleaut32
-  shcore shell32 shlwapi user32 uxtheme version"
+readonly SYSTEM_DLLS=(advapi32 comctl32 comdlg32 dwmapi gdi32 imm32 kernel32 msvcrt ole32 oleacc oleaut32
+  shcore shell32 shlwapi user32 uxtheme version)
 
 fail() {
     echo "FAIL: $*" >&2
@@ -87,7 +88,7 @@ case_programs() {
         local file="$WORK/zip/$NAME/$exe" dump dll
         dump="$("$OBJDUMP" -p "$file")" || fail "cannot read $exe"
         for dll in $(sed -n 's/^\s*DLL Name: //p' <<<"$dump" | tr '[:upper:]' '[:lower:]'); do
-            [[ " $(echo $SYSTEM_DLLS) " == *" ${dll%.dll} "* ]] || fail "$exe imports $dll"
+            [[ " ${SYSTEM_DLLS[*]} " == *" ${dll%.dll} "* ]] || fail "$exe imports $dll"
         done
         local flag
         for flag in DYNAMIC_BASE NX_COMPAT HIGH_ENTROPY_VA; do

@@ -38,7 +38,7 @@ const FORM_OPTIONS = {
 let tools = null;
 let messages = [];
 
-const inNode = typeof process !== 'undefined' && process.versions?.node;
+const inNode = Boolean(globalThis.process?.versions?.node);
 
 async function siteFile(name) {
   if (inNode) {

@@ -98,7 +98,7 @@ mergeInto(LibraryManager.library, {
     const to = HEAPU8.subarray(target, target + room);
     try {
       return from === 1 ? codec.decode(bytes, to) : codec.encode(bytes, to);
-    } catch (e) {
+    } catch {
       return -1;  // UTF-8 that is not
     }
   },

@@ -9,6 +9,7 @@
 #include "kestrova/decimal_separator.hpp"
 #include "kestrova/display_text.hpp"
 #include "kestrova/race_keys.hpp"
+#include "kestrova/strict_fp.hpp"
 
 namespace kestrova {
 
