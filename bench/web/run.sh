@@ -4,6 +4,9 @@
 # server, and calculations per second of the WebAssembly engine in Chromium
 # against the native engine over the same entries, measured in one run.
 #
+# Then the 一覧 view: rateTable's records per second against native
+# kestrova-rate on the same files, and drop to shown table (bench/web/tables.mjs).
+#
 #   bench/web/run.sh [SECONDS]   (per rate measurement, default 3)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -13,7 +16,8 @@ out=build/web-bench
 mkdir -p "$out"
 
 # The site and the page-test modules, as scripts/test-web leaves them.
-if [ ! -d build/web/tests/web/node/node_modules ] || [ ! -f build/default/tests/web/kestrova_web_oracle ]; then
+if [ ! -d build/web/tests/web/node/node_modules ] || [ ! -f build/default/tests/web/kestrova_web_oracle ] ||
+    [ ! -x build/default/tools/kestrova-rate ]; then
     scripts/test-web
 fi
 cmake --build --preset web --parallel "$(nproc)" >/dev/null
@@ -67,3 +71,20 @@ const f = (x) => x.toLocaleString("en");
 console.log(`== ${mix}: wasm in Chromium ${f(b.perSecond)} /s, native ${f(n.perSecond)} /s: wasm at ${(100 * b.perSecond / n.perSecond).toFixed(1)} % of native`);
 ' "$mix" "$native" "$browser"
 done
+
+# The 一覧 view: rateTable against kestrova-rate (the default build's) on
+# 100 000 generated records of three forms, and drop to shown table.
+# shellcheck disable=SC2016  # JavaScript, whose ${} is its own
+node --input-type=module -e '
+import { writeFileSync } from "node:fs";
+import { spawnSync } from "node:child_process";
+import { tableText } from "./tests/web/rate_inputs.mjs";
+const out = process.argv[1];
+writeFileSync(`${out}/english-100k.csv`, tableText("english", 100000, 41));
+writeFileSync(`${out}/results-100k.tsv`, tableText("results", 100000, 42, { delimiter: "\t" }));
+writeFileSync(`${out}/jra-100k.csv`, spawnSync("iconv", ["-f", "UTF-8", "-t", "CP932"],
+  { input: tableText("japanese", 100000, 43), maxBuffer: 1 << 30 }).stdout);
+' "$out"
+echo "== 一覧 view"
+node bench/web/tables.mjs "$root/build/default/tools/kestrova-rate" 5 \
+    "$out/english-100k.csv" "$out/results-100k.tsv" "$out/jra-100k.csv"

@@ -9,6 +9,15 @@ export default [
   { files: ["web/site/**"], languageOptions: { globals: globals.browser } },
   // A classic service worker script, not a module.
   { files: ["web/site/sw.js"], languageOptions: { sourceType: "script", globals: globals.serviceworker } },
+  // A JavaScript library of Emscripten's, linked into the tools' module: it
+  // runs in the browser beside the module's own names.
+  {
+    files: ["web/src/**/*.js"],
+    languageOptions: {
+      sourceType: "script",
+      globals: { ...globals.browser, mergeInto: "readonly", LibraryManager: "readonly", Module: "writable", HEAPU8: "readonly" },
+    },
+  },
   // The site's build steps and the scripts' helpers run under Node.
   { files: ["web/tools/**", "scripts/**"], languageOptions: { globals: globals.node } },
   // Tests and benchmarks run under Node and hand functions to the page to run there.

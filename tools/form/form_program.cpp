@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <system_error>
 
 #include "common/exit_status.hpp"
 #include "encoding/converter.hpp"

@@ -1,6 +1,8 @@
 #include "form/form_table.hpp"
 
+#include <cctype>
 #include <charconv>
+#include <cstdlib>
 
 #include "csv/field_writer.hpp"
 #include "form/figures.hpp"
@@ -118,10 +120,21 @@ std::optional<double> rankFigure(const FormRow& row, RankBy by) {
                               : by == RankBy::Last ? FormColumn::Last
                                                    : FormColumn::Mean3;
     const std::string& text = row.cells[static_cast<std::size_t>(column)];
+    if (text.empty()) return std::nullopt;
+#if defined(__cpp_lib_to_chars)
     double value = 0.0;
     const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size()) return std::nullopt;
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size()) return std::nullopt;
     return value;
+#else
+    // libc++ before 17 (the page's WebAssembly build) reads no double with
+    // from_chars; the tools keep the C locale's numbers, so strtod reads the same.
+    if (std::isspace(static_cast<unsigned char>(text.front())) != 0) return std::nullopt;
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end != text.data() + text.size()) return std::nullopt;
+    return value;
+#endif
 }
 
 }  // namespace

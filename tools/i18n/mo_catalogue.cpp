@@ -17,7 +17,9 @@ public:
         if (at + 4 > bytes_.size()) return std::nullopt;
         std::uint32_t w = 0;
         for (int i = 0; i < 4; ++i) {
-            const auto b = static_cast<unsigned char>(bytes_[at + static_cast<std::uint64_t>(bigEndian_ ? i : 3 - i)]);
+            // Below bytes_.size() here, so it fits a size_t on 32-bit systems too.
+            const auto b = static_cast<unsigned char>(
+                bytes_[static_cast<std::size_t>(at + static_cast<std::uint64_t>(bigEndian_ ? i : 3 - i))]);
             w = w << 8 | b;
         }
         return w;
@@ -29,7 +31,7 @@ public:
         const auto offset = word(entry + 4);
         if (!length || !offset) return std::nullopt;
         const std::uint64_t end = std::uint64_t{*offset} + *length;
-        if (end >= bytes_.size() || bytes_[end] != '\0') return std::nullopt;
+        if (end >= bytes_.size() || bytes_[static_cast<std::size_t>(end)] != '\0') return std::nullopt;
         return bytes_.substr(*offset, *length);
     }
 

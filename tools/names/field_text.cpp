@@ -11,8 +11,8 @@ char32_t halfWidthAt(std::string_view t, std::size_t i) noexcept {
     if (i + 2 >= t.size() || static_cast<unsigned char>(t[i]) != 0xEF) return 0;
     const auto b1 = static_cast<unsigned char>(t[i + 1]);
     const auto b2 = static_cast<unsigned char>(t[i + 2]);
-    if (b1 == 0xBD && b2 >= 0xA1 && b2 <= 0xBF) return 0xFF40 + (b2 - 0x80);
-    if (b1 == 0xBE && b2 >= 0x80 && b2 <= 0x9F) return 0xFF80 + (b2 - 0x80);
+    if (b1 == 0xBD && b2 >= 0xA1 && b2 <= 0xBF) return 0xFF40 + static_cast<char32_t>(b2 - 0x80);
+    if (b1 == 0xBE && b2 >= 0x80 && b2 <= 0x9F) return 0xFF80 + static_cast<char32_t>(b2 - 0x80);
     return 0;
 }
 

@@ -1,6 +1,7 @@
 // The page's window: the same handlers as the desktop program's, over the
 // engine module. Nothing is stored and nothing leaves the page.
 import { createEngine } from './kestrova.mjs';
+import './views.mjs';
 
 const engine = createEngine();
 // For measuring how soon the page can rate; nothing reads it otherwise.
@@ -84,6 +85,9 @@ async function Command1_Click() {
     const result = calculate(await engine, readEntry());
     if (result.text !== undefined) {
       $('Text5').value = result.text;
+      // On a phone the result box sits below the fold; a modal box is
+      // always in view.
+      $('Text5').scrollIntoView({ block: 'nearest' });
     } else {
       $(MESSAGE_OF_REFUSAL[result.refusal]).showModal();
     }
