@@ -1,10 +1,11 @@
 #include "variant/tenths.hpp"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
+
+#include "kestrova/display_text.hpp"
 
 namespace kestrova::variant {
 
@@ -30,27 +31,19 @@ std::optional<long long> roundedDirectly(double value) noexcept {
 std::optional<long long> roundToTenths(double value) noexcept {
     if (!std::isfinite(value) || std::fabs(value) >= 1e14) return std::nullopt;
     if (const auto direct = roundedDirectly(value)) return direct;
-    // d.dddddddddddddde±XX: fifteen significant digits and the exponent,
-    // the same in every locale.
-    std::array<char, 32> buffer;
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                                       std::chars_format::scientific, 14);
-    const std::string_view text(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data()));
-    std::array<int, 15> digits{};
-    std::size_t count = 0;
-    std::size_t at = 0;
-    for (; at < text.size() && text[at] != 'e'; ++at) {
-        if (text[at] != '.') digits[count++] = text[at] - '0';
-    }
-    int exponent = 0;
-    std::from_chars(text.data() + at + 1 + (text[at + 1] == '+' ? 1 : 0), text.data() + text.size(), exponent);
-    // Digit i stands for 10^(exponent - i); the tenths digit is i = exponent + 1.
-    const int tenthsDigit = exponent + 1;
+    // The engine's own display text: fifteen significant digits in fixed
+    // point, "." between whole and fraction, whatever the locale. Below 1e-15
+    // it takes the E form, which is no tenth at all.
+    const DisplayText shown = displayTextOf(std::fabs(value));
+    const std::string_view text = shown.view();
+    if (text.find('E') != std::string_view::npos) return 0;
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
     long long tenths = 0;
-    for (int i = 0; i <= tenthsDigit && i < 15; ++i) tenths = tenths * 10 + digits[static_cast<std::size_t>(i)];
-    for (int i = 15; i <= tenthsDigit; ++i) tenths *= 10;
-    const int next = tenthsDigit + 1;
-    if (next >= 0 && next < 15 && digits[static_cast<std::size_t>(next)] >= 5) ++tenths;
+    for (const char c : whole) tenths = tenths * 10 + (c - '0');
+    tenths = tenths * 10 + (fraction.empty() ? 0 : fraction[0] - '0');
+    if (fraction.size() > 1 && fraction[1] >= '5') ++tenths;
     return value < 0 ? -tenths : tenths;
 }
 

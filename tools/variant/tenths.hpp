@@ -9,8 +9,8 @@ namespace kestrova::variant {
 
 // The value rounded half away from zero to one decimal, as a count of
 // tenths. The rounding reads the value's 15-significant-digit decimal form,
-// the form the index itself is shown in, so a value shown as 88.55 goes to
-// 88.6 whatever binary noise lies beyond the fifteenth digit. Nothing for a
+// the window's display text of it, so a value shown as 88.55 goes to 88.6
+// whatever binary noise lies beyond the fifteenth digit. Nothing for a
 // value that is not finite or whose magnitude reaches 1e14.
 std::optional<long long> roundToTenths(double value) noexcept;
 
