@@ -84,7 +84,8 @@ FormPlan::FormPlan(const FormDesign& design) : design_(&design), formStart_(star
 }
 
 const PlannedControl* FormPlan::firstFocus() const noexcept {
-    const auto it = std::find_if(tabChain_.begin(), tabChain_.end(), [](const PlannedControl* p) { return p->tabStop; });
+    const auto it =
+        std::find_if(tabChain_.begin(), tabChain_.end(), [](const PlannedControl* p) { return p->tabStop; });
     return it == tabChain_.end() ? nullptr : *it;
 }
 
@@ -102,6 +103,14 @@ const PlannedControl& FormPlan::require(ControlId id, ControlKind kind) const {
     const PlannedControl& p = require(id);
     if (p.kind != kind) throw std::invalid_argument("control of another kind: " + std::string(controlName(id)));
     return p;
+}
+
+const PlannedControl* FormPlan::clickTarget(ControlId id) const {
+    if (id == design_->menu.item) return nullptr;
+    const PlannedControl& p = require(id);
+    if (p.kind != ControlKind::PushButton && p.kind != ControlKind::OptionButton)
+        throw std::invalid_argument("no click event on " + std::string(controlName(id)));
+    return &p;
 }
 
 const PlannedControl* FormPlan::defaultButton() const noexcept {

@@ -67,6 +67,9 @@ public:
     // std::invalid_argument for one of another kind.
     const PlannedControl& require(ControlId id) const;
     const PlannedControl& require(ControlId id, ControlKind kind) const;
+    // What a click handler is wired to: a push or option button, or null
+    // for the menu item. Throws as require() does for anything else.
+    const PlannedControl* clickTarget(ControlId id) const;
     // The one push button that Enter presses, if any.
     const PlannedControl* defaultButton() const noexcept;
 

@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QValidator>
 #include <algorithm>
@@ -72,6 +73,16 @@ protected:
             return;
         }
         QDialog::keyPressEvent(event);
+    }
+
+    // The hints above already ask the window manager for no maximise button,
+    // but some offer it all the same (openbox ties maximising to resizing,
+    // which the border must allow): the window then leaves the maximised
+    // state again, so maximising changes nothing.
+    void changeEvent(QEvent* event) override {
+        QDialog::changeEvent(event);
+        if (event->type() != QEvent::WindowStateChange || !(windowState() & Qt::WindowMaximized)) return;
+        QTimer::singleShot(0, this, [this] { setWindowState(windowState() & ~Qt::WindowMaximized); });
     }
 };
 
@@ -383,14 +394,12 @@ void Toolkit::setMessagePresenter(MessagePresenter presenter) {
 }
 
 void Toolkit::onClick(ControlId control, std::function<void()> handler) {
-    if (control == impl_->plan.design().menu.item) {
+    const PlannedControl* target = impl_->plan.clickTarget(control);
+    if (!target) {
         QObject::connect(impl_->menuItem, &QAction::triggered, impl_->menuItem, [h = std::move(handler)] { h(); });
         return;
     }
-    const PlannedControl& planned = impl_->plan.require(control);
-    if (planned.kind != ControlKind::PushButton && planned.kind != ControlKind::OptionButton)
-        throw std::invalid_argument("no click event on " + std::string(controlName(control)));
-    auto* button = static_cast<QAbstractButton*>(impl_->widgetOf(planned));
+    auto* button = static_cast<QAbstractButton*>(impl_->widgetOf(*target));
     if (QButtonGroup* group = button->group()) {
         // The group reports clicks by mouse and Space and the arrow keys'
         // moves alike; a selection made from code raises no click.
