@@ -15,7 +15,8 @@ namespace {
 // The five numbers of a window's _MOTIF_WM_HINTS, as xprop reads them.
 QList<unsigned> motifHints(WId window) {
     QProcess xprop;
-    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), QStringLiteral("_MOTIF_WM_HINTS")});
+    xprop.start(QStringLiteral("xprop"),
+                {QStringLiteral("-id"), QString::number(window), QStringLiteral("_MOTIF_WM_HINTS")});
     if (!xprop.waitForFinished(5000)) return {};
     const QString out = QString::fromLatin1(xprop.readAllStandardOutput());
     QList<unsigned> numbers;
