@@ -9,6 +9,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "control_id.hpp"
 #include "entry_cases.hpp"
@@ -39,7 +40,7 @@ struct ExpectedControl {
     int maxLength;  // 0: no limit
     bool border;    // text boxes
     std::string_view accessibleName;
-    bool tabStop;                      // Tab reaches it at start
+    bool tabStop;                       // Tab reaches it at start
     std::optional<Colour> startColour;  // none: the platform's window colour
 };
 
@@ -134,6 +135,13 @@ constexpr const ExpectedControl& expectedControl(ControlId id) {
     for (const ExpectedControl& c : kExpectedControls)
         if (c.id == id) return c;
     throw std::out_of_range("no such control in the expected table");
+}
+
+inline std::vector<ExpectedControl> expectedControlsOfKind(ControlKind kind) {
+    std::vector<ExpectedControl> rows;
+    for (const ExpectedControl& c : kExpectedControls)
+        if (c.kind == kind) rows.push_back(c);
+    return rows;
 }
 
 }  // namespace kestrova::window::test

@@ -1,7 +1,5 @@
 // The layout plan the toolkits apply, without any toolkit: Form1's plan
 // against the expected table, and the rules a plan follows for any form.
-#include "layout_plan.hpp"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +8,7 @@
 
 #include "expected_form.hpp"
 #include "form1_design.hpp"
+#include "layout_plan.hpp"
 
 using namespace kestrova::window;
 using namespace kestrova::window::test;
@@ -74,7 +73,8 @@ TEST(Form1PlanRules, a_frame_is_created_before_the_controls_inside_it) {
     const auto controls = plan.controls();
     for (auto it = controls.begin(); it != controls.end(); ++it) {
         if (it->parent == ControlId::Form1) continue;
-        const auto parent = std::find_if(controls.begin(), it, [&](const PlannedControl& p) { return p.id == it->parent; });
+        const auto parent =
+            std::find_if(controls.begin(), it, [&](const PlannedControl& p) { return p.id == it->parent; });
         EXPECT_NE(parent, it) << controlName(it->id);
     }
 }
@@ -101,11 +101,29 @@ TEST(Form1PlanRules, the_option_pair_is_one_group_and_command1_the_default_butto
 
 // A form of a frame with one label in it and a button beside it.
 constexpr ControlDesign kSmallControls[] = {
-    {.id = ControlId::Label1, .kind = ControlKind::Label, .parent = ControlId::Frame5, .left = 130, .top = 150,
-     .width = 60, .height = 30, .tabIndex = 2},
-    {.id = ControlId::Command1, .kind = ControlKind::PushButton, .left = 400, .top = 100, .width = 90, .height = 45,
-     .tabIndex = 0, .tabStop = TabStop::Click, .defaultButton = true},
-    {.id = ControlId::Frame5, .kind = ControlKind::Frame, .left = 100, .top = 100, .width = 200, .height = 200,
+    {.id = ControlId::Label1,
+     .kind = ControlKind::Label,
+     .parent = ControlId::Frame5,
+     .left = 130,
+     .top = 150,
+     .width = 60,
+     .height = 30,
+     .tabIndex = 2},
+    {.id = ControlId::Command1,
+     .kind = ControlKind::PushButton,
+     .left = 400,
+     .top = 100,
+     .width = 90,
+     .height = 45,
+     .tabIndex = 0,
+     .tabStop = TabStop::Click,
+     .defaultButton = true},
+    {.id = ControlId::Frame5,
+     .kind = ControlKind::Frame,
+     .left = 100,
+     .top = 100,
+     .width = 200,
+     .height = 200,
      .tabIndex = 1},
 };
 constexpr FormDesign kSmall{.controls = kSmallControls};
@@ -131,8 +149,7 @@ constexpr MisuseOfPlan kPlanMisuses[] = {
     {"a_control_of_another_kind", [](const FormPlan& p) { (void)p.require(ControlId::Frame5, ControlKind::Label); },
      false},
     {"a_click_on_a_frame", [](const FormPlan& p) { (void)p.clickTarget(ControlId::Frame5); }, false},
-    {"a_click_on_a_control_not_in_the_form", [](const FormPlan& p) { (void)p.clickTarget(ControlId::Option1); },
-     true},
+    {"a_click_on_a_control_not_in_the_form", [](const FormPlan& p) { (void)p.clickTarget(ControlId::Option1); }, true},
 };
 
 class PlanMisuse : public testing::TestWithParam<MisuseOfPlan> {};

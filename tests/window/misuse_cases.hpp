@@ -20,8 +20,7 @@ struct MisuseCase {
 inline constexpr MisuseCase kMisuses[] = {
     {"whether_the_push_button_is_selected", [](Toolkit& t) { (void)t.isSelected(ControlId::Command1); },
      Refusal::OtherKind},
-    {"the_text_of_a_combo_box_as_a_text_box", [](Toolkit& t) { (void)t.text(ControlId::Combo1); },
-     Refusal::OtherKind},
+    {"the_text_of_a_combo_box_as_a_text_box", [](Toolkit& t) { (void)t.text(ControlId::Combo1); }, Refusal::OtherKind},
     {"the_field_of_a_text_box_as_a_combo_box", [](Toolkit& t) { (void)t.comboText(ControlId::Text1); },
      Refusal::OtherKind},
     {"setting_the_text_of_a_label", [](Toolkit& t) { t.setText(ControlId::Label6, "x"); }, Refusal::OtherKind},
