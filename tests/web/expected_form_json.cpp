@@ -50,16 +50,21 @@ std::string expectedJson() {
       << ",\"tabChain\":" << list(kExpectedTabChain, [](ControlId id) { return jsonString(controlName(id)); })
       << ",\n\"turf\":{\"surface\":" << colour(kTurfSurface) << ",\"button\":" << colour(kTurfButton) << "}"
       << ",\"dirt\":{\"surface\":" << colour(kDirtSurface) << ",\"button\":" << colour(kDirtButton) << "}"
-      << ",\"themeTargets\":" << list(kExpectedThemeTargets, [](const ExpectedTarget& t) {
-             return "{\"id\":" + jsonString(controlName(t.id)) + ",\"button\":" + (t.button ? "true" : "false") + "}";
-         })
-      << ",\n\"errorTitle\":" << jsonString(kErrorTitleText) << ",\"boxes\":" << list(kExpectedBoxes, [](const ExpectedBox& b) {
-             return "{\"refusal\":" + jsonString(b.refusal) + ",\"procedure\":" + jsonString(b.procedure) +
-                    ",\"prompt\":" + jsonString(b.prompt) + "}";
-         })
-      << ",\n\"versionTitle\":" << jsonString(kVersionTitleText) << ",\"versionLines\":" << list(kExpectedVersionLines, text)
-      << ",\"release\":" << jsonString(KESTROVA_TEST_RELEASE)
-      << "}\n";
+      << ",\"themeTargets\":"
+      << list(kExpectedThemeTargets,
+              [](const ExpectedTarget& t) {
+                  return "{\"id\":" + jsonString(controlName(t.id)) + ",\"button\":" + (t.button ? "true" : "false") +
+                         "}";
+              })
+      << ",\n\"errorTitle\":" << jsonString(kErrorTitleText) << ",\"boxes\":"
+      << list(kExpectedBoxes,
+              [](const ExpectedBox& b) {
+                  return "{\"refusal\":" + jsonString(b.refusal) + ",\"procedure\":" + jsonString(b.procedure) +
+                         ",\"prompt\":" + jsonString(b.prompt) + "}";
+              })
+      << ",\n\"versionTitle\":" << jsonString(kVersionTitleText)
+      << ",\"versionLines\":" << list(kExpectedVersionLines, text)
+      << ",\"release\":" << jsonString(KESTROVA_TEST_RELEASE) << "}\n";
     return o.str();
 }
 

@@ -1,6 +1,7 @@
 // Writes what the page needs of Form1 from the window's form model, at build
-// time: the page itself from its template, the places and start colours as
-// CSS, and the themes, message boxes and Tab stops as a JavaScript module.
+// time: the page and its manifest from their templates, the places and start
+// colours as CSS, and the themes, message boxes and Tab stops as a
+// JavaScript module.
 // So the page keeps no copy of its own of any of them.
 #include <cstdio>
 #include <fstream>
@@ -118,7 +119,8 @@ std::string pageLines(std::string text) {
     return text;
 }
 
-// One placeholder of the template, "{{what}}" or "{{what Control}}".
+// One placeholder of a template, "{{what}}" or "{{what Control}}". Texts are
+// escaped for HTML; the manifest takes the colour alone.
 std::string fill(const FormPlan& plan, const std::string& key) {
     const FormDesign& design = plan.design();
     const std::size_t space = key.find(' ');
@@ -181,14 +183,18 @@ void writeAll(const std::string& path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: kestrova_form_facts PAGE-TEMPLATE SITE-DIR\n";
+    if (argc < 2) {
+        std::cerr << "usage: kestrova_form_facts SITE-DIR [TEMPLATE]...\n";
         return 2;
     }
     try {
         const FormPlan plan(kForm1);
-        const std::string site = argv[2];
-        writeAll(site + "/index.html", page(plan, readAll(argv[1])));
+        const std::string site = argv[1];
+        // Each template is written to the site under its own name.
+        for (int i = 2; i < argc; ++i) {
+            const std::string path = argv[i];
+            writeAll(site + "/" + path.substr(path.find_last_of('/') + 1), page(plan, readAll(path)));
+        }
         writeAll(site + "/form.css", formCss(plan));
         writeAll(site + "/form.mjs", formModule(plan));
     } catch (const std::exception& e) {

@@ -174,6 +174,8 @@ struct Toolkit::Impl {
 
     QWidget* find(ControlId id) const { return id == ControlId::Form1 ? client : widgetOf(plan.require(id)); }
 
+    // buildControl makes one widget class for each kind, so the kind the
+    // plan checks says what the widget is.
     template <typename W>
     W* as(ControlId id, ControlKind kind) const {
         return static_cast<W*>(widgetOf(plan.require(id, kind)));
