@@ -435,6 +435,7 @@ LRESULT CALLBACK Toolkit::Impl::formProc(HWND hwnd, UINT message, WPARAM wParam,
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
         RemovePropW(hwnd, kFormProperty);
         impl->form = nullptr;
+        impl->state(ControlId::Form1).hwnd = nullptr;
         return DefDlgProcW(hwnd, message, wParam, lParam);
     }
     return impl->handle(message, wParam, lParam);
