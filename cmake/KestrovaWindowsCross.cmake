@@ -1,5 +1,5 @@
 # A Windows build made on Debian: what it takes from the build machine, and
-# Wine to run the programs it makes (tests, test discovery and packaging).
+# Wine to run the programs it makes (tests and packaging).
 
 if(NOT (WIN32 AND CMAKE_CROSSCOMPILING))
   return()
@@ -46,41 +46,30 @@ endforeach()
 kestrova_cross_package(GTest "# GTest::gtest, GTest::gtest_main and GTest::gmock are built by this project.")
 
 # Every test program runs under Wine, through one wrapper that gives it the
-# run's prefix, locale and display.
+# run's prefix, locale and display. The test run makes the prefix
+# (tests/windows); nothing runs under Wine while building.
 find_program(KESTROVA_WINE wine REQUIRED)
 set(KESTROVA_WINE_STATE "${PROJECT_BINARY_DIR}/wine")
 set(CMAKE_CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/tests/windows/wine-run;${KESTROVA_WINE_STATE}")
-# For the PROPERTIES of every test: the fixture that makes the run's prefix.
-set(KESTROVA_TEST_PROPERTIES FIXTURES_REQUIRED wine_prefix)
 
 # Paths compiled into test programs name the build machine's files; Wine
 # shows its root directory as drive Z:.
 set(KESTROVA_TEST_HOST_DRIVE "Z:")
 
-# Test discovery runs every test program once at build time, so the prefix
-# must be there before the first one links: making it takes longer than one
-# discovery may. The test run itself makes a fresh one (tests/windows).
-set(kestrova_wine_ready "${KESTROVA_WINE_STATE}/prefix/.kestrova-ready")
-add_custom_command(OUTPUT "${kestrova_wine_ready}"
-  COMMAND "${CMAKE_COMMAND}" -E make_directory "${KESTROVA_WINE_STATE}"
-  COMMAND flock "${KESTROVA_WINE_STATE}/lock"
-          "${PROJECT_SOURCE_DIR}/tests/windows/wine-session" prefix "${KESTROVA_WINE_STATE}" --no-server
-  COMMENT "Making a Wine prefix for test discovery"
-  VERBATIM)
-add_custom_target(kestrova_wine_prefix DEPENDS "${kestrova_wine_ready}")
-
-function(kestrova_wine_prefix_before_tests directory)
-  get_property(targets DIRECTORY "${directory}" PROPERTY BUILDSYSTEM_TARGETS)
-  foreach(target IN LISTS targets)
-    get_target_property(type ${target} TYPE)
-    if(type STREQUAL "EXECUTABLE")
-      add_dependencies(${target} kestrova_wine_prefix)
-    endif()
-  endforeach()
+# Test discovery would start a Wine process at build time and one per case at
+# test time: GoogleTest programs register through kestrova_add_gtests, which
+# runs each once. This stops a configuration in which one slipped through.
+function(kestrova_refuse_wine_test_discovery directory)
+  get_property(discovered DIRECTORY "${directory}" PROPERTY TEST_INCLUDE_FILES)
+  if(discovered)
+    file(RELATIVE_PATH where "${PROJECT_SOURCE_DIR}" "${directory}")
+    message(FATAL_ERROR "${where}/CMakeLists.txt discovers GoogleTest cases, one Wine process each: "
+      "register the program with kestrova_add_gtests(<target> LABEL <label>) instead of gtest_discover_tests")
+  endif()
   get_property(subdirectories DIRECTORY "${directory}" PROPERTY SUBDIRECTORIES)
   foreach(subdirectory IN LISTS subdirectories)
-    kestrova_wine_prefix_before_tests("${subdirectory}")
+    kestrova_refuse_wine_test_discovery("${subdirectory}")
   endforeach()
 endfunction()
 cmake_language(DEFER DIRECTORY "${PROJECT_SOURCE_DIR}"
-  CALL kestrova_wine_prefix_before_tests "${PROJECT_SOURCE_DIR}/tests")
+  CALL kestrova_refuse_wine_test_discovery "${PROJECT_SOURCE_DIR}")

@@ -35,19 +35,22 @@ def main():
                         help="distances to the metre instead of the distances races are run over")
     parser.add_argument("--course-time", action="store_true",
                         help="one course column (芝1600, ダ1200) and one time column (1:33.5), as result tables print them")
+    parser.add_argument("--tab", action="store_true",
+                        help="fields separated by tabs, as a table copied from a web page gives them")
     args = parser.parse_args()
+    sep = "\t" if args.tab else ","
     rng = random.Random(args.seed)
     out = sys.stdout
     if args.course_time:
-        out.write("開催,馬場,コース,タイム\n")
+        out.write(sep.join(["開催", "馬場", "コース", "タイム"]) + "\n")
     else:
-        out.write("開催地,馬場状態,芝・ダート,距離,分,秒,1/100\n")
+        out.write(sep.join(["開催地", "馬場状態", "芝・ダート", "距離", "分", "秒", "1/100"]) + "\n")
     batch = []
     for _ in range(args.records):
         r = race(rng, args.any_distance)
         if args.course_time:
             r = (r[0], r[1], ("芝" if r[2] == "芝" else "ダ") + r[3], f"{r[4]}:{int(r[5]):02d}.{r[6]}")
-        batch.append(",".join(r))
+        batch.append(sep.join(r))
         if len(batch) == 10000:
             out.write("\n".join(batch) + "\n")
             batch.clear()

@@ -11,6 +11,7 @@
 #         any-distance-1M             distances to the metre, hardly a repeat
 #         cp932-1M                    realistic-1M saved as CP932
 #         course-time-1M              realistic-1M with course and time columns
+#         tab-1M                      realistic-1M with tabs between the fields
 #   -o  results file (default rate-bench-results.txt)
 # KESTROVA_BENCH_CPU picks the core (default 0). The summary gives the median
 # records per second of each build and its ratio to the first build's.
@@ -43,6 +44,7 @@ generate() {  # name
     any-distance-1M) "${gen[@]}" 1000000 --any-distance ;;
     cp932-1M) "${gen[@]}" 1000000 | iconv -f UTF-8 -t CP932 ;;
     course-time-1M) "${gen[@]}" 1000000 --course-time ;;
+    tab-1M) "${gen[@]}" 1000000 --tab ;;
     *) echo "run.sh: no input named $1" >&2; exit 64 ;;
   esac
 }

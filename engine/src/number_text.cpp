@@ -10,6 +10,7 @@
 #include <version>
 
 #include "full_width.hpp"
+#include "number_reading.hpp"
 
 namespace kestrova {
 namespace {
@@ -144,13 +145,17 @@ bool readInFull(std::string_view text, DecimalSeparator separator, double& value
 
 }  // namespace
 
-bool readNumberText(std::string_view text, DecimalSeparator separator, double& value) {
+namespace detail {
+
+bool readNumberInto(std::string_view text, DecimalSeparator separator, double& value) {
     return readShortDigits(text, value) || readInFull(text, separator, value);
 }
 
+}  // namespace detail
+
 std::optional<double> readNumberText(std::string_view text, DecimalSeparator separator) {
     double value = 0.0;
-    if (!readNumberText(text, separator, value)) return std::nullopt;
+    if (!detail::readNumberInto(text, separator, value)) return std::nullopt;
     return value;
 }
 

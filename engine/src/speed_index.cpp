@@ -4,15 +4,14 @@
 #include <cstdint>
 
 #include "kestrova/coefficient_table.hpp"
-#include "kestrova/number_text.hpp"
+#include "number_reading.hpp"
 
 namespace kestrova {
 namespace {
 
 struct TimeField {
     std::string_view text;
-    double lowest;
-    double highest;
+    double highest;  // the lowest is 0
 };
 
 // Reads one time field within its own range test: an empty text counts 0.
@@ -20,10 +19,10 @@ struct TimeField {
 std::optional<CalcFailure> readTimeField(const TimeField& field, DecimalSeparator sep, double& value) {
     if (field.text.empty()) {
         value = 0.0;
-    } else if (!readNumberText(field.text, sep, value)) {
+    } else if (!detail::readNumberInto(field.text, sep, value)) {
         return CalcFailure::TimeNotNumber;
     }
-    if (value < field.lowest || value > field.highest) return CalcFailure::TimeOutOfRange;
+    if (value < 0.0 || value > field.highest) return CalcFailure::TimeOutOfRange;
     return std::nullopt;
 }
 
@@ -97,15 +96,17 @@ SpeedIndexResult calculateSpeedIndex(const RaceEntryView& entry, DecimalSeparato
     double fun = 0.0;
     double byo = 0.0;
     double ss = 0.0;
-    if (auto f = readTimeField({entry.fun, 0.0, 5.0}, sep, fun)) return *f;
-    if (auto f = readTimeField({entry.byo, 0.0, 59.0}, sep, byo)) return *f;
-    if (auto f = readTimeField({entry.ss, 0.0, 9.0}, sep, ss)) return *f;
+    if (auto f = readTimeField({entry.fun, kMostMinutes}, sep, fun)) return *f;
+    if (auto f = readTimeField({entry.byo, kMostSeconds}, sep, byo)) return *f;
+    if (auto f = readTimeField({entry.ss, kMostTenths}, sep, ss)) return *f;
 
     double distance = 0.0;
-    if (!readNumberText(entry.kyori, sep, distance) || distance == 0.0) return CalcFailure::DistanceInvalid;
+    if (!detail::readNumberInto(entry.kyori, sep, distance) || distance == 0.0) return CalcFailure::DistanceInvalid;
 
     const double sisuu = rate(fun, byo, ss, distance, entry);
     if (!std::isfinite(sisuu)) return CalcFailure::DistanceInvalid;
+    // The text is made right in the result the caller keeps: a copy of it would
+    // be read back whole just after its characters were stored one at a time.
     return SpeedIndexResult(sisuu, sep);
 }
 

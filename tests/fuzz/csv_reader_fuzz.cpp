@@ -15,19 +15,20 @@
 #include <string_view>
 #include <vector>
 
-#include "csv/byte_source.hpp"
 #include "csv/field_writer.hpp"
 #include "csv/reader.hpp"
 #include "encoding/converter.hpp"
 #include "encoding/utf8_check.hpp"
+#include "memory_source.hpp"
 #include "rate/course_text.hpp"
+#include "rate/rated_input.hpp"
 
 namespace {
 
 using kestrova::csv::Malformation;
-using kestrova::csv::MemorySource;
 using kestrova::csv::Reader;
 using kestrova::csv::Record;
+using kestrova::test::MemorySource;
 
 struct Copy {
     std::vector<std::string> fields;
@@ -38,11 +39,11 @@ struct Copy {
     bool operator==(const Copy&) const = default;
 };
 
-bool plainTextHolds(const Record& r) {
+bool plainTextHolds(const Record& r, char delimiter) {
     if (!r.plain) return true;
     std::string joined;
     for (std::size_t i = 0; i < r.fields.size(); ++i) {
-        if (i > 0) joined += ',';
+        if (i > 0) joined += delimiter;
         joined += r.fields[i];
     }
     return joined == r.text;
@@ -50,29 +51,24 @@ bool plainTextHolds(const Record& r) {
 
 bool withinLimit(const Record& r, std::size_t limit) {
     if (r.malformation != Malformation::TooLong) return true;
-    std::size_t bytes = r.fields.size() - 1;  // the commas
+    std::size_t bytes = r.fields.size() - 1;  // the delimiters
     for (const std::string_view f : r.fields) bytes += f.size();
     return bytes <= limit;
 }
 
-// Copies each batch only once the whole batch is read, so views that a later
-// record of the batch spoiled would show.
-std::vector<Copy> readAll(std::string_view text, std::size_t piece, std::size_t capacity, std::size_t batch = 1,
+std::vector<Copy> readAll(std::string_view text, std::size_t piece, std::size_t capacity, char delimiter = ',',
                           std::size_t limit = Reader::kMaxRecordBytes) {
     MemorySource source(text, piece);
     Reader reader(source, capacity, limit);
-    std::vector<Record> records(batch);
+    reader.setDelimiter(delimiter);
     std::vector<Copy> all;
-    while (const std::size_t n = reader.nextBatch(records)) {
-        for (std::size_t i = 0; i < n; ++i) {
-            const Record& r = records[i];
-            if (!plainTextHolds(r) || !withinLimit(r, limit)) __builtin_trap();
-            all.push_back({{r.fields.begin(), r.fields.end()},
-                           r.line,
-                           r.malformation.has_value(),
-                           r.malformation ? r.faultLine : 0,
-                           r.blank()});
-        }
+    for (Record r; reader.next(r);) {
+        if (!plainTextHolds(r, delimiter) || !withinLimit(r, limit)) __builtin_trap();
+        all.push_back({{r.fields.begin(), r.fields.end()},
+                       r.line,
+                       r.malformation.has_value(),
+                       r.malformation ? r.faultLine : 0,
+                       r.blank()});
     }
     return all;
 }
@@ -148,7 +144,7 @@ void checkField(std::string_view field) {
         (course.distance.data() < field.data() ||
          course.distance.data() + course.distance.size() > field.data() + field.size()))
         __builtin_trap();
-    std::array<char, 16> buffer;
+    kestrova::rate::TimeBuffer buffer;
     if (const auto time = kestrova::rate::readTimeText(field, buffer)) {
         for (const std::string_view part : {time->fun, time->byo, time->ss}) {
             for (const char c : part) {
@@ -158,24 +154,40 @@ void checkField(std::string_view field) {
     }
 }
 
+// The rating layer over the same bytes: a record comes with at least the
+// header's fields, and with an index exactly when it is not refused.
+void checkRated(std::string_view text) {
+    using namespace kestrova::rate;
+    MemoryBytes bytes(text);
+    const InputOptions options;
+    RatedInput input(bytes, "fuzz", options, [](std::string_view, std::string_view) {});
+    const std::size_t width = input.header().size();
+    for (RatedLine line; input.next(line);) {
+        if (line.kind != LineKind::Record) continue;
+        if (!line.malformed && line.fields.size() < width) __builtin_trap();
+        if (line.rating.refusal().has_value() != line.rating.index().empty()) __builtin_trap();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     const std::size_t piece = 1 + data[0] % 17;
     const std::size_t capacity = 4 + (data[0] >> 4);
-    const std::size_t batch = 1 + (data[0] >> 5);
+    const char delimiter = (data[0] >> 5) & 1 ? '\t' : ',';
     const std::size_t limit = 8 + (data[0] & 0x3F);
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
     checkUtf8(text);
-    const auto whole = readAll(text, text.size() + 1, Reader::kDefaultCapacity);
-    if (readAll(text, piece, capacity, batch) != whole) __builtin_trap();
+    const auto whole = readAll(text, text.size() + 1, Reader::kDefaultCapacity, delimiter);
+    if (readAll(text, piece, capacity, delimiter) != whole) __builtin_trap();
     for (const Copy& r : whole) {
         if (!r.malformed && !readsBack(r)) __builtin_trap();
         for (const std::string& f : r.fields) checkField(f);
     }
-    const auto limited = readAll(text, text.size() + 1, Reader::kDefaultCapacity, 1, limit);
-    if (readAll(text, piece, capacity, batch, limit) != limited) __builtin_trap();
+    const auto limited = readAll(text, text.size() + 1, Reader::kDefaultCapacity, delimiter, limit);
+    if (readAll(text, piece, capacity, delimiter, limit) != limited) __builtin_trap();
+    checkRated(text);
     return 0;
 }

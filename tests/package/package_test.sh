@@ -55,7 +55,8 @@ case_control() {
 
   # The dependencies must be exactly what dpkg-shlibdeps finds in the
   # packaged binaries: nothing written by hand, nothing missing.
-  local bins=(-e "$ROOT/usr/bin/kestrova" -e "$ROOT/usr/bin/kestrova-rate" -e "$ROOT/usr/bin/kestrova-par")
+  local bins=(-e "$ROOT/usr/bin/kestrova" -e "$ROOT/usr/bin/kestrova-rate" -e "$ROOT/usr/bin/kestrova-par"
+    -e "$ROOT/usr/bin/kestrova-form")
   local scratch="$PKG_WORK_DIR/shlibdeps"
   rm -rf "$scratch" && mkdir -p "$scratch/debian" || exit 1
   printf 'Source: kestrova\n\nPackage: kestrova\nArchitecture: any\n' >"$scratch/debian/control"
@@ -79,13 +80,17 @@ case_layout() {
     "usr/share/icons/hicolor/32x32/apps/$APP_ID.png"
     "usr/share/icons/hicolor/48x48/apps/$APP_ID.png"
     usr/bin/kestrova-rate usr/share/man/man1/kestrova-rate.1.gz
-    usr/bin/kestrova-par usr/share/man/man1/kestrova-par.1.gz)
+    usr/bin/kestrova-par usr/share/man/man1/kestrova-par.1.gz
+    usr/bin/kestrova-form usr/share/man/man1/kestrova-form.1.gz
+    usr/share/man/ja/man1/kestrova-rate.1.gz usr/share/man/ja/man1/kestrova-par.1.gz
+    usr/share/man/ja/man1/kestrova-form.1.gz
+    usr/share/locale/ja/LC_MESSAGES/kestrova.mo)
   local path missing=0
   for path in "${expected[@]}"; do
     [[ -f "$ROOT/$path" ]] || { echo "missing: /$path" >&2; missing=1; }
   done
   local exe
-  for exe in kestrova kestrova-rate; do
+  for exe in kestrova kestrova-rate kestrova-par kestrova-form; do
     if [[ -e "$ROOT/usr/bin/$exe" && ! -x "$ROOT/usr/bin/$exe" ]]; then
       echo "not executable: /usr/bin/$exe" >&2
       missing=1
@@ -136,9 +141,31 @@ case_rate() {
   [[ "$out" == *"${PKG_VERSION:?}"* ]] || fail "--version does not name version $PKG_VERSION: $out"
 
   local input=$'venue,going,surface,distance,minutes,seconds,tenths\n京都,良,芝,2000,2,0,3\n'
-  local expected=$'venue,going,surface,distance,minutes,seconds,tenths,index,refusal\n京都,良,芝,2000,2,0,3,88.5,'
+  local want=$'venue,going,surface,distance,minutes,seconds,tenths,index,refusal\n京都,良,芝,2000,2,0,3,88.5,'
   out=$(printf '%s' "$input" | "$rate") || fail "kestrova-rate exited with status $? on one good record"
-  [[ "$out" == "$expected" ]] || fail "one record rated as:"$'\n'"$out"$'\n'"expected:"$'\n'"$expected"
+  [[ "$out" == "$want" ]] || fail "one record rated as:"$'\n'"$out"$'\n'"expected:"$'\n'"$want"
+}
+
+# Under a Japanese locale the installed programs find the installed
+# catalogue beside them, with nothing pointing them to it.
+case_japanese() {
+  local program out
+  for program in kestrova-rate kestrova-par; do
+    out=$(env -u KESTROVA_LOCALEDIR -u LC_ALL -u LC_MESSAGES -u LANGUAGE LOCPATH="${PKG_TEST_LOCALES:?}" \
+      LANG=ja_JP.UTF-8 "$ROOT/usr/bin/$program" --help) || fail "$program --help failed"
+    [[ "$out" == *"使い方: $program"* ]] || fail "$program --help is not Japanese under ja_JP.UTF-8:"$'\n'"$out"
+    out=$(env -u KESTROVA_LOCALEDIR -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=C "$ROOT/usr/bin/$program" --help) ||
+      fail "$program --help failed"
+    [[ "$out" == *"Usage: $program"* ]] || fail "$program --help is not English under C:"$'\n'"$out"
+  done
+  # The Japanese pages are manual pages man can format.
+  local page
+  for page in "$ROOT"/usr/share/man/ja/man1/*.1.gz; do
+    zcat "$page" | grep -q '^\.SH 名前' || fail "$(basename "$page") has no 名前 section"
+    zcat "$page" | preconv | groff -t -man -Tutf8 -z 2>&1 | grep -v 'adjust line\|break line' | grep . &&
+      fail "groff warns about $(basename "$page")"
+  done
+  return 0
 }
 
 # Every place that states the version takes it from the one project version.
@@ -151,7 +178,7 @@ case_version() {
     [[ "$("$program" --version)" == "$(basename "$program") $PKG_VERSION" ]] ||
       fail "$program --version says: $("$program" --version)"
   done
-  for page in "$ROOT"/usr/share/man/man1/*.1.gz; do
+  for page in "$ROOT"/usr/share/man/man1/*.1.gz "$ROOT"/usr/share/man/ja/man1/*.1.gz; do
     title=$(zcat "$page" | grep -m1 '^\.TH')
     [[ "$title" == *"\"Kestrova $PKG_VERSION\""* ]] || fail "$(basename "$page") names another version: $title"
   done
@@ -183,6 +210,7 @@ case_window_x11_class() {
   expected=$(desktop_key StartupWMClass)
   [[ -n "$expected" ]] || fail "the entry has no StartupWMClass"
   local found
+  # shellcheck disable=SC2016  # the script's own variables, expanded by the inner bash
   found=$(xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
     "$1" >/dev/null 2>&1 &
     pid=$!
@@ -198,6 +226,7 @@ case_window_x11_class() {
   echo "WM_CLASS = $found"
   # WM_CLASS is "instance", "class"; the class is what StartupWMClass names.
   local class
+  # shellcheck disable=SC2001  # a capture group, which ${//} has not
   class=$(sed 's/^"[^"]*", "\([^"]*\)"$/\1/' <<<"$found")
   [[ "$class" == "$expected" ]] || fail "the window's class is $class, the entry says StartupWMClass=$expected"
 }
@@ -241,6 +270,7 @@ case "${1:-}" in
   metainfo) case_metainfo ;;
   icons) case_icons ;;
   rate) case_rate ;;
+  japanese) case_japanese ;;
   version) case_version ;;
   window-offscreen) case_window_offscreen ;;
   window-x11-class) case_window_x11_class ;;

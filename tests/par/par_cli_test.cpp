@@ -138,6 +138,23 @@ INSTANTIATE_TEST_SUITE_P(
                {"--japanese", "--venue", "京都", "--going", "良", "--distance", "1600", "--index", "98.5"},
                "開催地,芝・ダート,馬場状態,距離,スピード指数,タイム,秒,備考\n"
                "京都,芝,良,1600,98.5,1:32.8,92.8,\n京都,ダート,良,1600,98.5,1:37.3,97.3,\n"},
+        // With --japanese the notes are Japanese too.
+        Output{"japanese_notes",
+               {"--japanese", "--venue", "京都", "--surface", "芝", "--going", "良", "--distance", "2000", "--index",
+                "-2000,1000"},
+               "開催地,芝・ダート,馬場状態,距離,スピード指数,タイム,秒,備考\n"
+               "京都,芝,良,2000,-2000,5:59.9,359.9,上限\n京都,芝,良,2000,1000,,,到達不能\n"},
+        // Full-width digits and marks, as a Japanese input method types them.
+        Output{"full_width_digits",
+               {"--venue", "京都", "--surface", "芝", "--going", "良", "--distance",
+                "１０００－１２００／２００，２０００", "--index", "８８．５"},
+               "venue,surface,going,distance,index,time,seconds,note\n"
+               "京都,turf,良,1000,88.5,0:57.2,57.2,\n京都,turf,良,1200,88.5,1:09.4,69.4,\n"
+               "京都,turf,良,2000,88.5,2:00.3,120.3,\n"},
+        Output{"format_in_capitals",
+               {"--format", "CSV", "--venue", "京都", "--surface", "芝", "--going", "良", "--distance", "2000",
+                "--index", "88.5"},
+               "venue,surface,going,distance,index,time,seconds,note\n京都,turf,良,2000,88.5,2:00.3,120.3,\n"},
         Output{"cp932",
                {"--encoding", "cp932", "--japanese", "--venue", "京都", "--going", "良", "--distance", "1600",
                 "--index", "98.5"},
@@ -167,7 +184,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "1600", "--index", "93.1"},
                "東京 ダート 重\n"
                "距離    93.1\n"
-               "1600  1:37.2\n"}),
+               "1600  1:37.2\n"},
+        Output{"text_in_mixed_case_with_japanese_notes",
+               {"--format", "Text", "--japanese", "--venue", "京都", "--surface", "芝", "--going", "良", "--distance",
+                "2000", "--index", "-2000,100,1000"},
+               "京都 芝 良\n"
+               "距離  -2000     100      1000\n"
+               "2000   上限  1:58.0  到達不能\n"}),
     [](const ::testing::TestParamInfo<Output>& p) { return std::string(p.param.name); });
 
 struct BadUsage {
@@ -194,6 +217,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadUsage{"distance_fraction", {"--distance", "1600.5"}, "--distance: 1600.5"},
                       BadUsage{"index", {"--index", "inf"}, "--index: "},
                       BadUsage{"format", {"--format", "html"}, "--format: \"html\" is no format; give csv or text"},
+                      BadUsage{"format_in_full_width", {"--format", "ｔｅｘｔ"}, "--format: \"ｔｅｘｔ\""},
+                      BadUsage{"full_width_metres", {"--distance", "１６００ｍ"}, "--distance: \"1600ｍ\""},
                       BadUsage{"encoding", {"--encoding", "latin1"}, "--encoding: \"latin1\""},
                       BadUsage{"unknown_option", {"--bogus"}, "--bogus"},
                       BadUsage{"missing_value", {"--distance"}, "--distance"},

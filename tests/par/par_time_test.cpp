@@ -86,13 +86,15 @@ TEST_P(KnownParTime, is_found) {
 constexpr Course kKyotoTurfGood{Venue::Kyoto, Surface::Turf, Going::Good};
 
 // 1:32.8 over 1600 m rates 98.5 though its pace before the floor is
-// 5915.999999999999; 1:30.8 rates 111. The window shows 98.49999999999997
-// or so as 98.5, and 98.5 is what is compared.
+// 5915.999999999999; 1:30.8 rates 111. 1:20.8 over 1400 m has the index
+// 95.49999999999997, which the window shows as 95.5: what is shown is
+// compared, so 1:20.8 reaches 95.5.
 INSTANTIATE_TEST_SUITE_P(
     Rows, KnownParTime,
     ::testing::Values(
         Known{"floor_just_below_a_whole", kKyotoTurfGood, 1600, 98.5, {928, ParNote::None}},
         Known{"shown_as_a_whole_number", kKyotoTurfGood, 1600, 111, {908, ParNote::None}},
+        Known{"shown_above_the_index_itself", kKyotoTurfGood, 1400, 95.5, {808, ParNote::None}},
         Known{"reference_at_2000", kKyotoTurfGood, 2000, 88.5, {1203, ParNote::None}},
         Known{"index_of_no_time_at_all", kKyotoTurfGood, 1600, 678.4, {0, ParNote::None}},
         Known{"above_what_no_time_at_all_gets", kKyotoTurfGood, 1600, 678.5, {std::nullopt, ParNote::Unreachable}},

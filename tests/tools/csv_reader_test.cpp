@@ -8,16 +8,16 @@
 #include <utility>
 #include <vector>
 
-#include "csv/byte_source.hpp"
 #include "csv/field_writer.hpp"
 #include "csv/reader.hpp"
+#include "memory_source.hpp"
 
 namespace {
 
 using kestrova::csv::Malformation;
-using kestrova::csv::MemorySource;
 using kestrova::csv::Reader;
 using kestrova::csv::Record;
+using kestrova::test::MemorySource;
 
 struct Expected {
     std::vector<std::string> fields;
@@ -26,20 +26,14 @@ struct Expected {
     std::size_t faultLine = 0;
 };
 
-// Copies a batch only once it is read whole, so that a record spoiled by a
-// later one of its batch shows.
-std::vector<Expected> readAll(std::string_view text, std::size_t piece, std::size_t capacity, std::size_t batch = 1,
-                              std::size_t limit = Reader::kMaxRecordBytes) {
+std::vector<Expected> readAll(std::string_view text, std::size_t piece, std::size_t capacity,
+                              std::size_t limit = Reader::kMaxRecordBytes, char delimiter = ',') {
     MemorySource source(text, piece);
     Reader reader(source, capacity, limit);
-    std::vector<Record> records(batch);
+    reader.setDelimiter(delimiter);
     std::vector<Expected> got;
-    while (const std::size_t n = reader.nextBatch(records)) {
-        for (std::size_t i = 0; i < n; ++i) {
-            const Record& r = records[i];
-            got.push_back(
-                {{r.fields.begin(), r.fields.end()}, r.line, r.malformation, r.malformation ? r.faultLine : 0});
-        }
+    for (Record r; reader.next(r);) {
+        got.push_back({{r.fields.begin(), r.fields.end()}, r.line, r.malformation, r.malformation ? r.faultLine : 0});
     }
     return got;
 }
@@ -80,38 +74,23 @@ const std::vector<Expected> kTrickyRecords{
 struct Chunking {
     std::size_t piece;
     std::size_t capacity;
-    std::size_t batch;
 };
 
 void PrintTo(const Chunking& c, std::ostream* os) {
-    *os << "piece " << c.piece << ", capacity " << c.capacity << ", batch " << c.batch;
+    *os << "piece " << c.piece << ", capacity " << c.capacity;
 }
 
 class ReaderChunking : public testing::TestWithParam<Chunking> {};
 
 TEST_P(ReaderChunking, SameRecordsHoweverTheBytesArrive) {
     const Chunking& c = GetParam();
-    expectRecords(readAll(kTricky, c.piece, c.capacity, c.batch), kTrickyRecords);
+    expectRecords(readAll(kTricky, c.piece, c.capacity), kTrickyRecords);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pieces, ReaderChunking,
-                         testing::Values(Chunking{1, 4, 1}, Chunking{2, 4, 3}, Chunking{3, 8, 1}, Chunking{5, 16, 2},
-                                         Chunking{7, 4, 9}, Chunking{64, 16, 1}, Chunking{1000, 4096, 4},
-                                         Chunking{static_cast<std::size_t>(-1), Reader::kDefaultCapacity, 1},
-                                         Chunking{static_cast<std::size_t>(-1), Reader::kDefaultCapacity, 32}));
-
-// Doubled quotes are undone into storage that the batch's later records
-// must not move or overwrite.
-TEST(Reader, BatchKeepsUnescapedFieldsOfEarlierRecords) {
-    std::string text;
-    std::vector<Expected> want;
-    for (std::size_t i = 0; i < 40; ++i) {
-        const std::string n = std::to_string(i);
-        text += "\"" + n + "\"\"q\",\"" + std::string(i * 5, 'x') + "\"\"\"\n";
-        want.push_back({{n + "\"q", std::string(i * 5, 'x') + "\""}, i + 1});
-    }
-    expectRecords(readAll(text, 1000, 64, 8), want);
-}
+                         testing::Values(Chunking{1, 4}, Chunking{2, 4}, Chunking{3, 8}, Chunking{5, 16},
+                                         Chunking{7, 4}, Chunking{64, 16}, Chunking{1000, 4096},
+                                         Chunking{static_cast<std::size_t>(-1), Reader::kDefaultCapacity}));
 
 TEST(Reader, FieldLongerThanTheBuffer) {
     const std::string big(100000, 'x');
@@ -197,7 +176,7 @@ TEST_P(ReaderLineLengths, EveryLengthEveryPlace) {
                 {splitAtCommas(line), 1}, {{"next", "line"}, 2}, {splitAtCommas(unquotedLine(40)), 3}};
             SCOPED_TRACE("length " + std::to_string(length) + ", at " + std::to_string(at));
             expectRecords(readAll(text, static_cast<std::size_t>(-1), Reader::kDefaultCapacity), want);
-            expectRecords(readAll(text, 5, 8, 3), want);
+            expectRecords(readAll(text, 5, 8), want);
 
             MemorySource source(text);
             Reader reader(source);
@@ -231,28 +210,22 @@ TEST(Reader, RecordOverTheLimitIsMalformedAndReadingResumes) {
         {{"last", "one"}, 6},
     };
     for (const std::size_t piece : {std::size_t{1}, std::size_t{7}, std::size_t{1000}}) {
-        for (const std::size_t batch : {std::size_t{1}, std::size_t{4}}) {
-            SCOPED_TRACE("piece " + std::to_string(piece) + ", batch " + std::to_string(batch));
-            expectRecords(readAll(text, piece, 8, batch, limit), want);
-        }
+        SCOPED_TRACE("piece " + std::to_string(piece));
+        expectRecords(readAll(text, piece, 8, limit), want);
     }
 }
 
-// Lines over the limit among short ones, read in pieces and batches of every
-// small size: the same records as when read whole, however the line ends of
-// the dropped rests fall.
+// Lines over the limit among short ones, read in pieces of every small size: the same records as when read whole,
+// however the line ends of the dropped rests fall.
 TEST(Reader, RecordsOverTheLimitAlikeHoweverRead) {
     constexpr std::size_t limit = 24;
     const std::string text = "京都,良,芝2000,2:00.3,a long tail of text\nab,c\n\"x\n" + std::string(30, 'y') +
                              "\nshort\n" + std::string(25, 'z');
-    const auto whole = readAll(text, text.size() + 1, Reader::kDefaultCapacity, 1, limit);
+    const auto whole = readAll(text, text.size() + 1, Reader::kDefaultCapacity, limit);
     for (std::size_t piece = 1; piece <= 12; ++piece) {
         for (std::size_t capacity = 4; capacity <= 20; capacity += 4) {
-            for (std::size_t batch = 1; batch <= 6; ++batch) {
-                SCOPED_TRACE("piece " + std::to_string(piece) + ", capacity " + std::to_string(capacity) + ", batch " +
-                             std::to_string(batch));
-                expectRecords(readAll(text, piece, capacity, batch, limit), whole);
-            }
+            SCOPED_TRACE("piece " + std::to_string(piece) + ", capacity " + std::to_string(capacity));
+            expectRecords(readAll(text, piece, capacity, limit), whole);
         }
     }
 }
@@ -291,6 +264,51 @@ TEST(FieldWriter, QuotesOnlyWhereNeeded) {
         out += '|';
     }
     EXPECT_EQ(out, "京都| 2000 ||\"a,b\"|\"say \"\"hi\"\"\"|\"x\ny\"|");
+}
+
+}  // namespace
+
+namespace {
+
+// The same quoting rules at tabs: a quoted field may hold tabs, commas and
+// line breaks, and a comma in an unquoted field is a character of it.
+TEST(Reader, tab_separated_fields_follow_the_same_quoting_rules) {
+    const std::string text = "a\t\"b\tc\"\td,e\n\"x\"\"y\"\t\"two\nlines\"\t\n\"bad\"z\tq\nlast\n";
+    const std::vector<Expected> want{
+        {{"a", "b\tc", "d,e"}, 1},
+        {{"x\"y", "two\nlines", ""}, 2},
+        {{"\"bad\"z", "q"}, 4, Malformation::TextAfterClosingQuote, 4},
+        {{"last"}, 5},
+    };
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{3}, std::size_t{1000}}) {
+        SCOPED_TRACE("piece " + std::to_string(piece));
+        expectRecords(readAll(text, piece, 4, Reader::kMaxRecordBytes, '\t'), want);
+    }
+}
+
+// A line is read again at another delimiter, even when it straddles reads,
+// and reading goes on after it as before.
+TEST(Reader, a_record_read_again_is_split_at_the_new_delimiter) {
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{2}, std::size_t{1000}}) {
+        MemorySource source("title\na\tb,c\n\"q\tr\"\ts\nd\te\n", piece);
+        Reader reader(source, 4);
+        Record r;
+        ASSERT_TRUE(reader.next(r));
+        ASSERT_TRUE(reader.next(r));
+        EXPECT_EQ(r.fields, (std::vector<std::string_view>{"a\tb", "c"}));
+        reader.readAgain();
+        reader.setDelimiter('\t');
+        ASSERT_TRUE(reader.next(r));
+        EXPECT_EQ(r.fields, (std::vector<std::string_view>{"a", "b,c"}));
+        EXPECT_EQ(r.line, 2u);
+        EXPECT_EQ(r.text, "a\tb,c");
+        ASSERT_TRUE(reader.next(r));
+        EXPECT_EQ(r.fields, (std::vector<std::string_view>{"q\tr", "s"}));
+        EXPECT_EQ(r.text, "\"q\tr\"\ts");
+        ASSERT_TRUE(reader.next(r));
+        EXPECT_EQ(r.line, 4u);
+        EXPECT_FALSE(reader.next(r));
+    }
 }
 
 }  // namespace

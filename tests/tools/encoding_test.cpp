@@ -77,13 +77,33 @@ TEST(Utf8CheckLong, FaultFoundWhereverItFalls) {
     }
 }
 
-TEST(EncodingNames, OnlyTheTwoInAnyCase) {
-    EXPECT_EQ(encodingNamed("utf-8"), Encoding::Utf8);
-    EXPECT_EQ(encodingNamed("UTF-8"), Encoding::Utf8);
-    EXPECT_EQ(encodingNamed("CP932"), Encoding::Cp932);
-    EXPECT_EQ(encodingNamed("utf8"), std::nullopt);
-    EXPECT_EQ(encodingNamed("sjis"), std::nullopt);
+struct NameCase {
+    std::string_view name;
+    std::optional<Encoding> encoding;
+};
+
+// The names Shift_JIS goes by are all CP932: Windows saves every one of them so.
+const NameCase kNames[] = {
+    {"utf-8", Encoding::Utf8},        {"UTF-8", Encoding::Utf8},
+    {"utf8", Encoding::Utf8},         {"UTF8", Encoding::Utf8},
+    {"cp932", Encoding::Cp932},       {"CP932", Encoding::Cp932},
+    {"ms932", Encoding::Cp932},       {"MS932", Encoding::Cp932},
+    {"windows-31j", Encoding::Cp932}, {"Windows-31J", Encoding::Cp932},
+    {"shift_jis", Encoding::Cp932},   {"Shift_JIS", Encoding::Cp932},
+    {"shift-jis", Encoding::Cp932},   {"SJIS", Encoding::Cp932},
+    {"sjis", Encoding::Cp932},        {"utf-16", std::nullopt},
+    {"euc-jp", std::nullopt},         {"shiftjis", std::nullopt},
+    {"utf-8 ", std::nullopt},         {"", std::nullopt},
+    {"cp9320", std::nullopt},
+};
+
+class EncodingNames : public testing::TestWithParam<NameCase> {};
+
+TEST_P(EncodingNames, are_read_in_any_ascii_case) {
+    EXPECT_EQ(encodingNamed(GetParam().name), GetParam().encoding) << GetParam().name;
 }
+
+INSTANTIATE_TEST_SUITE_P(Given, EncodingNames, testing::ValuesIn(kNames));
 
 TEST(Converter, Cp932ToUtf8AndBack) {
     const std::string_view cp932 = "\x8B\x9E\x93\x73,\x97\xC7,\x8E\xC5,\xB1"sv;  // 京都,良,芝,ｱ
@@ -139,6 +159,8 @@ const DetectCase kDetectCases[] = {
     {"Utf8WithMark", "\xEF\xBB\xBF京都\n"sv, Encoding::Utf8, 0},
     {"Cp932", "venue\n\x8B\x9E\x93\x73\n\x8D\xE3\x90\x5F\n"sv, Encoding::Cp932, 0},
     {"HalfWidthKatakanaIsCp932", "\xBC\xDD\xBA\n"sv, Encoding::Cp932, 0},
+    // ⅰ髙黑: lead bytes FA to FC, the IBM extensions Excel writes for 髙 and the like.
+    {"Cp932LeadBytesFaToFc", "\xFA\x40\xFB\xFC\xFC\x4B\n"sv, Encoding::Cp932, 0},
     {"NeitherFaultOnUtf8Line", "京都\n東京\nab\xFF\n"sv, std::nullopt, 3},
     {"NeitherFaultOnCp932Line", "\x8B\x9E\x93\x73\n\x8D\xE3\n\xA0\n"sv, std::nullopt, 3},
 };
@@ -166,5 +188,17 @@ INSTANTIATE_TEST_SUITE_P(Inputs, Detect,
                              return std::string(std::get<0>(tested.param).name) + "_" +
                                     std::to_string(std::get<1>(tested.param));
                          });
+
+// A file read in whole pieces of 256 KiB, the first of them without a line
+// feed and ending on the lead byte of 髙: the character is whole across the
+// two reads, and the file is CP932.
+TEST(DetectAcrossPieces, cp932_character_split_by_the_first_read_is_whole) {
+    constexpr std::size_t kPiece = std::size_t{1} << 18;
+    const std::string text = std::string(kPiece - 1, 'x') + "\xFB\xFC,\x8B\x9E\x93\x73\n";
+    PieceReader r{text, kPiece};
+    const Detection d = detectEncoding([&](std::span<char> out) { return r.read(out); }, [&] { r.at = 0; });
+    EXPECT_EQ(d.encoding, Encoding::Cp932);
+    EXPECT_EQ(d.faultLine, 0u);
+}
 
 }  // namespace

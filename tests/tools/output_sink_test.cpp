@@ -69,4 +69,29 @@ TEST(OutputSink, RecordsWholeAndInOrderAcrossFlushesAndHugeFields) {
     EXPECT_TRUE(contentsOf(file.get()) == want);  // not EXPECT_EQ: megabytes of diff help nobody
 }
 
+// A tab-separated output quotes a field with a tab and not one with a
+// comma; a short record is padded so that its results stand under their
+// header cells, in place where the header has index and refusal columns.
+TEST(OutputSink, tabs_quote_what_they_must_and_short_records_are_padded) {
+    const std::unique_ptr<std::FILE, ClosesFile> file(std::tmpfile());
+    ASSERT_NE(file, nullptr);
+    {
+        OutputSink out(fileno(file.get()));
+        out.setDelimiter('\t');
+        out.setInputDelimiter(',');
+        out.writeRecord(fieldsRecord({"a,b", "tab\there", "say \"hi\""}), "88.5", "", {}, 3);
+        Record commas = plainRecord("x,y");  // read at commas: never copied whole
+        commas.fields = {"x", "y"};
+        out.writeRecord(commas, "", "time-missing", {}, 0);
+        out.writeRecord(fieldsRecord({"京都", "良"}), "88.5", "", {}, 4);
+        out.writeRecord(fieldsRecord({"京都", "old", "良"}), "88.5", "", {.index = 3, .refusal = 4}, 5);
+        out.flush();
+    }
+    EXPECT_EQ(contentsOf(file.get()),
+              "a,b\t\"tab\there\"\t\"say \"\"hi\"\"\"\t88.5\t\n"
+              "x\ty\t\ttime-missing\n"
+              "京都\t良\t\t\t88.5\t\n"
+              "京都\told\t良\t88.5\t\n");
+}
+
 }  // namespace

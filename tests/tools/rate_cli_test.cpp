@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "kestrova/refusals.hpp"
 #include "run_program.hpp"
 
 namespace {
@@ -150,7 +151,8 @@ const CliCase kCases[] = {
      {"doubled_column.csv"},
      "",
      "",
-     messages({"doubled_column.csv:1: header has the column \"venue\" (\"開催地\") more than once"}),
+     messages({"doubled_column.csv:1: header names the venue twice, in \"venue\" and \"開催地\"; pick one with "
+               "--column venue=venue"}),
      65},
     {"MalformedHeader",
      {"malformed_header.csv"},
@@ -178,6 +180,110 @@ const CliCase kCases[] = {
      "",
      "",
      "The following argument was not expected: --colour\nRun with --help for more information.\n",
+     64},
+    // A results table copied from a web page: a title line, tabs, blanks and
+    // U+3000 around values, time forms, non-runners and a short last field.
+    {"CopiedTabSeparatedTable", {"copied_table.tsv"}, "", "copied_table.expected", "", 0},
+    {"CopiedTableInJapaneseRoundedToOneDecimal",
+     {"--japanese", "--decimals", "1", "copied_table.tsv"},
+     "",
+     "copied_table_japanese.expected",
+     "",
+     0},
+    {"CopiedTableWithTabsForced", {"--delimiter", "tab", "copied_table.tsv"}, "", "copied_table.expected", "", 0},
+    {"CopiedTableReadAsCommasHasNoHeader",
+     {"--delimiter", "comma", "copied_table.tsv"},
+     "",
+     "",
+     messages({"copied_table.tsv:1: header lacks the column \"venue\" (\"開催地\")",
+               "copied_table.tsv:1: header lacks the column \"going\" (\"馬場状態\")",
+               "copied_table.tsv:1: header lacks the column \"distance\" (\"距離\")",
+               "copied_table.tsv:1: header lacks the column \"time\" (\"タイム\")"}),
+     65},
+    // Excel on a Japanese system, with horses that did not run and one that
+    // has no time: none of them gets an index.
+    {"ExcelShiftJisWithNonRunners", {"excel_nonrunners.csv"}, "", "excel_nonrunners.expected", "", 0},
+    // The Japanese refusal texts in the file's own encoding, as its fields are.
+    {"ExcelShiftJisWithJapaneseRefusals",
+     {"--japanese", "excel_nonrunners.csv"},
+     "",
+     "excel_nonrunners_japanese.expected",
+     "",
+     0},
+    {"ExcelShiftJisNamedSjis", {"--encoding", "SJIS", "excel_nonrunners.csv"}, "", "excel_nonrunners.expected", "", 0},
+    {"ExcelShiftJisNamedWindows31j",
+     {"--encoding", "windows-31j", "excel_nonrunners.csv"},
+     "",
+     "excel_nonrunners.expected",
+     "",
+     0},
+    {"ShiftJisForcedAsUtf8IsNeverSilent",
+     {"--encoding", "utf8", "excel_cp932.csv"},
+     "",
+     "",
+     messages({"excel_cp932.csv:1: bytes that are not UTF-8 in the header; input skipped"}),
+     65},
+    // A race-database export: 37 columns, the venue both in 場所 and in 開催.
+    {"ExportWithTwoVenueCells",
+     {"database_export.csv"},
+     "",
+     "",
+     messages({"database_export.csv:1: header names the venue twice, in \"場所\" and \"開催\"; pick one with --column "
+               "venue=場所"}),
+     65},
+    {"ExportWithTheVenueCellChosen",
+     {"--column", "venue=場所", "database_export.csv"},
+     "",
+     "database_export.expected",
+     "",
+     0},
+    {"ExportWithTheOtherVenueCellChosen",
+     {"--column", "venue=開催", "database_export.csv"},
+     "",
+     "database_export.expected",
+     "",
+     0},
+    {"ColumnOfNoQuantity",
+     {"--column", "place=場所", "database_export.csv"},
+     "",
+     "",
+     messages({"usage: --column takes QUANTITY=HEADER, QUANTITY one of venue, going, surface, distance, minutes, "
+               "seconds, tenths, course, time, finish: place=場所"}),
+     64},
+    // The horses of one race, copied without the race's heading.
+    {"RaceValuesForColumnsTheTableLacks",
+     {"--venue", "東京", "--going", "良", "--course", "芝1600", "horses.tsv"},
+     "",
+     "horses.expected",
+     "",
+     0},
+    {"RaceValuesAsSurfaceAndDistance",
+     {"--venue", "Tokyo", "--going", "良", "--surface", "芝", "--distance", "1600", "horses.tsv"},
+     "",
+     "horses.expected",
+     "",
+     0},
+    {"RaceValueForAColumnTheTableHas",
+     {"--venue", "東京", "--going", "良", "--course", "芝1600", "copied_table.tsv"},
+     "",
+     "",
+     messages({"copied_table.tsv:2: --venue is given, but the header has the column \"開催 \"",
+               "copied_table.tsv:2: --going is given, but the header has the column \"馬場\"",
+               "copied_table.tsv:2: --course is given, but the header has the column \"コース\""}),
+     64},
+    {"CourseAndSurfaceBothGiven",
+     {"--course", "芝1600", "--surface", "芝", "horses.tsv"},
+     "",
+     "",
+     "--surface excludes --course\nRun with --help for more information.\n",
+     64},
+    {"JapaneseRefusals", {"--japanese", "refusals.csv"}, "", "refusals_japanese.expected", "", 0},
+    {"ThreeDecimals", {"--decimals", "3", "japanese.csv"}, "", "japanese_decimals.expected", "", 0},
+    {"DecimalsOutOfRange",
+     {"--decimals", "4", "japanese.csv"},
+     "",
+     "",
+     "--decimals: Value 4 not in range 0 to 3\nRun with --help for more information.\n",
      64},
     {"FileNamedLikeAnOptionAfterDoubleDash",
      {"--", "-x.csv"},
@@ -220,11 +326,50 @@ TEST(RateCliInfo, HelpShowsUsageExampleAndCaptions) {
     const auto run = runProgram(callWith({"--help"}));
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    for (const char* part :
-         {"Usage: kestrova-rate [OPTIONS] [FILE...]", "Examples:", "開催地", "馬場状態", "芝・ダート", "距離", "分",
-          "秒", "1/100", "88.5", "コース", "タイム", "CP932", "venue-unknown", "going-unknown", "longer than\n1 MiB",
-          "--encoding", "--window-fallback"}) {
+    for (const char* part : {"Usage: kestrova-rate [OPTIONS] [FILE...]",
+                             "Examples:",
+                             "開催地",
+                             "馬場状態",
+                             "芝・ダート",
+                             "距離",
+                             "分",
+                             "秒",
+                             "1/100",
+                             "88.5",
+                             "コース",
+                             "タイム",
+                             "走破時計",
+                             "競馬場",
+                             "着順",
+                             "1分33秒5",
+                             "0:01:33.5",
+                             "CP932",
+                             "over 1 MiB",
+                             "--encoding",
+                             "--window-fallback",
+                             "--delimiter",
+                             "--column",
+                             "--venue",
+                             "--course",
+                             "--decimals",
+                             "--japanese"}) {
         EXPECT_NE(run.out.find(part), std::string::npos) << part;
+    }
+}
+
+// The help lists every refusal of the one table, in its order, each with
+// its Japanese text: a refusal added to the table cannot be left out.
+TEST(RateCliInfo, help_lists_every_refusal_of_the_table_in_order) {
+    const auto run = runProgram(callWith({"--help"}));
+    std::size_t from = run.out.find("Refusals");
+    ASSERT_NE(from, std::string::npos);
+    for (const kestrova::RefusalText& r : kestrova::kRefusalTexts) {
+        const std::string line = "\n  " + std::string(r.name) + " ";
+        const std::size_t at = run.out.find(line, from);
+        ASSERT_NE(at, std::string::npos) << r.name;
+        const std::size_t end = run.out.find('\n', at + 1);
+        EXPECT_NE(run.out.substr(at, end - at).find(r.japanese), std::string::npos) << r.name;
+        from = end;
     }
 }
 
@@ -261,6 +406,58 @@ TEST(RateCliInput, RecordsOverOneMebibyteAreMalformedAndReadingResumes) {
                                  path + ":60003: malformed record: longer than 1 MiB"}));
     EXPECT_TRUE(run.out == rated) << "outputs differ in size: " << run.out.size() << " and " << rated.size();
 }
+
+// The record limit at its edge, whether the file is read from its name or
+// through a pipe: a record of 1 MiB with its line feed, or a last one of
+// 1 MiB without, is rated; one byte more is malformed, and the next record
+// is rated again.
+constexpr std::size_t kMebibyte = std::size_t{1} << 20;
+
+struct LimitCase {
+    const char* name;
+    std::size_t bytes;  // of the long record, its line feed included
+    bool lineFeed;
+    bool rated;
+};
+
+class RecordLimit : public testing::TestWithParam<LimitCase> {};
+
+TEST_P(RecordLimit, is_one_mebibyte_with_the_line_feed) {
+    const LimitCase& c = GetParam();
+    const std::string header = "開催地,馬場状態,芝・ダート,距離,分,秒,1/100,note";
+    const std::string race = "京都,良,芝,2000,2,0,3,";
+    const std::string record = race + std::string(c.bytes - race.size() - (c.lineFeed ? 1 : 0), 'x');
+    const std::string text = header + "\n" + record + (c.lineFeed ? "\n" + race + "y\n" : "");
+    // A malformed record keeps what the reader holds of it: 1 MiB at most.
+    const std::string rated = header + ",index,refusal\n" +
+                              (c.rated ? record + ",88.5,\n" : record.substr(0, kMebibyte) + ",,malformed-record\n") +
+                              (c.lineFeed ? race + "y,88.5,\n" : "");
+    const std::string path = testing::TempDir() + "kestrova-rate-" + c.name + ".csv";
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << text;
+    }
+    for (const bool piped : {false, true}) {
+        SCOPED_TRACE(piped ? "through a pipe" : "from its name");
+        ProgramCall call = callWith(piped ? std::vector<std::string>{} : std::vector<std::string>{path});
+        if (piped) call.stdinPath = path;
+        call.stdinPiped = piped;
+        const auto run = runProgram(call);
+        const std::string name = piped ? "standard input" : path;
+        EXPECT_EQ(run.status, c.rated ? 0 : 65);
+        EXPECT_EQ(run.err, c.rated ? "" : messages({name + ":2: malformed record: longer than 1 MiB"}));
+        EXPECT_TRUE(run.out == rated) << "outputs differ in size: " << run.out.size() << " and " << rated.size();
+    }
+    std::remove(path.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Edge, RecordLimit,
+                         testing::Values(LimitCase{"at_the_limit", kMebibyte, true, true},
+                                         LimitCase{"one_byte_over", kMebibyte + 1, true, false},
+                                         LimitCase{"last_at_the_limit_without_line_feed", kMebibyte, false, true},
+                                         LimitCase{"last_one_byte_over_without_line_feed", kMebibyte + 1, false,
+                                                   false}),
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 // A full disk must not pass for success.
 TEST(RateCliOutput, WriteFailureIsReported) {

@@ -17,11 +17,14 @@ const LAYOUTS = {
 
 const server = await serve();
 
-for (const [layout, flags] of Object.entries(LAYOUTS)) {
-  await check(`Lighthouse accessibility and best practices, ${layout} layout`, async () => {
-    const base = join(outputDir, `lighthouse-${layout}`);
+// The form at the page's own address, and the 一覧 view at #table.
+const VIEWS = { form: '', table: '#table' };
+
+for (const [view, hash] of Object.entries(VIEWS)) for (const [layout, flags] of Object.entries(LAYOUTS)) {
+  await check(`Lighthouse accessibility and best practices, ${view === 'form' ? '' : `${view} view, `}${layout} layout`, async () => {
+    const base = join(outputDir, `lighthouse-${view === 'form' ? '' : `${view}-`}${layout}`);
     const run = spawnSync(process.execPath, [
-      join(modulesDir, 'lighthouse', 'cli', 'index.js'), server.url,
+      join(modulesDir, 'lighthouse', 'cli', 'index.js'), server.url + hash,
       `--chrome-path=${chromiumPath()}`,
       `--chrome-flags=--headless=new ${chromiumFlags().join(' ')}`,
       '--only-categories=accessibility,best-practices',
@@ -40,7 +43,7 @@ for (const [layout, flags] of Object.entries(LAYOUTS)) {
           failed.push(`${category.id}/${ref.id}: ${audit.title}`);
         }
       }
-      console.log(`     ${layout} ${category.id}: ${Math.round(category.score * 100)}`);
+      console.log(`     ${view} ${layout} ${category.id}: ${Math.round(category.score * 100)}`);
     }
     ok(failed.length === 0, `failed audits:\n     ${failed.join('\n     ')}`);
   });

@@ -15,8 +15,8 @@
 
 #include "kestrova/decimal_separator.hpp"
 #include "kestrova/race_keys.hpp"
+#include "kestrova/refusals.hpp"
 #include "kestrova/speed_index.hpp"
-#include "rate/refusal.hpp"
 
 namespace {
 
@@ -181,7 +181,7 @@ std::string expectedOf(const Case& c) {
     if (!sep) return R"({"error":"separator"})";
     const kestrova::SpeedIndexResult result = kestrova::calculateSpeedIndex(c.entry, *sep);
     if (result.hasIndex()) return R"({"text":)" + jsonString(result.displayText()) + "}";
-    return R"({"refusal":)" + jsonString(kestrova::rate::refusalName(*result.failure())) + "}";
+    return R"({"refusal":)" + jsonString(kestrova::refusalName(*result.failure())) + "}";
 }
 
 std::string lineOf(const Case& c) {

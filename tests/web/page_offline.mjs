@@ -1,5 +1,6 @@
 // The installed page with no network: the service worker has kept the page,
-// the module and the wasm, so a reload with the server gone still rates.
+// the modules and the wasm, so a reload with the server gone still rates,
+// whole tables too.
 import { check, equal, finish, launch, ok, serve } from './harness.mjs';
 
 const server = await serve();
@@ -27,7 +28,8 @@ await check('the service worker takes over and keeps every file of the site', as
     return (await cache.keys()).map((r) => new URL(r.url).pathname).sort();
   });
   for (const file of ['/', '/index.html', '/app.mjs', '/kestrova.mjs', '/kestrova-engine.mjs', '/kestrova-engine.wasm',
-    '/style.css', '/manifest.webmanifest', '/icon-192.png', '/icon-512.png']) {
+    '/style.css', '/manifest.webmanifest', '/icon-192.png', '/icon-512.png', '/views.mjs', '/table-view.mjs',
+    '/table.css', '/kestrova-tables.mjs', '/kestrova-tools.mjs', '/kestrova-tools.wasm']) {
     ok(kept.includes(file), `${file} not kept (kept: ${kept.join(' ')})`);
   }
 });
@@ -47,6 +49,21 @@ await check('a new tab opens offline too', async () => {
   await tab.setOfflineMode(true);
   await tab.goto(server.url, { waitUntil: 'load' });
   equal(await tab.title(), 'Kestrova', 'title');
+  await tab.close();
+});
+
+await check('offline, the 一覧 view opens and rates a pasted table', async () => {
+  const tab = await browser.newPage();
+  await tab.setOfflineMode(true);
+  await tab.goto(`${server.url}#table`, { waitUntil: 'load' });
+  await tab.waitForSelector('#tableView:not([hidden])');
+  await tab.$eval('#tablePaste', (e) => {
+    e.value = '開催\t馬場\tコース\tタイム\n京都\t良\t芝2000\t2:00.3\n';
+  });
+  await tab.click('#tablePasteRate');
+  await tab.waitForSelector('#tableResult:not([hidden])');
+  const cells = await tab.$$eval('#tableGrid tbody tr:not(.spacer) td', (tds) => tds.map((td) => td.textContent));
+  equal(cells, ['京都', '良', '芝2000', '2:00.3', '88.5', ''], 'rated row');
   await tab.close();
 });
 

@@ -64,7 +64,7 @@ await check('distance and time bring up numeric keyboards; venue and going keep 
   equal(lists, [10, 4], 'list lengths');
 });
 
-await check('tapping dirt keeps its colours; a race tapped in gives a large result', async () => {
+await check('tapping dirt keeps its colours; a race tapped in gives a large result, scrolled into view', async () => {
   await tapAndType('Combo1', '東京');
   await tapAndType('Combo2', '重');
   await page.tap('#Option2');
@@ -75,9 +75,17 @@ await check('tapping dirt keeps its colours; a race tapped in gives a large resu
   const colours = await page.evaluate(() => ['Form1', 'Frame3', 'Option2', 'Command1'].map((id) =>
     getComputedStyle(document.getElementById(id)).backgroundColor));
   equal(colours, [DIRT.surface, DIRT.surface, DIRT.surface, DIRT.button], 'dirt colours');
-  await page.tap('#Command1');
+  // The keyboard's Enter key sends the race from the page's top, where
+  // the result box is out of sight until the page brings it in.
+  await page.evaluate(() => window.scrollTo(0, 0));
+  await page.keyboard.press('Enter');
   await page.waitForFunction(() => document.getElementById('Text5').value !== '');
   equal(await page.$eval('#Text5', (e) => e.value), '93.1', 'index');
+  const shown = await page.$eval('#Text5', (e) => {
+    const r = e.getBoundingClientRect();
+    return { top: r.top, bottom: r.bottom, height: innerHeight };
+  });
+  ok(shown.top >= 0 && shown.bottom <= shown.height, `result at ${shown.top} to ${shown.bottom} of ${shown.height}`);
   const size = await page.$eval('#Text5', (e) => parseFloat(getComputedStyle(e).fontSize));
   ok(size >= 32, `result font ${size} px`);
   await page.screenshot({ path: join(outputDir, 'screenshot-web-phone.png'), fullPage: true });
@@ -91,10 +99,11 @@ await check('a refusal box fits the screen and closes with a tap', async () => {
   await page.waitForSelector('dialog[open]');
   const box = await page.$eval('dialog[open]', (d) => {
     const r = d.getBoundingClientRect();
-    return { id: d.id, left: r.left, right: r.right };
+    return { id: d.id, left: r.left, right: r.right, top: r.top, bottom: r.bottom };
   });
   equal(box.id, 'coment3', 'box');
   ok(box.left >= 0 && box.right <= 360, `box spans ${box.left} to ${box.right}`);
+  ok(box.top >= 0 && box.bottom <= 640, `box from ${box.top} to ${box.bottom}`);
   await page.tap('dialog[open] button');
   await page.waitForFunction(() => !document.querySelector('dialog[open]'));
   equal(await page.$eval('#Text5', (e) => e.value), '93.1', 'result kept');

@@ -7,6 +7,7 @@ import { check, equal, finish, launch, ok, serve, site } from './harness.mjs';
 
 const TYPES = {
   '': 'text/html', '.html': 'text/html', '.mjs': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
+  '.mo': 'application/octet-stream',
   '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.js': 'text/javascript',
 };
 const files = readdirSync(site).sort();
@@ -22,13 +23,16 @@ await check('every file is served with its type; wasm as application/wasm', asyn
   }
 });
 
+// Emscripten's loaders name XMLHttpRequest in a path the page never takes.
+const EMSCRIPTEN_GLUE = ['kestrova-engine.mjs', 'kestrova-tools.mjs'];
+
 await check('no file names another site, and the page keeps nothing', async () => {
   for (const name of files.filter((n) => !n.endsWith('.png') && !n.endsWith('.wasm'))) {
     const text = readFileSync(join(site, name), 'utf8');
     const addresses = text.match(/\b(?:https?|wss?):\/\/[^\s"'`)]+/g) ?? [];
     equal(addresses, [], `addresses in ${name}`);
     for (const word of ['document.cookie', 'localStorage', 'sessionStorage', 'indexedDB', 'sendBeacon', 'XMLHttpRequest']) {
-      ok(!text.includes(word) || name === 'kestrova-engine.mjs' && word === 'XMLHttpRequest', `${name} uses ${word}`);
+      ok(!text.includes(word) || EMSCRIPTEN_GLUE.includes(name) && word === 'XMLHttpRequest', `${name} uses ${word}`);
     }
   }
 });

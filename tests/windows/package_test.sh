@@ -8,7 +8,8 @@
 # this file).
 set -u -o pipefail
 
-readonly HERE="$(dirname "$(realpath "$0")")"
+HERE="$(dirname "$(realpath "$0")")"
+readonly HERE
 readonly NAME="kestrova-${PKG_VERSION:?}-win64"
 readonly ZIP="${PKG_BUILD_DIR:?}/$NAME.zip"
 readonly MSI="$PKG_BUILD_DIR/$NAME.msi"
@@ -16,8 +17,8 @@ readonly WORK="${PKG_WORK_DIR:?}"
 readonly STATE="${PKG_WINE_STATE:?}"
 readonly OBJDUMP="${PKG_OBJDUMP:?}"
 # What a Windows program may import: DLLs every Windows has.
-readonly SYSTEM_DLLS="advapi32 comctl32 comdlg32 dwmapi gdi32 imm32 kernel32 msvcrt ole32 oleacc oleaut32
-  shcore shell32 shlwapi user32 uxtheme version"
+readonly SYSTEM_DLLS=(advapi32 comctl32 comdlg32 dwmapi gdi32 imm32 kernel32 msvcrt ole32 oleacc oleaut32
+  shcore shell32 shlwapi user32 uxtheme version)
 
 fail() {
     echo "FAIL: $*" >&2
@@ -32,6 +33,7 @@ wine_run() {
 programs() {
     echo kestrova-rate.exe
     echo kestrova-par.exe
+    echo kestrova-form.exe
     [ "${PKG_WITH_WINDOW:-no}" = yes ] && echo kestrova.exe
 }
 
@@ -54,7 +56,8 @@ case_build() {
 
 case_zip() {
     local want got
-    want="$( (programs; echo LICENSE.txt; echo readme.txt) | sed "s|^|$NAME/|" | sort)"
+    want="$( (programs; echo LICENSE.txt; echo readme.txt; echo locale/ja/LC_MESSAGES/kestrova.mo) |
+        sed "s|^|$NAME/|" | sort)"
     got="$(cd "$WORK/zip" && find "$NAME" -type f | sort)"
     [ "$got" = "$want" ] || fail "the zip holds"$'\n'"$got"$'\n'"instead of"$'\n'"$want"
     local text
@@ -67,6 +70,14 @@ case_zip() {
         fail "readme.txt does not start with a byte order mark"
     grep -q "Kestrova $PKG_VERSION" "$WORK/zip/$NAME/readme.txt" || fail "readme.txt does not name the version"
     grep -q 'スピード指数' "$WORK/zip/$NAME/readme.txt" || fail "readme.txt is not the Japanese read-me"
+    # Unpacked anywhere, the programs find their catalogue beside them; the
+    # run's prefix has a Japanese UI language.
+    local exe out
+    for exe in kestrova-rate kestrova-par; do
+        out="$(env -u KESTROVA_LOCALEDIR "$HERE/wine-run" "$STATE" "$WORK/zip/$NAME/$exe.exe" --help)" ||
+            fail "the unpacked $exe.exe --help failed"
+        [[ "$out" == *"使い方: $exe"* ]] || fail "the unpacked $exe.exe --help is not Japanese:"$'\n'"$out"
+    done
 }
 
 # Stripped, system DLLs only, the address-space protections on, and the
@@ -77,7 +88,7 @@ case_programs() {
         local file="$WORK/zip/$NAME/$exe" dump dll
         dump="$("$OBJDUMP" -p "$file")" || fail "cannot read $exe"
         for dll in $(sed -n 's/^\s*DLL Name: //p' <<<"$dump" | tr '[:upper:]' '[:lower:]'); do
-            [[ " $(echo $SYSTEM_DLLS) " == *" ${dll%.dll} "* ]] || fail "$exe imports $dll"
+            [[ " ${SYSTEM_DLLS[*]} " == *" ${dll%.dll} "* ]] || fail "$exe imports $dll"
         done
         local flag
         for flag in DYNAMIC_BASE NX_COMPAT HIGH_ENTROPY_VA; do
@@ -129,7 +140,7 @@ case_msi() {
     local dir
     dir="$(install_dir)"
     local exe
-    for exe in $(programs) LICENSE.txt readme.txt; do
+    for exe in $(programs) LICENSE.txt readme.txt locale/ja/LC_MESSAGES/kestrova.mo; do
         [ -f "$dir/$exe" ] || fail "not installed: Program Files\\Kestrova\\$exe"
     done
     [ "$(uninstall_entries)" = 1 ] || fail "no uninstall entry named Kestrova"
@@ -143,6 +154,12 @@ case_msi() {
     out="$(wine_run "C:\\Program Files\\Kestrova\\kestrova-par.exe" --version)" ||
         fail "the installed kestrova-par.exe --version failed"
     [ "$out" = "kestrova-par $PKG_VERSION" ] || fail "kestrova-par --version says: $out"
+    out="$(wine_run "C:\\Program Files\\Kestrova\\kestrova-form.exe" --version)" ||
+        fail "the installed kestrova-form.exe --version failed"
+    [ "$out" = "kestrova-form $PKG_VERSION" ] || fail "kestrova-form --version says: $out"
+    out="$(wine_run "C:\\Program Files\\Kestrova\\kestrova-par.exe" --bogus 2>&1)" &&
+        fail "the installed kestrova-par.exe took --bogus"
+    [[ "$out" == *"この引数は使えません: --bogus"* ]] || fail "the installed kestrova-par.exe says in English: $out"
     out="$(printf '開催地,馬場状態,芝・ダート,距離,分,秒,1/100\n京都,良,芝,2000,2,0,3\n' | wine_run "$rate")" ||
         fail "the installed kestrova-rate.exe failed on one record"
     [ "$out" = $'開催地,馬場状態,芝・ダート,距離,分,秒,1/100,index,refusal\n京都,良,芝,2000,2,0,3,88.5,' ] ||

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced with the state directory of a build's Wine runs as $1: the one
 # environment every Windows program of the tests, and every Wine tool the
 # test scripts call, runs in.

@@ -2,8 +2,8 @@
 
 namespace kestrova::csv {
 
-void appendField(std::string& out, std::string_view field) {
-    if (!needsQuotes(field)) {
+void appendField(std::string& out, std::string_view field, char delimiter) {
+    if (!needsQuotes(field, delimiter)) {
         out.append(field);
         return;
     }

@@ -7,22 +7,26 @@
 
 namespace kestrova::csv {
 
-inline constexpr std::array<bool, 256> kNeedsQuotes = [] {
+constexpr std::array<bool, 256> quotedFor(char delimiter) {
     std::array<bool, 256> needs{};
-    for (const char c : {',', '"', '\r', '\n'}) needs[static_cast<unsigned char>(c)] = true;
+    for (const char c : {delimiter, '"', '\r', '\n'}) needs[static_cast<unsigned char>(c)] = true;
     return needs;
-}();
+}
 
-// True when the field holds a comma, a quote, a CR or an LF. Inline: the
-// writer asks it of short fields for every record.
-inline bool needsQuotes(std::string_view field) noexcept {
+inline constexpr std::array<bool, 256> kNeedsQuotes = quotedFor(',');
+inline constexpr std::array<bool, 256> kNeedsQuotesTab = quotedFor('\t');
+
+// True when the field holds the delimiter (a comma or a tab), a quote, a CR
+// or an LF. Inline: the writer asks it of short fields for every record.
+inline bool needsQuotes(std::string_view field, char delimiter = ',') noexcept {
+    const std::array<bool, 256>& needs = delimiter == '\t' ? kNeedsQuotesTab : kNeedsQuotes;
     for (const char c : field) {
-        if (kNeedsQuotes[static_cast<unsigned char>(c)]) return true;
+        if (needs[static_cast<unsigned char>(c)]) return true;
     }
     return false;
 }
 
 // Appends the field to out, in quotes with its quotes doubled where needed.
-void appendField(std::string& out, std::string_view field);
+void appendField(std::string& out, std::string_view field, char delimiter = ',');
 
 }  // namespace kestrova::csv

@@ -10,24 +10,37 @@ static_assert(Reader::kMaxRecordBytes == std::size_t{1} << 20, "the message for 
 
 namespace {
 
-// The bytes that end an unquoted field. A quote inside one is a character
-// like any other, as spreadsheet programs read it: ミス"ラッキー".
-constexpr std::array<bool, 256> kStopsUnquoted = [] {
-    std::array<bool, 256> stops{};
-    stops[static_cast<unsigned char>(',')] = true;
-    stops[static_cast<unsigned char>('\n')] = true;
-    return stops;
-}();
-
 std::size_t countLineFeeds(const char* from, const char* to) {
     return static_cast<std::size_t>(std::count(from, to, '\n'));
 }
+
+// The bytes that end an unquoted field. A quote inside one is a character
+// like any other, as spreadsheet programs read it: ミス"ラッキー". One table
+// per delimiter, fixed at compile time: the split of unquoted fields is the
+// reader's innermost loop.
+template <char Delimiter>
+constexpr std::array<bool, 256> kStopsUnquoted = [] {
+    std::array<bool, 256> stops{};
+    stops[static_cast<unsigned char>(Delimiter)] = true;
+    stops[static_cast<unsigned char>('\n')] = true;
+    return stops;
+}();
 
 }  // namespace
 
 Reader::Reader(ByteSource& source, std::size_t initialCapacity, std::size_t maxRecordBytes)
     : source_(source), maxRecordBytes_(maxRecordBytes), buffer_(std::max<std::size_t>(initialCapacity, 4)) {
     scratch_.reserve(buffer_.size());
+    setDelimiter(',');
+}
+
+void Reader::setDelimiter(char delimiter) noexcept {
+    delimiter_ = delimiter == '\t' ? '\t' : ',';
+}
+
+void Reader::readAgain() noexcept {
+    begin_ = lastBegin_;
+    line_ = lastLine_;
 }
 
 void Reader::grow() {
@@ -36,47 +49,40 @@ void Reader::grow() {
 }
 
 bool Reader::next(Record& record) {
-    return nextBatch(std::span<Record>(&record, 1)) == 1;
-}
-
-// A refill moves the bytes, so a batch ends where the next record would need
-// one; that record starts the next batch.
-std::size_t Reader::nextBatch(std::span<Record> records) {
     if (!started_) skipByteOrderMark();
     scratch_.clear();
-    std::size_t n = 0;
-    while (n < records.size()) {
-        // Nothing may be refilled once a record of the batch has been read:
-        // a refill moves the bytes its views point into.
-        const bool skipped = !skipping_ || skipRestOfLine();
-        if (begin_ == end_ || !skipped) {
-            if (n > 0 || (eof_ && begin_ == end_)) break;
+    for (;;) {
+        if (skipping_ && !skipRestOfLine()) {
             refill();
             continue;
         }
-        const std::size_t mark = scratch_.size();
+        if (begin_ == end_) {
+            if (eof_) return false;
+            refill();
+            continue;
+        }
         const std::size_t start = begin_;
         const std::size_t line = line_;
-        if (parse(records[n]) == Step::Done) {
+        lastBegin_ = start;
+        lastLine_ = line;
+        const Step step = delimiter_ == '\t' ? parse<'\t'>(record) : parse<','>(record);
+        if (step == Step::Done) {
             // Whole, but too long all the same; an unclosed quote runs to the end of input.
-            const bool open = records[n].malformation == Malformation::UnterminatedQuote;
+            const bool open = record.malformation == Malformation::UnterminatedQuote;
             if ((open ? end_ : begin_) - start > maxRecordBytes_) {
                 begin_ = start;
                 line_ = line;
-                tooLong(records[n]);
+                tooLong(record);
             }
-            ++n;
-            continue;
+            return true;
         }
-        scratch_.resize(mark);  // drop what the unfinished attempt unescaped
+        scratch_.clear();  // drop what the unfinished attempt unescaped
         if (end_ - begin_ > maxRecordBytes_) {
-            tooLong(records[n++]);
-            continue;
+            tooLong(record);
+            return true;
         }
-        if (n > 0) break;
         refill();
     }
-    return n;
 }
 
 void Reader::skipByteOrderMark() {
@@ -110,6 +116,7 @@ void Reader::refill() {
 
 // Parses the record at begin_ from scratch; asks for more input when the
 // record may go on past the bytes read so far.
+template <char Delimiter>
 Reader::Step Reader::parse(Record& record) {
     record.fields.clear();
     record.malformation.reset();
@@ -123,10 +130,10 @@ Reader::Step Reader::parse(Record& record) {
             if (step == Step::NeedMore || record.malformation) return step;
             continue;
         }
-        // An unquoted field, up to its comma or line feed; the common case,
+        // An unquoted field, up to its delimiter or line feed; the common case,
         // so it is split here rather than in a call of its own.
         std::size_t j = at;
-        while (j < end_ && !kStopsUnquoted[static_cast<unsigned char>(data[j])]) ++j;
+        while (j < end_ && !kStopsUnquoted<Delimiter>[static_cast<unsigned char>(data[j])]) ++j;
         if (j == end_ && !eof_) return Step::NeedMore;
         std::size_t size = j - at;
         recordEnds = j == end_ || data[j] == '\n';
@@ -163,7 +170,7 @@ Reader::Step Reader::parseQuoted(std::size_t& at, bool& recordEnds, Record& reco
         std::size_t next = after;
         if (after == end_) {
             recordEnds = true;
-        } else if (data[after] == ',') {
+        } else if (data[after] == delimiter_) {
             next = after + 1;
         } else if (data[after] == '\n') {
             recordEnds = true;
@@ -201,43 +208,44 @@ Reader::Step Reader::fault(std::size_t at, Malformation kind, Record& record) {
     record.plain = false;
     record.faultLine = line_ + countLineFeeds(data + begin_, data + at);
     record.line = line_;
-    record.fields.clear();
-    for (std::size_t from = begin_;;) {
-        const void* comma = std::memchr(data + from, ',', rawEnd - from);
-        const std::size_t to = comma ? static_cast<std::size_t>(static_cast<const char*>(comma) - data) : rawEnd;
-        record.fields.emplace_back(data + from, to - from);
-        if (!comma) break;
-        from = to + 1;
-    }
+    splitRaw(begin_, rawEnd, record);
     const std::size_t next = lf ? lineEnd + 1 : end_;
     line_ += countLineFeeds(data + begin_, data + next);
     begin_ = next;
     return Step::Done;
 }
 
-// The record is its first line, up to the limit, split at every comma like a
-// malformed one; reading resumes on the next line.
+// The record is its first line, up to the limit, split like a malformed one;
+// reading resumes on the next line.
 void Reader::tooLong(Record& record) {
     const char* data = buffer_.data();
     const std::size_t limit = std::min(end_, begin_ + maxRecordBytes_);
     const void* lf = std::memchr(data + begin_, '\n', limit - begin_);
     const std::size_t lineEnd = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - data) : limit;
-    record.fields.clear();
     record.malformation = Malformation::TooLong;
     record.plain = false;
     record.line = line_;
     record.faultLine = line_;
-    for (std::size_t from = begin_;;) {
-        const void* comma = std::memchr(data + from, ',', lineEnd - from);
-        const std::size_t to = comma ? static_cast<std::size_t>(static_cast<const char*>(comma) - data) : lineEnd;
-        record.fields.emplace_back(data + from, to - from);
-        if (!comma) break;
-        from = to + 1;
-    }
+    splitRaw(begin_, lineEnd, record);
     // Its fields stay in the buffer until the next read; the rest of the
     // line is dropped from then on.
     begin_ = lineEnd;
     skipping_ = true;
+}
+
+// A malformed record keeps its raw text, split at every delimiter, quotes and
+// all, so that nothing of it is lost on the way out.
+void Reader::splitRaw(std::size_t from, std::size_t to, Record& record) const {
+    const char* data = buffer_.data();
+    record.fields.clear();
+    record.text = std::string_view(data + from, to - from);
+    for (;;) {
+        const void* hit = std::memchr(data + from, delimiter_, to - from);
+        const std::size_t end = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - data) : to;
+        record.fields.emplace_back(data + from, end - from);
+        if (!hit) break;
+        from = end + 1;
+    }
 }
 
 // Drops bytes up to and with the next line feed; false when more input is
@@ -259,15 +267,13 @@ void Reader::finish(Record& record, std::size_t next, bool anyQuoted) {
     const char* data = buffer_.data();
     record.line = line_;
     record.plain = false;
-    if (!anyQuoted) {
-        std::size_t textEnd = next;
-        if (textEnd > begin_ && data[textEnd - 1] == '\n') {
-            --textEnd;
-            if (textEnd > begin_ && data[textEnd - 1] == '\r') --textEnd;
-        }
-        record.text = std::string_view(data + begin_, textEnd - begin_);
-        record.plain = std::memchr(record.text.data(), '\r', record.text.size()) == nullptr;
+    std::size_t textEnd = next;
+    if (textEnd > begin_ && data[textEnd - 1] == '\n') {
+        --textEnd;
+        if (textEnd > begin_ && data[textEnd - 1] == '\r') --textEnd;
     }
+    record.text = std::string_view(data + begin_, textEnd - begin_);
+    if (!anyQuoted) record.plain = std::memchr(record.text.data(), '\r', record.text.size()) == nullptr;
     if (anyQuoted) {
         line_ += countLineFeeds(data + begin_, data + next);
     } else if (next > begin_ && data[next - 1] == '\n') {

@@ -1,9 +1,9 @@
 // A streaming RFC 4180 reader: holds one record in memory at a time, however
-// long the input is.
+// long the input is. Fields are split at commas, or at tabs for the tables a
+// copy from a web page gives; the quoting rules are the same for both.
 #pragma once
 
 #include <cstddef>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -24,14 +24,19 @@ public:
     explicit Reader(ByteSource& source, std::size_t initialCapacity = kDefaultCapacity,
                     std::size_t maxRecordBytes = kMaxRecordBytes);
 
-    // Reads the next record; false at the end of input. After a malformed
-    // record it carries on at the line after the fault.
+    // Reads the next record, valid until the next call; false at the end of
+    // input. After a malformed record it carries on at the line after the fault.
     bool next(Record& record);
 
-    // Reads up to records.size() records, all valid until the next call, so
-    // that a caller can start work on several at once. Returns how many; 0
-    // only at the end of input.
-    std::size_t nextBatch(std::span<Record> records);
+    // ',' (the default) or '\t'; any other is read as ','. Applies from the
+    // next record read.
+    void setDelimiter(char delimiter) noexcept;
+    char delimiter() const noexcept { return delimiter_; }
+
+    // Makes the next call read the record just read once more, so that a
+    // caller can split a line again with another delimiter. Not after a
+    // record that was too long, whose rest is already dropped.
+    void readAgain() noexcept;
 
     // Whether the input began with a UTF-8 byte-order mark; known once the
     // first record has been read.
@@ -40,10 +45,12 @@ public:
 private:
     enum class Step { Done, NeedMore };
 
+    template <char Delimiter>
     Step parse(Record& record);
     Step parseQuoted(std::size_t& at, bool& recordEnds, Record& record);
     Step fault(std::size_t at, Malformation kind, Record& record);
     void tooLong(Record& record);
+    void splitRaw(std::size_t from, std::size_t to, Record& record) const;
     bool skipRestOfLine();
     void finish(Record& record, std::size_t next, bool anyQuoted);
     void grow();
@@ -60,10 +67,13 @@ private:
     bool byteOrderMark_ = false;
     bool skipping_ = false;  // dropping the rest of a line that was too long
     std::size_t line_ = 1;
-    // Quoted fields whose doubled quotes were undone, for the records of one
-    // batch. Those come from the buffer and are never longer than their text
+    std::size_t lastBegin_ = 0;  // where the record just read starts, for readAgain
+    std::size_t lastLine_ = 1;
+    char delimiter_ = ',';
+    // Quoted fields whose doubled quotes were undone, for the record being
+    // read. Those come from the buffer and are never longer than their text
     // there, and its capacity follows the buffer's, so it never moves while
-    // a batch is read and views into it stay valid.
+    // a record is read and views into it stay valid.
     std::string scratch_;
 };
 

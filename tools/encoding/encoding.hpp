@@ -12,8 +12,9 @@ enum class Encoding { Utf8, Cp932 };
 
 inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
-// The name a user gives on the command line: "utf-8" or "cp932", in any
-// ASCII case. Nothing for any other text.
+// The name a user gives on the command line, in any ASCII case: "utf-8" or
+// "utf8"; "cp932", or the names Shift_JIS goes by (shift_jis, shift-jis,
+// sjis, windows-31j, ms932), all read as CP932. Nothing for any other text.
 std::optional<Encoding> encodingNamed(std::string_view name) noexcept;
 
 // "UTF-8" or "CP932", for messages.

@@ -1,6 +1,6 @@
 #include <array>
 
-#include "names/ascii_case.hpp"
+#include "common/ascii_case.hpp"
 #include "names/names.hpp"
 
 namespace kestrova::names {
@@ -39,7 +39,7 @@ std::optional<Going> readGoing(std::string_view text) noexcept {
         if (text == alias.text) return alias.going;
     }
     for (const GoingAlias& alias : kEnglishGoings) {
-        if (equalsIgnoringAsciiCase(text, alias.text)) return alias.going;
+        if (tools::equalsIgnoringAsciiCase(text, alias.text)) return alias.going;
     }
     return std::nullopt;
 }

@@ -15,7 +15,8 @@ inline constexpr std::string_view kUnknown = "unknown";
 
 // One of the ten venue texts, exactly; the same with meeting counters around
 // it (5東京8, 1回東京2日, 東京1; one or two digits each, ASCII or full-width);
-// or the JRA's English name in any ASCII case (Tokyo, TOKYO).
+// or the JRA's English name in any ASCII case (Tokyo, TOKYO). A race number
+// or 競馬場 after the venue is dropped first (東京11R, 東京競馬場).
 std::optional<Venue> readVenue(std::string_view text) noexcept;
 
 // 良, 稍重, 重, 不良, the short forms 稍 and 不, or the JRA's English terms in

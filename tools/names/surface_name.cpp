@@ -1,11 +1,11 @@
-#include "names/ascii_case.hpp"
+#include "common/ascii_case.hpp"
 #include "names/names.hpp"
 
 namespace kestrova::names {
 
 SurfaceName readSurface(std::string_view text) noexcept {
-    if (text == surfaceText(Surface::Turf) || equalsIgnoringAsciiCase(text, "turf")) return SurfaceName::Turf;
-    if (text == surfaceText(Surface::Dirt) || text == "ダ" || equalsIgnoringAsciiCase(text, "dirt")) {
+    if (text == surfaceText(Surface::Turf) || tools::equalsIgnoringAsciiCase(text, "turf")) return SurfaceName::Turf;
+    if (text == surfaceText(Surface::Dirt) || text == "ダ" || tools::equalsIgnoringAsciiCase(text, "dirt")) {
         return SurfaceName::Dirt;
     }
     if (text == "障") return SurfaceName::Jump;

@@ -1,6 +1,6 @@
 #include <array>
 
-#include "names/ascii_case.hpp"
+#include "common/ascii_case.hpp"
 #include "names/names.hpp"
 
 namespace kestrova::names {
@@ -13,6 +13,8 @@ constexpr std::array<std::string_view, kVenueTexts.size()> kEnglishVenues{
 constexpr std::string_view kMeetingMark = "回";  // 1回: the first meeting of the year at the venue
 constexpr std::string_view kDayMark = "日";      // 2日: the second day of the meeting
 constexpr std::size_t kMostCounterDigits = 2;
+constexpr std::string_view kRacecourse = "競馬場";
+constexpr std::string_view kRaceMarks[] = {"R", "r", "\uFF32"};  // 11R, and R in full width
 
 // The byte length of the digit text begins with (0-9 or ０-９), or 0.
 std::size_t leadingDigit(std::string_view text) noexcept {
@@ -50,6 +52,24 @@ bool dropDay(std::string_view& text) noexcept {
     return digits <= kMostCounterDigits && (digits > 0 || !marked);
 }
 
+// Drops what result tables print after a venue: 競馬場 (東京競馬場), or a race
+// number (東京11R). False when an R stands without digits or with too many.
+bool dropRaceSuffix(std::string_view& text) noexcept {
+    if (text.ends_with(kRacecourse)) {
+        text.remove_suffix(kRacecourse.size());
+        return true;
+    }
+    std::size_t mark = 0;
+    for (const std::string_view r : kRaceMarks) {
+        if (text.ends_with(r)) mark = r.size();
+    }
+    if (mark == 0) return true;
+    text.remove_suffix(mark);
+    std::size_t digits = 0;
+    for (std::size_t n; (n = trailingDigit(text)) != 0; ++digits) text.remove_suffix(n);
+    return digits > 0 && digits <= kMostCounterDigits;
+}
+
 std::optional<Venue> venueOfText(std::string_view text) noexcept {
     for (std::size_t i = 0; i < kVenueTexts.size(); ++i) {
         if (text == kVenueTexts[i]) return static_cast<Venue>(i);
@@ -59,7 +79,7 @@ std::optional<Venue> venueOfText(std::string_view text) noexcept {
 
 std::optional<Venue> venueOfEnglish(std::string_view text) noexcept {
     for (std::size_t i = 0; i < kEnglishVenues.size(); ++i) {
-        if (equalsIgnoringAsciiCase(text, kEnglishVenues[i])) return static_cast<Venue>(i);
+        if (tools::equalsIgnoringAsciiCase(text, kEnglishVenues[i])) return static_cast<Venue>(i);
     }
     return std::nullopt;
 }
@@ -70,7 +90,7 @@ std::optional<Venue> venueOfEnglish(std::string_view text) noexcept {
 std::optional<Venue> readVenue(std::string_view text) noexcept {
     if (const auto venue = venueOfText(text)) return venue;
     if (const auto english = venueOfEnglish(text)) return english;
-    if (!dropMeeting(text) || !dropDay(text)) return std::nullopt;
+    if (!dropRaceSuffix(text) || !dropMeeting(text) || !dropDay(text)) return std::nullopt;
     return venueOfText(text);
 }
 

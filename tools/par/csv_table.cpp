@@ -22,7 +22,7 @@ void appendRow(std::string& out, const ParRow& row, const Labels& labels) {
     out.push_back(',');
     if (row.par.tenths) appendSeconds(out, *row.par.tenths);
     out.push_back(',');
-    appendField(out, noteText(row.par.note));
+    appendField(out, labels.note(row.par.note));
     out.push_back('\n');
 }
 

@@ -8,6 +8,7 @@ const Labels& englishLabels() noexcept {
     static constexpr Labels labels{
         {"venue", "surface", "going", "distance", "index", "time", "seconds", "note"},
         {"turf", "dirt"},
+        {"", "unreachable", "at-limit"},
     };
     return labels;
 }
@@ -18,17 +19,10 @@ const Labels& japaneseLabels() noexcept {
     static constexpr Labels labels{
         {c::kVenue, c::kSurface, c::kGoing, c::kDistance, c::kIndexName, c::kTime, c::kSeconds, "備考"},
         {surfaceText(Surface::Turf), surfaceText(Surface::Dirt)},
+        // No time in range earns the index; even the slowest time in range does.
+        {"", "到達不能", "上限"},
     };
     return labels;
-}
-
-std::string_view noteText(ParNote note) noexcept {
-    switch (note) {
-        case ParNote::None: break;
-        case ParNote::Unreachable: return "unreachable";
-        case ParNote::AtLimit: return "at-limit";
-    }
-    return {};
 }
 
 }  // namespace kestrova::par

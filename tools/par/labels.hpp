@@ -1,5 +1,5 @@
-// The texts the table is labelled with: English column names, or the
-// window's captions with 芝 and ダート for --japanese.
+// The texts the table is labelled with: English column names and notes,
+// or for --japanese the window's captions, 芝 and ダート, and Japanese notes.
 #pragma once
 
 #include <array>
@@ -16,15 +16,14 @@ inline constexpr std::size_t kColumnCount = 8;
 struct Labels {
     std::array<std::string_view, kColumnCount> columns;
     std::array<std::string_view, 2> surfaces;  // by Surface
+    std::array<std::string_view, 3> notes;     // by ParNote: none, unreachable, at-limit
 
     std::string_view column(Column c) const noexcept { return columns[static_cast<std::size_t>(c)]; }
     std::string_view surface(Surface s) const noexcept { return surfaces[static_cast<std::size_t>(s)]; }
+    std::string_view note(ParNote n) const noexcept { return notes[static_cast<std::size_t>(n)]; }
 };
 
 const Labels& englishLabels() noexcept;
 const Labels& japaneseLabels() noexcept;
-
-// "unreachable", "at-limit" or nothing, in either language.
-std::string_view noteText(ParNote note) noexcept;
 
 }  // namespace kestrova::par

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "i18n/translate.hpp"
+
 namespace kestrova::par {
 namespace {
 
@@ -21,8 +23,18 @@ struct Decimal {
     std::int64_t unitsAt(std::size_t s) const { return units * kPowersOfTen[s - scale]; }
 };
 
+using i18n::message;
+using i18n::translate;
+
+// Appended piece by piece: GCC 12 warns falsely of overlap in "\"" + text.
 std::string quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    std::string s = "\"";
+    s.append(text).push_back('"');
+    return s;
+}
+
+std::string tooManyValues() {
+    return message("the list has more than {1} values", {std::to_string(kMostListValues)});
 }
 
 std::size_t digitRun(std::string_view text, std::size_t from) {
@@ -41,12 +53,12 @@ Decimal takeDecimal(std::string_view& text) {
     std::size_t fraction = 0;
     if (whole > 0 && at < text.size() && text[at] == '.') {
         fraction = digitRun(text, at + 1);
-        if (fraction == 0) throw ListError(quoted(start) + " has a point with no digit after it");
+        if (fraction == 0) throw ListError(message("{1} has a point with no digit after it", {quoted(start)}));
         at += 1 + fraction;
     }
-    if (whole == 0) throw ListError(quoted(start) + " does not begin with a number");
+    if (whole == 0) throw ListError(message("{1} does not begin with a number", {quoted(start)}));
     if (whole > kMostWholeDigits || fraction > kMostFractionDigits) {
-        throw ListError(quoted(start.substr(0, at)) + " has too many digits");
+        throw ListError(message("{1} has too many digits", {quoted(start.substr(0, at))}));
     }
     Decimal d{0, fraction};
     for (const char c : start.substr(negative ? 1 : 0, at - (negative ? 1 : 0))) {
@@ -67,10 +79,10 @@ void appendRange(const Decimal& first, const Decimal& last, const Decimal& step,
     const std::int64_t from = first.unitsAt(scale);
     const std::int64_t to = last.unitsAt(scale);
     const std::int64_t by = step.unitsAt(scale);
-    if (by <= 0) throw ListError("a range's step must be more than 0");
-    if (to < from) throw ListError("a range must end at or after its start");
+    if (by <= 0) throw ListError(translate("a range's step must be more than 0"));
+    if (to < from) throw ListError(translate("a range must end at or after its start"));
     if (static_cast<std::uint64_t>((to - from) / by) >= kMostListValues - values.size()) {
-        throw ListError("the list has more than " + std::to_string(kMostListValues) + " values");
+        throw ListError(tooManyValues());
     }
     for (std::int64_t u = from; u <= to; u += by) values.push_back(valueOf(u, scale));
 }
@@ -78,29 +90,29 @@ void appendRange(const Decimal& first, const Decimal& last, const Decimal& step,
 // One item between commas: a number, or first-last/step.
 void appendItem(std::string_view item, std::vector<double>& values) {
     const std::string_view whole = item;
-    if (item.empty()) throw ListError("the list has an empty item");
+    if (item.empty()) throw ListError(translate("the list has an empty item"));
     const Decimal first = takeDecimal(item);
     if (item.empty()) {
         if (values.size() >= kMostListValues) {
-            throw ListError("the list has more than " + std::to_string(kMostListValues) + " values");
+            throw ListError(tooManyValues());
         }
         values.push_back(valueOf(first.units, first.scale));
         return;
     }
-    if (!item.starts_with('-')) throw ListError(quoted(whole) + " is no number and no range");
+    if (!item.starts_with('-')) throw ListError(message("{1} is no number and no range", {quoted(whole)}));
     item.remove_prefix(1);
     const Decimal last = takeDecimal(item);
-    if (!item.starts_with('/')) throw ListError("the range " + quoted(whole) + " lacks its step (/STEP)");
+    if (!item.starts_with('/')) throw ListError(message("the range {1} lacks its step (/STEP)", {quoted(whole)}));
     item.remove_prefix(1);
     const Decimal step = takeDecimal(item);
-    if (!item.empty()) throw ListError(quoted(whole) + " has more after its step");
+    if (!item.empty()) throw ListError(message("{1} has more after its step", {quoted(whole)}));
     appendRange(first, last, step, values);
 }
 
 }  // namespace
 
 std::vector<double> readNumberList(std::string_view text) {
-    if (text.empty()) throw ListError("the list is empty");
+    if (text.empty()) throw ListError(translate("the list is empty"));
     std::vector<double> values;
     for (;;) {
         const std::size_t comma = text.find(',');
@@ -111,6 +123,25 @@ std::vector<double> readNumberList(std::string_view text) {
     std::sort(values.begin(), values.end());
     values.erase(std::unique(values.begin(), values.end()), values.end());
     return values;
+}
+
+std::string asciiNumberText(std::string_view text) {
+    std::string ascii;
+    ascii.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto at = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
+        const bool three = i + 2 < text.size();
+        if (three && at(0) == 0xEF && at(1) == 0xBC && at(2) >= 0x8C && at(2) <= 0x99) {
+            ascii.push_back(static_cast<char>(',' + (at(2) - 0x8C)));  // U+FF0C，U+FF0D－U+FF0E．U+FF0F／０-９
+            i += 2;
+        } else if (three && at(0) == 0xE2 && at(1) == 0x88 && at(2) == 0x92) {
+            ascii.push_back('-');  // U+2212 −
+            i += 2;
+        } else {
+            ascii.push_back(text[i]);
+        }
+    }
+    return ascii;
 }
 
 }  // namespace kestrova::par

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "i18n/translate.hpp"
 #include "names/names.hpp"
 #include "par/number_list.hpp"
 #include "par/number_text.hpp"
@@ -11,23 +12,22 @@
 namespace kestrova::par {
 namespace {
 
-std::string venueForms() {
-    std::string forms = "one of";
-    for (const std::string_view v : kVenueTexts) forms.append(" ").append(v);
-    return forms + ", with meeting counters (5東京8, 1回東京2日), or in English (Tokyo)";
-}
-constexpr const char* kSurfaceForms = "芝, ダート, ダ, turf or dirt";
-constexpr const char* kGoingForms =
-    "良, 稍重, 重, 不良, 稍, 不, or in English: Firm, Standard, Good, Yielding, Muddy, Soft, Sloppy";
-constexpr const char* kDistanceForms =
-    "whole metres: one number (1600), numbers with commas (1200,1400,1600) or a range with a step (1000-2400/200)";
-constexpr const char* kIndexForms =
-    "one number (100), numbers with commas (80,98.5,120) or a range with a step (80-120/2.5)";
+using i18n::marked;
+using i18n::message;
+using i18n::translate;
 
-[[noreturn]] void refuse(const char* option, const std::string& text, const std::string& why,
-                         const std::string& forms) {
-    throw UsageError(std::string(option) + ": \"" + text + "\" " + why + "; give " + forms);
+std::string venueForms() {
+    std::string venues;
+    for (const std::string_view v : kVenueTexts) venues.append(venues.empty() ? "" : " ").append(v);
+    return message("one of {1}, with meeting counters (5東京8, 1回東京2日), or in English (Tokyo)", {venues});
 }
+constexpr const char* kSurfaceForms = marked("芝, ダート, ダ, turf or dirt");
+constexpr const char* kGoingForms =
+    marked("良, 稍重, 重, 不良, 稍, 不, or in English: Firm, Standard, Good, Yielding, Muddy, Soft, Sloppy");
+constexpr const char* kDistanceForms = marked(
+    "whole metres: one number (1600), numbers with commas (1200,1400,1600) or a range with a step (1000-2400/200)");
+constexpr const char* kIndexForms =
+    marked("one number (100), numbers with commas (80,98.5,120) or a range with a step (80-120/2.5)");
 
 // Every key named, in the table's order; all keys when none is named.
 template <class Key>
@@ -41,7 +41,8 @@ std::vector<Venue> venuesOf(const std::vector<std::string>& texts) {
     std::vector<std::optional<Venue>> named;
     for (const std::string& t : texts) {
         named.push_back(names::readVenue(t));
-        if (!named.back()) refuse("--venue", t, "is none of the ten venues", venueForms());
+        if (!named.back())
+            throw UsageError(message("--venue: \"{1}\" is none of the ten venues; give {2}", {t, venueForms()}));
     }
     return keysOf(named, defaultSelection().venues);
 }
@@ -53,8 +54,10 @@ std::vector<Surface> surfacesOf(const std::vector<std::string>& texts) {
             case names::SurfaceName::Turf: named.push_back(Surface::Turf); break;
             case names::SurfaceName::Dirt: named.push_back(Surface::Dirt); break;
             case names::SurfaceName::Jump:
-                refuse("--surface", t, "is a jump race, which has no standard pace", kSurfaceForms);
-            case names::SurfaceName::Unknown: refuse("--surface", t, "is no surface", kSurfaceForms);
+                throw UsageError(message("--surface: \"{1}\" is a jump race, which has no standard pace; give {2}",
+                                         {t, translate(kSurfaceForms)}));
+            case names::SurfaceName::Unknown:
+                throw UsageError(message("--surface: \"{1}\" is no surface; give {2}", {t, translate(kSurfaceForms)}));
         }
     }
     return keysOf(named, defaultSelection().surfaces);
@@ -64,16 +67,18 @@ std::vector<Going> goingsOf(const std::vector<std::string>& texts) {
     std::vector<std::optional<Going>> named;
     for (const std::string& t : texts) {
         named.push_back(names::readGoing(t));
-        if (!named.back()) refuse("--going", t, "is none of the four goings", kGoingForms);
+        if (!named.back())
+            throw UsageError(
+                message("--going: \"{1}\" is none of the four goings; give {2}", {t, translate(kGoingForms)}));
     }
     return keysOf(named, defaultSelection().goings);
 }
 
 std::vector<double> listOf(const char* option, const std::string& text, const char* forms) {
     try {
-        return readNumberList(text);
+        return readNumberList(asciiNumberText(text));
     } catch (const ListError& e) {
-        throw UsageError(std::string(option) + ": " + e.what() + "; give " + forms);
+        throw UsageError(message("{1}: {2}; give {3}", {option, e.what(), translate(forms)}));
     }
 }
 
@@ -83,8 +88,8 @@ std::vector<int> distancesOf(const std::string& text) {
         if (d != std::floor(d) || d < 1 || d > kLongestDistance) {
             std::string shown;
             appendShortest(shown, d);
-            throw UsageError("--distance: " + shown + " is no whole number of metres from 1 to " +
-                             std::to_string(kLongestDistance) + "; give " + kDistanceForms);
+            throw UsageError(message("--distance: {1} is no whole number of metres from 1 to {2}; give {3}",
+                                     {shown, std::to_string(kLongestDistance), translate(kDistanceForms)}));
         }
         metres.push_back(static_cast<int>(d));
     }

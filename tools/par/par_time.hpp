@@ -4,11 +4,13 @@
 
 #include <optional>
 
+#include "kestrova/speed_index.hpp"
 #include "par/time_rater.hpp"
 
 namespace kestrova::par {
 
-inline constexpr int kSlowestTenths = 5 * 600 + 59 * 10 + 9;  // 5:59.9, the slowest time the window accepts
+// 5:59.9, the slowest time the window accepts.
+inline constexpr int kSlowestTenths = kMostMinutes * 600 + kMostSeconds * 10 + kMostTenths;
 
 enum class ParNote {
     None,

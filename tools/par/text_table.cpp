@@ -29,12 +29,12 @@ void appendRight(std::string& out, std::string_view text, std::size_t width) {
     out.append(text);
 }
 
-std::string cellOf(const ParRow& row) {
+std::string cellOf(const ParRow& row, const Labels& labels) {
     std::string cell;
     if (row.par.note == ParNote::None)
         appendClockTime(cell, *row.par.tenths);
     else
-        cell = noteText(row.par.note);
+        cell = labels.note(row.par.note);
     return cell;
 }
 
@@ -50,7 +50,8 @@ void appendBlock(std::string& out, std::span<const ParRow> rows, const Selection
     for (std::size_t d = 0; d < s.distances.size(); ++d) {
         std::vector<std::string>& line = lines.emplace_back();
         appendShortest(line.emplace_back(), s.distances[d]);
-        for (std::size_t i = 0; i < s.indices.size(); ++i) line.push_back(cellOf(rows[d * s.indices.size() + i]));
+        for (std::size_t i = 0; i < s.indices.size(); ++i)
+            line.push_back(cellOf(rows[d * s.indices.size() + i], labels));
     }
     std::vector<std::size_t> widths(lines[0].size());
     for (const auto& line : lines) {

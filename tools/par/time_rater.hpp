@@ -15,7 +15,7 @@ class TimeRater {
 public:
     TimeRater(const Course& course, int distance) noexcept;
 
-    // The index shown for a time of whole tenths of a second (0 to 3599),
+    // The index shown for a time of whole tenths of a second (0 to kSlowestTenths),
     // entered as minutes, seconds and tenths texts. Minus infinity when the
     // engine refuses the entry, so that it reaches no index.
     double shownIndex(int tenths) const noexcept;

@@ -21,7 +21,7 @@ public:
 private:
     std::vector<std::string> arguments_;
     std::vector<char*> pointers_;
-    unsigned consoleCodePage_ = 0;  // the console's own, given back at the end
+    [[maybe_unused]] unsigned consoleCodePage_ = 0;  // the console's own, given back at the end (Windows only)
 };
 
 }  // namespace kestrova::platform

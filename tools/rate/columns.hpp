@@ -1,6 +1,7 @@
 // The columns a race record is rated from, found by name in the header: the
 // seven the window asks for, or the course and time texts that result tables
-// and data exports print instead.
+// and data exports print instead, and the finishing position that tells a
+// horse that did not run.
 #pragma once
 
 #include <array>
@@ -15,34 +16,44 @@
 
 namespace kestrova::rate {
 
-enum class Column { Venue, Going, Surface, Distance, Minutes, Seconds, Tenths, Course, Time, Index, Refusal };
+enum class Column { Venue, Going, Surface, Distance, Minutes, Seconds, Tenths, Course, Time, Finish, Index, Refusal };
 
-inline constexpr std::size_t kColumnCount = 11;
+inline constexpr std::size_t kColumnCount = 12;
 
-// Each column answers to an English name, in any ASCII case, and to its
-// Japanese names exactly; the first Japanese name is the window's caption.
+// Each column answers to its English names in any ASCII case and to its
+// Japanese names exactly, blanks around a header cell ignored. The first
+// English name is the quantity's name in options (--column venue=場所), the
+// first Japanese one the window's caption where it has one.
 struct ColumnName {
-    std::string_view english;
-    std::array<std::string_view, 4> japanese;  // unused ones empty
+    std::array<std::string_view, 2> english;  // unused ones empty
+    std::array<std::string_view, 5> japanese;
 };
 
 inline constexpr std::array<ColumnName, kColumnCount> kColumnNames{{
-    {"venue", {captions::kVenue, "場所", "場名", "開催"}},
-    {"going", {captions::kGoing, "馬場"}},
-    {"surface", {captions::kSurface, "芝ダ", "芝・ダ"}},
-    {"distance", {captions::kDistance}},
-    {"minutes", {captions::kMinutes}},
-    {"seconds", {captions::kSeconds}},
-    {"tenths", {captions::kTenths}},
-    {"course", {"コース"}},
-    {"time", {captions::kTime, "走破タイム"}},
-    {"index", {}},
-    {"refusal", {}},
+    {{"venue"}, {captions::kVenue, "場所", "場名", "開催", "競馬場"}},
+    {{"going"}, {captions::kGoing, "馬場"}},
+    {{"surface"}, {captions::kSurface, "芝ダ", "芝・ダ"}},
+    {{"distance"}, {captions::kDistance}},
+    {{"minutes"}, {captions::kMinutes}},
+    {{"seconds"}, {captions::kSeconds}},
+    {{"tenths"}, {captions::kTenths}},
+    {{"course"}, {"コース"}},
+    {{"time"}, {captions::kTime, "走破タイム", "走破時計"}},
+    {{"finish", "position"}, {"着順", "着"}},
+    {{"index"}, {}},
+    {{"refusal"}, {}},
 }};
 
 constexpr const ColumnName& nameOf(Column c) noexcept {
     return kColumnNames[static_cast<std::size_t>(c)];
 }
+
+constexpr std::string_view quantityName(Column c) noexcept {
+    return nameOf(c).english[0];
+}
+
+// The column whose quantity name this is (venue, time, ...), for options.
+std::optional<Column> columnOfQuantity(std::string_view name) noexcept;
 
 // How the header gives the course and the time.
 enum class CourseForm { SurfaceAndDistance, Course, CourseInDistance };
@@ -52,17 +63,32 @@ struct ColumnPositions {
     std::array<std::optional<std::size_t>, kColumnCount> at{};
     CourseForm course = CourseForm::SurfaceAndDistance;
     TimeForm time = TimeForm::Parts;
-    std::size_t of(Column c) const noexcept { return *at[static_cast<std::size_t>(c)]; }
     std::optional<std::size_t> find(Column c) const noexcept { return at[static_cast<std::size_t>(c)]; }
+};
+
+// What the options say of the header: the cell a quantity is read from
+// (--column), and the quantities a value is given for, so that no column
+// is needed for them (--venue, --course, ...).
+struct HeaderRequest {
+    std::array<std::string_view, kColumnCount> chosen{};  // empty: found by name
+    std::array<bool, kColumnCount> given{};
 };
 
 struct HeaderCheck {
     ColumnPositions positions;
-    std::vector<std::string> problems;  // messages; empty when the header is usable
+    std::vector<std::string> missing;   // what the line lacks to be the header
+    std::vector<std::string> problems;  // it is the header, but which cell to read is a guess
+    std::vector<std::string> usage;     // it is the header, but an option gives what a column gives
+    std::size_t named = 0;              // cells that name a column, to tell the likeliest header line
+    bool isHeader() const noexcept { return missing.empty(); }
 };
 
-// A column named twice, or one quantity given by two columns (course and
-// distance, time and minutes), is a problem: which to rate by would be a guess.
-HeaderCheck locateColumns(std::span<const std::string_view> header);
+// cells are the header's cells as they are read (trimmed, kana in full
+// width), spelled the same cells as the file spells them, for messages.
+// Two cells that name one quantity, or one quantity given by two columns
+// (course and distance, time and minutes), are a problem: which to rate by
+// would be a guess.
+HeaderCheck locateColumns(std::span<const std::string_view> cells, std::span<const std::string_view> spelled,
+                          const HeaderRequest& request = {});
 
 }  // namespace kestrova::rate

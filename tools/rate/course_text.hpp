@@ -16,8 +16,9 @@ struct CourseText {
 };
 
 // A surface word (芝, ダ, ダート, 障), then any direction and rail words (右, 左,
-// 直線, 外, 内) and blanks, then the distance, then an optional m: 芝1600,
-// ダート1800, 芝右 外1600m. The surface is unknown when no word leads.
+// 直線, 外, 内) and blanks, then the distance, then an optional m or M (also
+// full width): 芝1600, ダート1800, 芝右 外1600m, 芝1600M. The surface is
+// unknown when no word leads. The text comes trimmed and in full-width kana.
 CourseText readCourseText(std::string_view text) noexcept;
 
 // The minutes, seconds and tenths texts of a time, in ASCII digits.
@@ -27,11 +28,20 @@ struct TimeParts {
     std::string_view ss;
 };
 
-// Reads m:ss.t (1:33.5), ss.t (58.9) or four digits mss t (1335), with
-// exactly one digit of tenths; full-width digits and marks read as ASCII
-// ones, and blanks around the time are dropped. An empty text gives three
-// empty parts, as three empty boxes in the window. The parts point into
+// A distance with any m or M (also full width) after it dropped, as a 距離
+// column may give it (1600m).
+std::string_view distanceText(std::string_view text) noexcept;
+
+inline constexpr std::size_t kTimeTextMost = 24;          // characters of a time text, folded
+using TimeBuffer = std::array<char, kTimeTextMost + 24>;  // and room for the parts made from seconds
+
+// Reads m:ss.t (1:33.5), m.ss.t (1.33.5), h:mm:ss.t with the hour 0
+// (0:01:33.5, as Excel writes it), 1分33秒5, seconds alone of any size (58.9,
+// 93.5 as 1:33.5) or four digits mss t (1335), with exactly one digit of
+// tenths; full-width digits and marks read as ASCII ones. The text comes
+// trimmed. An empty text gives three empty parts, as three empty boxes in
+// the window. The parts, as the window's boxes would hold them, point into
 // buffer. Nothing for any other text.
-std::optional<TimeParts> readTimeText(std::string_view text, std::array<char, 16>& buffer) noexcept;
+std::optional<TimeParts> readTimeText(std::string_view text, TimeBuffer& buffer) noexcept;
 
 }  // namespace kestrova::rate

@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "csv/byte_source.hpp"
+#include "rate/rated_input.hpp"
 
 namespace kestrova::rate {
 
-class FileSource final : public csv::ByteSource {
+class FileSource final : public InputBytes {
 public:
     // Throws std::system_error with the system's reason when it cannot open.
     explicit FileSource(const std::string& path);
@@ -21,10 +21,10 @@ public:
     // Lets the input be read more than once: input that cannot seek (a pipe,
     // a terminal) is read to its end into a temporary file, which is read
     // from then on. Throws std::system_error when that fails.
-    void makeRewindable();
+    void makeRewindable() override;
 
     // Starts the input over; only after makeRewindable().
-    void rewind();
+    void rewind() override;
 
 private:
     int fd_;

@@ -1,5 +1,6 @@
 #include "rate/output_sink.hpp"
 
+#include <algorithm>
 #include <system_error>
 
 #include "csv/field_writer.hpp"
@@ -12,45 +13,52 @@ namespace kestrova::rate {
 OutputSink::OutputSink(int fd, bool lineByLine)
     : fd_(fd), lineByLine_(lineByLine), capacity_(kFlushAt * 2), buffer_(new char[capacity_]) {}
 
+OutputSink::OutputSink(std::string& out) : OutputSink(-1) {
+    memory_ = &out;
+}
+
 template <class Put>
 void OutputSink::emit(const csv::Record& record, std::string_view index, std::string_view refusal,
-                      const ResultColumns& at, Put&& put) {
+                      const ResultColumns& at, std::size_t width, Put&& put) {
+    const std::string_view delimiter(&delimiter_, 1);
     const auto putField = [&](std::string_view field) {
-        if (!csv::needsQuotes(field)) {
+        if (!csv::needsQuotes(field, delimiter_)) {
             put(field);
             return;
         }
         quoted_.clear();
-        csv::appendField(quoted_, field);
+        csv::appendField(quoted_, field, delimiter_);
         put(quoted_);
     };
-    if (record.plain && !at.index && !at.refusal) {
+    const std::size_t fields = std::max(record.fields.size(), width);
+    if (record.plain && !at.index && !at.refusal && inputDelimiter_ == delimiter_ && fields == record.fields.size()) {
         put(record.text);
     } else {
-        for (std::size_t i = 0; i < record.fields.size(); ++i) {
-            if (i > 0) put(",");
-            putField(i == at.index ? index : i == at.refusal ? refusal : record.fields[i]);
+        for (std::size_t i = 0; i < fields; ++i) {
+            if (i > 0) put(delimiter);
+            const std::string_view field = i < record.fields.size() ? record.fields[i] : std::string_view{};
+            putField(i == at.index ? index : i == at.refusal ? refusal : field);
         }
     }
     if (!at.index) {
-        put(",");
+        put(delimiter);
         putField(index);
     }
     if (!at.refusal) {
-        put(",");
+        put(delimiter);
         putField(refusal);
     }
     put("\n");
 }
 
 std::size_t OutputSink::writeRecord(const csv::Record& record, std::string_view index, std::string_view refusal,
-                                    const ResultColumns& at) {
+                                    const ResultColumns& at, std::size_t width) {
     std::size_t replaced = 0;
     if (recode_ == nullptr) {
-        emit(record, index, refusal, at, [this](std::string_view b) { put(b); });
+        emit(record, index, refusal, at, width, [this](std::string_view b) { put(b); });
     } else {
         line_.clear();
-        emit(record, index, refusal, at, [this](std::string_view b) { line_.append(b); });
+        emit(record, index, refusal, at, width, [this](std::string_view b) { line_.append(b); });
         converted_.clear();
         replaced = recode_->convertReplacing(line_, converted_);
         put(converted_);
@@ -62,6 +70,20 @@ std::size_t OutputSink::writeRecord(const csv::Record& record, std::string_view 
 void OutputSink::writeBytes(std::string_view bytes) {
     put(bytes);
     recordDone();
+}
+
+std::size_t OutputSink::writeLine(std::string_view bytes) {
+    std::size_t replaced = 0;
+    if (recode_ == nullptr) {
+        put(bytes);
+    } else {
+        converted_.clear();
+        replaced = recode_->convertReplacing(bytes, converted_);
+        put(converted_);
+    }
+    put("\n");
+    recordDone();
+    return replaced;
 }
 
 void OutputSink::recordDone() {
@@ -78,6 +100,11 @@ void OutputSink::makeRoom(std::size_t bytes) {
 }
 
 void OutputSink::flush() {
+    if (memory_ != nullptr) {
+        memory_->append(buffer_.get(), size_);
+        size_ = 0;
+        return;
+    }
     const int error = platform::writeAll(fd_, std::string_view(buffer_.get(), size_));
     if (error != 0) throw OutputError(error, std::generic_category());
     size_ = 0;

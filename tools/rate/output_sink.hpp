@@ -35,18 +35,33 @@ public:
     // a person watching a terminal.
     explicit OutputSink(int fd, bool lineByLine = false);
 
+    // Into memory rather than a file: every flush appends to out, which must
+    // outlive the sink. For a caller given bytes that hands back bytes.
+    explicit OutputSink(std::string& out);
+
     // Records from now on are converted by this converter, or passed through
     // as bytes when it is null. It must outlive its use.
     void recodeWith(encoding::Converter* converter) noexcept { recode_ = converter; }
 
-    // One record: the fields, quoted where needed, the index and the refusal,
-    // and an LF. Gives how many characters could not be written in the output
-    // encoding and were written as "?".
+    // The delimiter written between fields (',' or '\t'), and the one the
+    // records from now on were read with: a record split at another is
+    // written field by field, never copied whole.
+    void setDelimiter(char output) noexcept { delimiter_ = output; }
+    void setInputDelimiter(char input) noexcept { inputDelimiter_ = input; }
+
+    // One record: the fields, quoted where needed, empty ones up to width
+    // when it has fewer, the index and the refusal, and an LF. Gives how many
+    // characters could not be written in the output encoding and were
+    // written as "?".
     std::size_t writeRecord(const csv::Record& record, std::string_view index, std::string_view refusal,
-                            const ResultColumns& at = {});
+                            const ResultColumns& at = {}, std::size_t width = 0);
 
     // Bytes as they are, such as a byte-order mark or a blank line.
     void writeBytes(std::string_view bytes);
+
+    // A line as it was read, converted as records are, and an LF. Gives how
+    // many characters were written as "?".
+    std::size_t writeLine(std::string_view bytes);
 
     // Throws OutputError when the bytes cannot be written.
     void flush();
@@ -62,12 +77,15 @@ private:
     }
     template <class Put>
     void emit(const csv::Record& record, std::string_view index, std::string_view refusal, const ResultColumns& at,
-              Put&& put);
+              std::size_t width, Put&& put);
     void makeRoom(std::size_t bytes);
     void recordDone();
 
     int fd_;
+    std::string* memory_ = nullptr;
     bool lineByLine_;
+    char delimiter_ = ',';
+    char inputDelimiter_ = ',';
     std::size_t capacity_;
     std::size_t size_ = 0;
     std::unique_ptr<char[]> buffer_;

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <system_error>
 
-#include "encoding/detect.hpp"
+#include "common/exit_status.hpp"
+#include "i18n/error_text.hpp"
+#include "i18n/translate.hpp"
 #include "rate/diagnostics.hpp"
-#include "rate/exit_status.hpp"
 #include "rate/file_source.hpp"
-#include "rate/refusal.hpp"
+#include "rate/rounded_index.hpp"
 
 namespace kestrova::rate {
 namespace {
@@ -18,153 +19,143 @@ std::string at(std::string_view label, std::size_t line) {
     return std::string(label) + ":" + std::to_string(line);
 }
 
-std::string malformedMessage(const csv::Record& r) {
-    return "malformed record: " + std::string(csv::malformationText(*r.malformation));
-}
-
-bool ascii(std::string_view text) noexcept {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-// Every input is read once to tell its encoding, then again to be rated, so
-// that nothing of a file in neither encoding is rated.
-std::optional<Encoding> encodingOf(FileSource& source, std::string_view label) {
-    source.makeRewindable();
-    const auto d =
-        encoding::detectEncoding([&](std::span<char> out) { return source.read(out); }, [&] { source.rewind(); });
-    source.rewind();
-    if (!d.encoding)
-        report(at(label, d.faultLine), "bytes that are neither UTF-8 nor CP932 (Shift_JIS); input skipped");
-    return d.encoding;
-}
+constexpr const char* kUnheld = i18n::marked("characters that CP932 cannot hold, written as \"?\"");
 
 }  // namespace
 
+RateRun::RateRun(OutputSink& out, const RunOptions& options, Reporter report)
+    : out_(out), options_(options), report_(report ? std::move(report) : Reporter(rate::report)) {}
+
 void RateRun::rateInput(const std::string& path) {
-    const std::string label = path == "-" ? "standard input" : path;
+    const std::string label = path == "-" ? i18n::translate("standard input") : path;
     try {
         FileSource source(path);
-        const auto e = options_.encoding ? options_.encoding : encodingOf(source, label);
-        if (!e) {
-            dataError_ = true;
-            return;
-        }
-        csv::Reader reader(source);
-        rateRecords(reader, {label, *e});
+        rateInput(source, label);
     } catch (const OutputError&) {
         throw;
     } catch (const std::system_error& e) {
-        // Opening or reading failed; what was read before the fault stays written.
-        report(label, e.code().message());
+        // Opening failed.
+        report_(label, i18n::errorText(e.code()));
         inputError_ = true;
     }
 }
 
-void RateRun::rateRecords(csv::Reader& reader, const Input& input) {
-    csv::Record record;
-    if (!reader.next(record)) return;  // empty input: no header, nothing to rate
-    if (!acceptHeader(record, reader, input)) {
-        dataError_ = true;
-        return;
+void RateRun::rateInput(InputBytes& bytes, const std::string& label) {
+    try {
+        RatedInput input(bytes, label, options_.input, report_);
+        rateLines(input, label);
+    } catch (const OutputError&) {
+        throw;
+    } catch (const std::system_error& e) {
+        // Reading failed; what was read before the fault stays written.
+        report_(label, i18n::errorText(e.code()));
+        inputError_ = true;
     }
-    while (reader.next(record)) rateRecord(record, input);
 }
 
-void RateRun::rateRecord(const csv::Record& record, const Input& input) {
-    if (record.blank()) {
-        out_.writeBytes("\n");
-        return;
+void RateRun::rateLines(RatedInput& input, const std::string& label) {
+    if (input.usable() && acceptHeader(input, label)) {
+        for (RatedLine line; input.next(line);) {
+            switch (line.kind) {
+                case LineKind::Above:
+                    if (out_.writeLine(line.record->text) > 0) {
+                        report_(at(label, line.line), i18n::translate(kUnheld));
+                        dataError_ = true;
+                    }
+                    break;
+                case LineKind::Header:
+                    if (writeHeader_) out_.writeRecord(*line.record, "index", "refusal", results_, header_.size());
+                    writeHeader_ = false;
+                    break;
+                case LineKind::Blank: out_.writeBytes("\n"); break;
+                case LineKind::Record: writeRecord(line, label); break;
+            }
+        }
     }
+    dataError_ = dataError_ || input.dataError();
+    usageError_ = usageError_ || input.usageError();
+}
+
+void RateRun::writeRecord(const RatedLine& line, const std::string& label) {
     // A record of another width keeps its own fields; the two go after them.
     static constexpr ResultColumns kAfterTheFields{};
-    const ResultColumns& columns = record.fields.size() == header_.size() ? results_ : kAfterTheFields;
-    std::span<const std::string_view> fields;
-    if (record.malformation) {
-        report(at(input.label, record.faultLine), malformedMessage(record));
-    } else if (!fieldsInUtf8(record, input, false, fields)) {
-        report(at(input.label, record.line), "bytes that are not CP932 (Shift_JIS)");
+    const bool fits = line.record->fields.size() <= header_.size() && !line.malformed;
+    const std::optional<Refusal> refusal = line.rating.refusal();
+    std::string_view index;
+    std::string_view refused;
+    if (refusal) {
+        refused = refusalText(*refusal);
     } else {
-        const Rating rating = rater_->rate(fields);
-        const std::string_view refusal = rating.refusal();
-        const std::string_view index = refusal.empty() ? rating.result.displayText() : std::string_view{};
-        if (out_.writeRecord(record, index, refusal, columns) > 0) {
-            report(at(input.label, record.line), "characters that CP932 cannot hold, written as \"?\"");
-            dataError_ = true;
+        index = line.rating.result.displayText();
+        if (options_.decimals) index = roundedIndex(index, *options_.decimals, rounded_);
+    }
+    const std::size_t replaced =
+        out_.writeRecord(*line.record, index, refused, fits ? results_ : kAfterTheFields, fits ? header_.size() : 0);
+    if (replaced > 0) {
+        report_(at(label, line.line), i18n::translate(kUnheld));
+        dataError_ = true;
+    }
+}
+
+std::string_view RateRun::refusalText(Refusal r) const noexcept {
+    const RefusalText& t = kestrova::refusalText(r);
+    return options_.japanese ? std::string_view(japanese_[static_cast<std::size_t>(r)]) : t.name;
+}
+
+// A record is written in its input's encoding and converted on the way out
+// with its fields, so the Japanese refusal texts are held in that encoding.
+void RateRun::startInput(const RatedInput& input) {
+    if (options_.japanese) {
+        std::unique_ptr<encoding::Converter> toInput;
+        if (input.encoding() != Encoding::Utf8)
+            toInput = std::make_unique<encoding::Converter>(Encoding::Utf8, input.encoding());
+        for (const RefusalText& t : kRefusalTexts) {
+            std::string& text = japanese_[static_cast<std::size_t>(t.refusal)];
+            text.clear();
+            if (toInput) {
+                toInput->convertReplacing(t.japanese, text);
+            } else {
+                text = t.japanese;
+            }
         }
-        return;
     }
-    dataError_ = true;
-    out_.writeRecord(record, {}, kMalformedRecord, columns);
-}
-
-bool RateRun::convertFields(const csv::Record& record, bool every, std::span<const std::string_view>& fields) {
-    if (!toUtf8_) toUtf8_ = std::make_unique<encoding::Converter>(Encoding::Cp932, Encoding::Utf8);
-    utf8Fields_.assign(record.fields.begin(), record.fields.end());
-    if (converted_.size() < utf8Fields_.size()) converted_.resize(utf8Fields_.size());
-    for (std::size_t i = 0; i < utf8Fields_.size(); ++i) {
-        const bool read = every || (i < rated_.size() && rated_[i]);
-        if (!read || ascii(utf8Fields_[i])) continue;
-        converted_[i].clear();
-        if (toUtf8_->convert(utf8Fields_[i], converted_[i])) return false;
-        utf8Fields_[i] = converted_[i];
-    }
-    fields = utf8Fields_;
-    return true;
-}
-
-void RateRun::startInput(Encoding e) {
     recode_.reset();
-    if (e != *outputEncoding_) recode_ = std::make_unique<encoding::Converter>(e, *outputEncoding_);
+    if (input.encoding() != *outputEncoding_)
+        recode_ = std::make_unique<encoding::Converter>(input.encoding(), *outputEncoding_);
     out_.recodeWith(recode_.get());
+    out_.setInputDelimiter(input.delimiter());
 }
 
-// The first usable header is written once; every later input must repeat it
-// field for field, or it is skipped whole.
-bool RateRun::acceptHeader(const csv::Record& header, const csv::Reader& reader, const Input& input) {
-    if (header.malformation) {
-        report(at(input.label, header.faultLine), malformedMessage(header) + " in the header; input skipped");
-        return false;
+// The first usable header is written once, in the first input's encoding
+// and delimiter; every later input must repeat it field for field, or it is
+// skipped whole.
+bool RateRun::acceptHeader(const RatedInput& input, const std::string& label) {
+    const auto header = input.header();
+    if (outputEncoding_) {
+        if (!std::equal(header.begin(), header.end(), header_.begin(), header_.end())) {
+            report_(at(label, input.headerLine()),
+                    i18n::translate("header differs from that of the first input; input skipped"));
+            dataError_ = true;
+            return false;
+        }
+        startInput(input);
+        return true;
     }
-    if (!rater_) return adoptFirstHeader(header, reader, input);
-    std::span<const std::string_view> fields;
-    if (!fieldsInUtf8(header, input, true, fields) ||
-        !std::equal(fields.begin(), fields.end(), header_.begin(), header_.end())) {
-        report(at(input.label, header.line), "header differs from that of the first input; input skipped");
-        return false;
-    }
-    startInput(input.encoding);
-    return true;
-}
-
-bool RateRun::adoptFirstHeader(const csv::Record& header, const csv::Reader& reader, const Input& input) {
-    std::span<const std::string_view> fields;
-    if (!fieldsInUtf8(header, input, true, fields)) {
-        report(at(input.label, header.line), "bytes that are not CP932 (Shift_JIS) in the header; input skipped");
-        return false;
-    }
-    const HeaderCheck check = locateColumns(fields);
-    for (const std::string& p : check.problems) report(at(input.label, header.line), p);
-    if (!check.problems.empty()) return false;
-    header_.assign(fields.begin(), fields.end());
-    rater_.emplace(check.positions, header_.size(), options_.windowFallback);
-    results_ = {check.positions.find(Column::Index), check.positions.find(Column::Refusal)};
-    rated_.assign(header_.size(), false);
-    for (std::size_t c = 0; c < kColumnCount; ++c) {
-        const auto column = static_cast<Column>(c);
-        if (column == Column::Index || column == Column::Refusal) continue;
-        if (const auto i = check.positions.find(column)) rated_[*i] = true;
-    }
-    outputEncoding_ = input.encoding;
-    startInput(input.encoding);
-    if (input.encoding == Encoding::Utf8 && reader.hadByteOrderMark()) out_.writeBytes(encoding::kUtf8ByteOrderMark);
-    out_.writeRecord(header, "index", "refusal", results_);
+    header_.assign(header.begin(), header.end());
+    results_ = {input.columns().find(Column::Index), input.columns().find(Column::Refusal)};
+    outputEncoding_ = input.encoding();
+    out_.setDelimiter(input.delimiter());
+    writeHeader_ = true;
+    startInput(input);
+    if (input.encoding() == Encoding::Utf8 && input.hadByteOrderMark()) out_.writeBytes(encoding::kUtf8ByteOrderMark);
     return true;
 }
 
 int RateRun::exitStatus() const noexcept {
-    if (inputError_) return kExitNoInput;
-    if (dataError_) return kExitDataError;
-    return kExitOk;
+    if (usageError_) return tools::kExitUsage;
+    if (inputError_) return tools::kExitNoInput;
+    if (dataError_) return tools::kExitDataError;
+    return tools::kExitOk;
 }
 
 }  // namespace kestrova::rate

@@ -1,74 +1,63 @@
-// One run of the program over its inputs: one output header, the records of
-// every input in order, and the exit status they add up to.
+// One run of kestrova-rate over its inputs, as CSV: one output header, the
+// lines of every input in order with the index and refusal columns, and the
+// exit status they add up to.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "csv/reader.hpp"
 #include "encoding/converter.hpp"
 #include "encoding/encoding.hpp"
 #include "rate/output_sink.hpp"
-#include "rate/record_rater.hpp"
+#include "rate/rated_input.hpp"
 
 namespace kestrova::rate {
 
 struct RunOptions {
-    std::optional<encoding::Encoding> encoding;  // every input's; else told for each input from its bytes
-    bool windowFallback = false;                 // rate unknown venues and goings as the window does
+    InputOptions input;
+    bool japanese = false;        // the refusal column in Japanese
+    std::optional<int> decimals;  // the index rounded to this many decimals; else the window's text
 };
 
 class RateRun {
 public:
-    RateRun(OutputSink& out, const RunOptions& options) : out_(out), options_(options) {}
+    // Problems go to report, by default standard error ("kestrova-rate:
+    // WHERE: WHAT"). The options must outlive the run.
+    RateRun(OutputSink& out, const RunOptions& options, Reporter report = {});
 
-    // "-" is standard input. Problems are reported on standard error and
-    // remembered for the exit status; the run goes on with the next input.
+    // "-" is standard input. Problems are reported and remembered for the
+    // exit status; the run goes on with the next input.
     void rateInput(const std::string& path);
+
+    // The same for bytes the caller holds, such as a file given to a page.
+    void rateInput(InputBytes& bytes, const std::string& label);
 
     int exitStatus() const noexcept;
 
 private:
-    struct Input {
-        std::string_view label;
-        encoding::Encoding encoding;
-    };
-
-    void rateRecords(csv::Reader& reader, const Input& input);
-    void rateRecord(const csv::Record& record, const Input& input);
-    bool acceptHeader(const csv::Record& header, const csv::Reader& reader, const Input& input);
-    bool adoptFirstHeader(const csv::Record& header, const csv::Reader& reader, const Input& input);
-    // The fields as the rater reads them: in UTF-8, converted from CP932 where
-    // a field the rater reads (or, for a header, every field) holds more than
-    // ASCII. False when one does not convert.
-    bool fieldsInUtf8(const csv::Record& record, const Input& input, bool every,
-                      std::span<const std::string_view>& fields) {
-        if (input.encoding == encoding::Encoding::Utf8) {
-            fields = record.fields;
-            return true;
-        }
-        return convertFields(record, every, fields);
-    }
-    bool convertFields(const csv::Record& record, bool every, std::span<const std::string_view>& fields);
-    void startInput(encoding::Encoding e);
+    void rateLines(RatedInput& input, const std::string& label);
+    bool acceptHeader(const RatedInput& input, const std::string& label);
+    void writeRecord(const RatedLine& line, const std::string& label);
+    void startInput(const RatedInput& input);
+    std::string_view refusalText(Refusal r) const noexcept;
 
     OutputSink& out_;
-    RunOptions options_;
+    const RunOptions& options_;
+    Reporter report_;
     std::vector<std::string> header_;  // of the first input with a usable one, in UTF-8
-    std::optional<RecordRater> rater_;
     ResultColumns results_;
-    std::vector<bool> rated_;  // the columns the rater reads, by position
     std::optional<encoding::Encoding> outputEncoding_;
-    std::unique_ptr<encoding::Converter> toUtf8_;  // from CP932, for the fields the rater reads
     std::unique_ptr<encoding::Converter> recode_;  // from this input's encoding to the output's
-    std::vector<std::string_view> utf8Fields_;
-    std::vector<std::string> converted_;
+    std::string rounded_;
+    std::array<std::string, kRefusalTexts.size()> japanese_;  // in the encoding of the input being rated
+    bool writeHeader_ = false;                                // the first input's header is yet to be written
     bool dataError_ = false;
     bool inputError_ = false;
+    bool usageError_ = false;
 };
 
 }  // namespace kestrova::rate

@@ -1,47 +1,62 @@
 // The texts of --help and --version.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
 #include "csv/reader.hpp"
+#include "i18n/translate.hpp"
+#include "kestrova/refusals.hpp"
 
 namespace kestrova::rate {
 
-inline constexpr std::string_view kDescription =
+inline constexpr const char* kDescription = i18n::marked(
     "Rates the time of every race in CSV input on the speed index and writes\n"
-    "each record with two more columns: index and refusal.";
+    "each record with two more columns: index and refusal.");
 
-inline constexpr std::string_view kColumnsText =
-    "The first record of each input is its header. The columns are found by\n"
-    "name, in any order; English names in any case, Japanese names exactly:\n"
-    "  venue     開催地 場所 場名 開催   京都, 5東京8, 1回東京2日, Tokyo...\n"
+inline constexpr const char* kColumnsText = i18n::marked(
+    "The header is the first of an input's first 10 lines that names the\n"
+    "columns below; lines above it are passed through. A header line with tabs\n"
+    "and no comma outside quotes makes the input tab-separated (see\n"
+    "--delimiter); the output keeps the delimiter. The columns are found by\n"
+    "name, in any order; English names in any case, Japanese names exactly,\n"
+    "blanks around a cell or a value (space, tab, U+3000) ignored:\n"
+    "  venue     開催地 場所 場名 開催 競馬場  京都, 5東京8, 1回東京2日, 東京11R,\n"
+    "                                    東京競馬場, Tokyo...\n"
     "  going     馬場状態 馬場           良 稍重 重 不良, 稍 不, Firm Good\n"
     "                                    Yielding Soft, Standard Muddy Sloppy\n"
-    "  surface   芝・ダート 芝ダ 芝・ダ  芝, ダート, ダ, turf or dirt\n"
-    "  distance  距離                    metres; without surface, a course\n"
+    "  surface   芝・ダート 芝ダ 芝・ダ  芝, ダート, ダ, ﾀﾞ, turf or dirt\n"
+    "  distance  距離                    metres, 1600 or 1600m; without surface,\n"
+    "                                    a course\n"
     "  minutes   分\n"
     "  seconds   秒\n"
     "  tenths    1/100                   tenths of a second\n"
     "or instead of surface and distance, or of minutes, seconds and tenths:\n"
-    "  course    コース                  芝1600, ダ1200, ダート1800, 芝右 外1600m\n"
-    "  time      タイム 走破タイム       1:33.5, 58.9 or 1335 (1:33.5)\n"
-    "A header that gives one of them twice is an error. Other columns are\n"
-    "passed through; index and refusal columns of a rated file are rated anew\n"
-    "in place.\n"
+    "  course    コース                  芝1600, ダ1200, ダート1800, 芝右 外1600m,\n"
+    "                                    芝1600M\n"
+    "  time      タイム 走破タイム 走破時計\n"
+    "                                    1:33.5, 1.33.5, 0:01:33.5, 1分33秒5,\n"
+    "                                    93.5 (seconds alone: 1:33.5), 1335\n"
+    "and, where the file has it:\n"
+    "  finish    着順 着 position        取消 除外 中止 (and 出走取消, 競走除外,\n"
+    "                                    競走中止): not run, never rated\n"
+    "Half-width katakana read as full width, full-width digits as ASCII ones.\n"
+    "A header that names one of them twice is an error; --column picks the\n"
+    "cell. A record shorter than the header is read with its missing fields\n"
+    "empty and written padded to the header's width. Other columns are passed\n"
+    "through; index and refusal columns of a rated file are rated anew in place.\n"
     "\n"
     "Each input is UTF-8 (with or without byte-order mark) or CP932 (Shift_JIS,\n"
     "as Excel saves CSV on Japanese Windows), told from its bytes; an input in\n"
     "neither is skipped. Output is in the encoding of the first input, with its\n"
     "byte-order mark. Standard input is read to its end before it is rated,\n"
-    "unless --encoding is given.\n"
+    "unless --encoding is given. Under --encoding, a record whose bytes are\n"
+    "not in that encoding is malformed-record.\n"
     "\n"
-    "Refusals: venue-missing, going-missing, distance-missing, time-out-of-range,\n"
-    "time-not-number, distance-invalid; venue-unknown, going-unknown (a name the\n"
-    "table does not know; see --window-fallback); bad-surface (also 障, jump\n"
-    "races), wrong-field-count, malformed-record (broken quoting, or longer than\n";
+    "Refusals (with --japanese, the text after each):\n");
 
-inline constexpr std::string_view kExamplesText =
+inline constexpr const char* kExamplesText = i18n::marked(
     "\n"
     "Examples:\n"
     "  $ printf '開催地,馬場状態,芝・ダート,距離,分,秒,1/100\\n京都,良,芝,2000,2,0,3\\n' | kestrova-rate\n"
@@ -60,14 +75,49 @@ inline constexpr std::string_view kExamplesText =
     "  開催,馬場,コース,タイム,index,refusal\n"
     "  5東京8,稍,芝1600,1:33.5,104.4,\n"
     "\n"
-    "Exit status: 0 every record rated or refused by the engine, 64 bad usage,\n"
-    "65 malformed records, header errors or inputs in neither encoding, 66 an\n"
-    "input could not be opened or read, 74 the output could not be written.";
+    "  The horses of one race, copied from a web page without its heading:\n"
+    "  $ kestrova-rate --venue 東京 --going 良 --course 芝1600 horses.tsv\n"
+    "\n"
+    "Exit status: 0 every record rated or refused by the engine, 64 bad usage\n"
+    "(also a race-level option for a column the input has), 65 malformed\n"
+    "records, header errors or inputs in neither encoding, 66 an input could\n"
+    "not be opened or read, 74 the output could not be written.");
 
-// The footer of --help, with the record limit in MiB.
+// Columns a text takes on a terminal: the Japanese texts here are of
+// full-width letters, two columns each.
+inline std::size_t columnsOf(std::string_view utf8) {
+    std::size_t columns = 0;
+    for (const char c : utf8) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80) {
+            ++columns;
+        } else if ((b & 0xC0) != 0x80) {
+            columns += 2;
+        }
+    }
+    return columns;
+}
+
+// The refusal list, from the one table of refusals; the record limit in MiB
+// where it is told.
+inline std::string refusalList() {
+    std::string list;
+    for (const RefusalText& r : kRefusalTexts) {
+        std::string line = "  " + std::string(r.name);
+        line.resize(std::max<std::size_t>(line.size() + 1, 21), ' ');
+        line.append(r.japanese)
+            .append(std::max<std::size_t>(14 - std::min<std::size_t>(14, columnsOf(r.japanese)), 1), ' ');
+        // A meaning is a whole literal of the table, so its view ends in a NUL.
+        line.append(i18n::translate(r.meaning.data()));
+        if (r.refusal == Refusal::MalformedRecord)
+            line.append(i18n::message(" (over {1} MiB)", {std::to_string(csv::Reader::kMaxRecordBytes >> 20)}));
+        list.append(line).push_back('\n');
+    }
+    return list;
+}
+
 inline std::string usageFooter() {
-    return std::string(kColumnsText) + std::to_string(csv::Reader::kMaxRecordBytes >> 20) + " MiB).\n" +
-           std::string(kExamplesText);
+    return i18n::translate(kColumnsText) + refusalList() + i18n::translate(kExamplesText);
 }
 
 }  // namespace kestrova::rate

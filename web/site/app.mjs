@@ -1,7 +1,8 @@
 // The page's window: the same handlers as the desktop program's, over the
 // engine module. Nothing is stored and nothing leaves the page.
-import { MESSAGE_OF_REFUSAL, TAB_STOPS, THEME_TARGETS, THEMES } from './form.mjs';
+import { MESSAGE_OF_REFUSAL, TAB_STOPS, THEME_TARGETS, THEMES } from './form1.mjs';
 import { createEngine } from './kestrova.mjs';
+import './views.mjs';
 
 const engine = createEngine();
 // For measuring how soon the page can rate; nothing reads it otherwise.
@@ -61,6 +62,9 @@ async function Command1_Click() {
     const result = calculate(await engine, readEntry());
     if (result.text !== undefined) {
       $('Text5').value = result.text;
+      // On a phone the result box sits below the fold; a modal box is
+      // always in view.
+      $('Text5').scrollIntoView({ block: 'nearest' });
     } else {
       $(MESSAGE_OF_REFUSAL[result.refusal]).showModal();
     }

@@ -64,3 +64,5 @@ export async function createEngine(options = {}) {
 
   return { calculate };
 }
+
+export { formTable, horseRuns, rateTable, refusalTexts } from './kestrova-tables.mjs';

@@ -12,8 +12,8 @@
 #include <string_view>
 
 #include "kestrova/decimal_separator.hpp"
+#include "kestrova/refusals.hpp"
 #include "kestrova/speed_index.hpp"
-#include "rate/refusal.hpp"
 
 namespace {
 
@@ -95,7 +95,7 @@ EMSCRIPTEN_KEEPALIVE const char* kestrova_calculate(int dirt) {
     if (result.hasIndex()) {
         writeOutput('T', result.displayText());
     } else {
-        writeOutput('R', kestrova::rate::refusalName(*result.failure()));
+        writeOutput('R', kestrova::refusalName(*result.failure()));
     }
     return output.c_str();
 }

@@ -15,9 +15,9 @@
 
 #include "form1_design.hpp"
 #include "json_text.hpp"
+#include "kestrova/refusals.hpp"
 #include "layout_plan.hpp"
 #include "messages.hpp"
-#include "rate/refusal.hpp"
 #include "themes.hpp"
 
 namespace {
@@ -86,7 +86,7 @@ std::string formModule(const FormPlan& plan) {
     js << "];\n// The message box of each refusal, by the engine module's names.\nexport const MESSAGE_OF_REFUSAL = {";
     separator = "";
     for (const CalcFailure f : kAllFailures) {
-        js << separator << jsonString(rate::refusalName(f)) << ": " << jsonString(errorMessageFor(f).procedure);
+        js << separator << jsonString(refusalName(f)) << ": " << jsonString(errorMessageFor(f).procedure);
         separator = ", ";
     }
     js << "};\n// The controls Tab stops on, in order.\nexport const TAB_STOPS = [";
@@ -195,8 +195,8 @@ int main(int argc, char** argv) {
             const std::string path = argv[i];
             writeAll(site + "/" + path.substr(path.find_last_of('/') + 1), page(plan, readAll(path)));
         }
-        writeAll(site + "/form.css", formCss(plan));
-        writeAll(site + "/form.mjs", formModule(plan));
+        writeAll(site + "/form1.css", formCss(plan));
+        writeAll(site + "/form1.mjs", formModule(plan));
     } catch (const std::exception& e) {
         std::cerr << "kestrova_form_facts: " << e.what() << "\n";
         return 1;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "kestrova/race_keys.hpp"
+#include "kestrova/strict_fp.hpp"
 
 namespace kestrova {
 

@@ -15,8 +15,4 @@ namespace kestrova {
 // large for a double.
 std::optional<double> readNumberText(std::string_view text, DecimalSeparator separator = {});
 
-// The same for callers that read many: true and the value stored, or false.
-// Nothing is built in memory to be read back, as an optional is.
-bool readNumberText(std::string_view text, DecimalSeparator separator, double& value);
-
 }  // namespace kestrova

@@ -9,6 +9,7 @@
 #include "kestrova/decimal_separator.hpp"
 #include "kestrova/display_text.hpp"
 #include "kestrova/race_keys.hpp"
+#include "kestrova/strict_fp.hpp"
 
 namespace kestrova {
 
@@ -38,6 +39,13 @@ constexpr RaceEntryView viewOf(const RaceEntry& e) noexcept {
     return {e.basyo, e.jyoutai, e.siba, e.kyori, e.fun, e.byo, e.ss};
 }
 
+// The slowest time the window accepts, field by field: each bound is
+// inclusive, and every field's lowest value is 0. The tools search and
+// check times within the same bounds.
+inline constexpr int kMostMinutes = 5;
+inline constexpr int kMostSeconds = 59;
+inline constexpr int kMostTenths = 9;
+
 // In the order the entry is tested.
 enum class CalcFailure {
     VenueMissing,
@@ -53,8 +61,7 @@ std::string_view calcFailureName(CalcFailure f) noexcept;
 class SpeedIndexResult {
 public:
     SpeedIndexResult(CalcFailure failure) noexcept : failure_(failure) {}
-    // The text is made right in the result: a copy of it would be read back
-    // whole just after its characters were stored one at a time, and wait for them.
+    // The index with its display text, written with separator.
     SpeedIndexResult(double sisuu, DecimalSeparator separator) noexcept
         : sisuu_(sisuu), text_(displayTextOf(sisuu, separator)) {}
 

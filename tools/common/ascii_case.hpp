@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace kestrova::names {
+namespace kestrova::tools {
 
 // lower must be in lower case already.
 constexpr bool equalsIgnoringAsciiCase(std::string_view text, std::string_view lower) noexcept {
@@ -17,4 +17,4 @@ constexpr bool equalsIgnoringAsciiCase(std::string_view text, std::string_view l
     return true;
 }
 
-}  // namespace kestrova::names
+}  // namespace kestrova::tools

@@ -1,7 +1,7 @@
-// Exit statuses, after sysexits.h.
+// The command-line tools' exit statuses, after sysexits.h.
 #pragma once
 
-namespace kestrova::rate {
+namespace kestrova::tools {
 
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitUsage = 64;      // EX_USAGE
@@ -9,4 +9,4 @@ inline constexpr int kExitDataError = 65;  // EX_DATAERR: malformed records, hea
 inline constexpr int kExitNoInput = 66;    // EX_NOINPUT: a file could not be opened or read
 inline constexpr int kExitIoError = 74;    // EX_IOERR: the output could not be written
 
-}  // namespace kestrova::rate
+}  // namespace kestrova::tools

@@ -1,0 +1,87 @@
+// The 一覧 view's figures in headless Chromium: rateTable's records per
+// second against the native kestrova-rate on the same files, in one run,
+// and the time from dropping a 100 000-record file to the table on the
+// screen. Usage: node tables.mjs KESTROVA_RATE ROUNDS FILE...   (run.sh)
+import { spawnSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { basename } from 'node:path';
+import { launch, serve } from '../../tests/web/harness.mjs';
+
+const [nativeRate, roundsText, ...files] = process.argv.slice(2);
+const rounds = Number(roundsText);
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+
+const server = await serve();
+const browser = await launch();
+const page = await browser.newPage();
+await page.setViewport({ width: 1280, height: 800 });
+await page.goto(`${server.url}#table`, { waitUntil: 'networkidle0' });
+await page.waitForSelector('#tableView:not([hidden])');
+
+// The file goes into the page once; each round rates the same bytes.
+async function load(file) {
+  await page.evaluate((name, data) => {
+    window.benchInput = { name, bytes: Uint8Array.from(atob(data), (c) => c.charCodeAt(0)) };
+  }, basename(file), readFileSync(file).toString('base64'));
+}
+
+const wasmSeconds = () => page.evaluate(async () => {
+  const { rateTable } = await import('./kestrova.mjs');
+  const start = performance.now();
+  const r = await rateTable([window.benchInput]);
+  return { seconds: (performance.now() - start) / 1000, records: r.records };
+});
+
+function nativeSeconds(file) {
+  const start = process.hrtime.bigint();
+  const r = spawnSync(nativeRate, [file], { maxBuffer: 1 << 30 });
+  if (r.status !== 0 && r.status !== 65) throw new Error(`kestrova-rate ended with ${r.status}`);
+  return Number(process.hrtime.bigint() - start) / 1e9;
+}
+
+// From the drop to the first frame drawn after the table is in the document.
+const dropToShown = () => page.evaluate(async () => {
+  performance.clearMarks();
+  const transfer = new DataTransfer();
+  transfer.items.add(new File([window.benchInput.bytes], window.benchInput.name));
+  const painted = new Promise((resolve) => {
+    const seen = new PerformanceObserver((list) => {
+      if (list.getEntries().some((e) => e.name === 'kestrova-table-painted')) {
+        seen.disconnect();
+        resolve();
+      }
+    });
+    seen.observe({ entryTypes: ['mark'] });
+  });
+  const start = performance.now();
+  const zone = document.getElementById('tableDrop');
+  zone.dispatchEvent(new DragEvent('drop', { bubbles: true, cancelable: true, dataTransfer: transfer }));
+  await painted;
+  return (performance.now() - start) / 1000;
+});
+
+await wasmSeconds().catch(() => {});  // fetches and compiles the tools module
+for (const file of files) {
+  await load(file);
+  const wasm = [];
+  const native = [];
+  let records = 0;
+  for (let i = 0; i < rounds; ++i) {
+    native.push(nativeSeconds(file));
+    const w = await wasmSeconds();
+    wasm.push(w.seconds);
+    records = w.records;
+  }
+  const w = median(wasm);
+  const n = median(native);
+  const f = (x) => Math.round(x).toLocaleString('en');
+  console.log(`== ${basename(file)}: ${records.toLocaleString('en')} records; rateTable in Chromium ${f(records / w)} /s `
+    + `(${w.toFixed(3)} s), native kestrova-rate ${f(records / n)} /s (${n.toFixed(3)} s, start-up included): `
+    + `${(n / w).toFixed(2)}x of native (median of ${rounds}, taking turns)`);
+  const shown = [];
+  for (let i = 0; i < rounds; ++i) shown.push(await dropToShown());
+  console.log(`   drop to the table on the screen: ${median(shown).toFixed(3)} s median, ${Math.min(...shown).toFixed(3)}-${Math.max(...shown).toFixed(3)} s (${rounds} drops)`);
+}
+
+await browser.close();
+await server.stop();

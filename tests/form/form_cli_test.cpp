@@ -1,0 +1,224 @@
+// kestrova-form as a user runs it: fixture files in, whole outputs compared.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "form/form_refusals.hpp"
+#include "kestrova/refusals.hpp"
+#include "run_program.hpp"
+
+namespace {
+
+using kestrova::test::ProgramCall;
+using kestrova::test::readFile;
+using kestrova::test::runProgram;
+
+const std::string kFixtures = KESTROVA_FORM_FIXTURES;
+
+struct CliCase {
+    std::string name;
+    std::vector<std::string> args;
+    std::string expectedFile;  // the whole standard output; empty: none
+    std::string expectedErr;   // the whole standard error
+    int status = 0;
+    std::string stdinFile = {};  // in the fixture directory; empty: /dev/null
+    friend void PrintTo(const CliCase& c, std::ostream* os) { *os << c.name; }
+};
+
+std::string messages(std::initializer_list<std::string> lines) {
+    std::string all;
+    for (const std::string& l : lines) all += "kestrova-form: " + l + "\n";
+    return all;
+}
+
+// What results.csv refuses: a run without a horse, one without a date, one
+// dated 24/10/28 and one without a time.
+const std::string kResultsRefused = messages({"refused as horse-missing: 1", "refused as date-missing: 1",
+                                              "refused as date-ambiguous: 1", "refused as time-missing: 1"});
+
+const CliCase kCases[] = {
+    {"every_horse_in_the_order_met_with_refused_runs_counted", {"results.csv"}, "results.expected", kResultsRefused},
+    {"results_from_standard_input", {}, "results.expected", kResultsRefused, 0, "results.csv"},
+    {"an_aligned_table_with_the_indices_drawn",
+     {"--format", "TEXT", "results.csv"},
+     "results_text.expected",
+     kResultsRefused},
+    {"a_race_card_in_its_order_ranked_with_its_columns_after",
+     {"--entries", "card.csv", "results.csv"},
+     "card.expected",
+     kResultsRefused},
+    {"a_race_card_as_an_aligned_table",
+     {"--format", "text", "--entries", "card.csv", "results.csv"},
+     "card_text.expected",
+     kResultsRefused},
+    {"japanese_captions",
+     {"--japanese", "--entries", "card.csv", "results.csv"},
+     "card_japanese.expected",
+     kResultsRefused},
+    {"horses_named_ranked_by_their_last_run",
+     {"--horse", "キタノカゼ", "--horse", "ニシノヤマ", "--horse", "ミナミノソラ", "--rank-by", "last", "results.csv"},
+     "horses_by_last.expected",
+     kResultsRefused},
+    {"only_turf_runs_count", {"--surface", "芝", "results.csv"}, "turf.expected", kResultsRefused},
+    {"only_runs_near_the_distance_count",
+     {"--distance", "1500", "--within", "100", "results.csv"},
+     "near_1600.expected",
+     kResultsRefused},
+    {"only_runs_since_the_date_count", {"--since", "2024-09-01", "results.csv"}, "since.expected", kResultsRefused},
+    {"indices_rounded", {"--decimals", "0", "results.csv"}, "decimals.expected", kResultsRefused},
+    // The same date in two files: the file read later holds the later run.
+    {"a_run_of_a_later_file_on_the_same_date_is_later",
+     {"results.csv", "more_results.csv"},
+     "later_file_later.expected",
+     kResultsRefused},
+    {"a_run_of_an_earlier_file_on_the_same_date_is_earlier",
+     {"more_results.csv", "results.csv"},
+     "earlier_file_earlier.expected",
+     kResultsRefused},
+    // Excel on Japanese Windows: CP932, CRLF, 年月日, an identifier that
+    // tells two horses of one name apart, and a scratched horse.
+    {"an_excel_export_in_cp932_written_in_utf8",
+     {"export_cp932.csv"},
+     "export.expected",
+     messages({"refused as not-run: 1"})},
+    {"an_excel_export_written_back_in_cp932",
+     {"--encoding", "cp932", "export_cp932.csv"},
+     "export_cp932.expected",
+     messages({"refused as not-run: 1"})},
+    {"a_date_in_three_columns", {"date_parts.csv"}, "date_parts.expected", messages({"refused as date-invalid: 1"})},
+    {"a_malformed_record_is_counted_and_the_exit_status_says_so",
+     {"malformed.csv"},
+     "malformed.expected",
+     messages({"malformed.csv:3: malformed record: quoted field not closed before the end of input",
+               "refused as malformed-record: 1"}),
+     65},
+    {"a_header_without_a_date_skips_the_input",
+     {"no_date.csv", "results.csv"},
+     "results.expected",
+     messages({"no_date.csv:1: header lacks the column \"date\" (\"日付\")", "no_date.csv:1: input skipped"}) +
+         kResultsRefused,
+     65},
+    {"an_input_that_cannot_be_opened",
+     {"no-such-file.csv"},
+     "header_only.expected",
+     messages({"no-such-file.csv: No such file or directory"}),
+     66},
+    {"a_card_whose_horses_ran_nowhere_is_no_error",
+     {"--horse", "ニシノヤマ", "more_results.csv"},
+     "unknown_horse.expected",
+     ""},
+    {"a_figure_to_rank_by_that_there_is_not",
+     {"--rank-by", "fastest", "results.csv"},
+     "",
+     messages({"--rank-by: \"fastest\" is no figure; give best, last or mean3"}),
+     64},
+    {"within_without_a_distance",
+     {"--within", "100", "results.csv"},
+     "",
+     messages({"--within: needs --distance, the distance it is counted from"}),
+     64},
+    {"an_ambiguous_since_date",
+     {"--since", "24/10/28", "results.csv"},
+     "",
+     messages({"--since: \"24/10/28\" is ambiguous; give the year in four digits, as 2024/10/28"}),
+     64},
+    {"a_card_on_standard_input_when_the_results_are_there_too",
+     {"--entries", "-"},
+     "",
+     messages({"--entries: standard input holds the results; give the race card as a file"}),
+     64},
+    {"a_jump_race_is_no_surface_to_filter_by",
+     {"--surface", "障", "results.csv"},
+     "",
+     messages({"--surface: \"障\" is no surface; give turf or dirt (芝, ダート)"}),
+     64},
+};
+
+ProgramCall callWith(std::vector<std::string> args) {
+    ProgramCall call;
+    call.program = KESTROVA_FORM_PROGRAM;
+    call.args = std::move(args);
+    call.directory = kFixtures;
+    return call;
+}
+
+class FormCli : public testing::TestWithParam<CliCase> {};
+
+TEST_P(FormCli, writes_the_whole_output_and_says_what_it_refused) {
+    const CliCase& c = GetParam();
+    ProgramCall call = callWith(c.args);
+    if (!c.stdinFile.empty()) call.stdinPath = kFixtures + "/" + c.stdinFile;
+    const auto run = runProgram(call);
+    EXPECT_EQ(run.out, c.expectedFile.empty() ? "" : readFile(kFixtures + "/" + c.expectedFile));
+    EXPECT_EQ(run.err, c.expectedErr);
+    EXPECT_EQ(run.status, c.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, FormCli, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<CliCase>& param) { return param.param.name; });
+
+TEST(FormCliHelp, names_every_refusal_and_the_exit_statuses) {
+    const auto run = runProgram(callWith({"--help"}));
+    EXPECT_EQ(run.status, 0);
+    for (const auto& r : kestrova::form::kFormRefusalTexts)
+        EXPECT_NE(run.out.find(std::string(r.name)), std::string::npos) << r.name;
+    for (const auto& r : kestrova::kRefusalTexts)
+        EXPECT_NE(run.out.find(std::string(r.name)), std::string::npos) << r.name;
+    EXPECT_NE(run.out.find("64 bad usage"), std::string::npos);
+    EXPECT_NE(run.out.find("74 the output"), std::string::npos);
+}
+
+TEST(FormCliHelp, states_the_projects_version) {
+    const auto run = runProgram(callWith({"--version"}));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "kestrova-form " KESTROVA_VERSION "\n");
+}
+
+// A full disk must not pass for success.
+TEST(FormCliOutput, a_write_failure_is_reported) {
+    ProgramCall call = callWith({"more_results.csv"});
+    call.stdoutPath = "/dev/full";
+    const auto run = runProgram(call);
+    EXPECT_EQ(run.status, 74);
+#ifdef _WIN32
+    EXPECT_EQ(run.err, "kestrova-form: standard output: Broken pipe\n");
+#else
+    EXPECT_EQ(run.err, "kestrova-form: standard output: No space left on device\n");
+#endif
+}
+
+// Run by CTest a second time under a Japanese locale with the catalogue,
+// KESTROVA_TEST_LANGUAGE=ja saying so; skipped in the plain run.
+class JapaneseLocale : public testing::Test {
+protected:
+    void SetUp() override {
+        const char* language = std::getenv("KESTROVA_TEST_LANGUAGE");
+        if (language == nullptr || std::string(language) != "ja") GTEST_SKIP() << "not under a Japanese locale";
+    }
+};
+
+TEST_F(JapaneseLocale, gives_the_text_table_japanese_captions_and_counts_refusals_in_japanese) {
+    const auto run = runProgram(callWith({"--format", "text", "results.csv"}));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.substr(0, run.out.find("  ")), "馬名");
+    EXPECT_NE(run.err.find("除外（タイムなし）: 1 走"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("除外（日付なし）: 1 走"), std::string::npos) << run.err;
+}
+
+TEST_F(JapaneseLocale, keeps_the_csv_header_english_without_japanese) {
+    const auto run = runProgram(callWith({"more_results.csv"}));
+    EXPECT_EQ(run.out.substr(0, run.out.find(',')), "horse");
+}
+
+TEST_F(JapaneseLocale, says_what_an_option_takes_in_japanese) {
+    const auto run = runProgram(callWith({"--rank-by", "fastest", "results.csv"}));
+    EXPECT_EQ(run.status, 64);
+    EXPECT_EQ(
+        run.err,
+        "kestrova-form: --rank-by: 「fastest」は指数の名前ではありません。best、last か mean3 を指定してください\n");
+}
+
+}  // namespace

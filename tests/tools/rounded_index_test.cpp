@@ -1,0 +1,55 @@
+// The index rounded for a spreadsheet column: the decimal digits of the
+// window's text, half away from zero, every decimal written.
+#include "rate/rounded_index.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+namespace {
+
+struct RoundCase {
+    std::string_view display;
+    int decimals;
+    std::string_view expected;
+};
+
+void PrintTo(const RoundCase& c, std::ostream* os) {
+    *os << c.display << " to " << c.decimals;
+}
+
+const RoundCase kRounds[] = {
+    {"46.8000000000001", 1, "46.8"},  // the case spreadsheets show
+    {"46.8000000000001", 0, "47"},
+    {"46.8000000000001", 3, "46.800"},
+    {"88.5", 0, "89"},  // half away from zero
+    {"-88.5", 0, "-89"},
+    {"88.45", 1, "88.5"},
+    {"88.44999", 1, "88.4"},
+    {"85", 1, "85.0"},
+    {"85", 0, "85"},
+    {"99.95", 1, "100.0"},  // the carry runs into the whole part
+    {"999.9996", 3, "1000.000"},
+    {"-9.89999999999995", 1, "-9.9"},
+    {"-9.89999999999995", 3, "-9.900"},
+    {"-0.04", 1, "0.0"},  // no minus sign before a zero
+    {"-0.04", 0, "0"},
+    {"-0.4", 0, "0"},
+    {"-0.5", 0, "-1"},
+    {"690", 2, "690.00"},
+    {"1.5E+15", 1, "1.5E+15"},  // no fixed form to round: as it is
+    {"inf", 1, "inf"},
+    {"nan", 2, "nan"},
+};
+
+class RoundedIndex : public testing::TestWithParam<RoundCase> {};
+
+TEST_P(RoundedIndex, rounds_the_display_text_half_away_from_zero) {
+    std::string out;
+    EXPECT_EQ(kestrova::rate::roundedIndex(GetParam().display, GetParam().decimals, out), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, RoundedIndex, testing::ValuesIn(kRounds));
+
+}  // namespace

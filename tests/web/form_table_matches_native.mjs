@@ -1,0 +1,118 @@
+// The page's formTable in Chromium against the native kestrova-form: for
+// generated histories in the forms it reads, with its filters and a field,
+// the same output bytes, the same messages and the same exit status.
+import { spawnSync } from 'node:child_process';
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { check, equal, finish, launch, ok, outputDir, serve } from './harness.mjs';
+import { tableText } from './rate_inputs.mjs';
+
+const native = process.env.KESTROVA_NATIVE_FORM;
+if (!native) {
+  console.error('KESTROVA_NATIVE_FORM is not set; run the page tests through scripts/test-web');
+  process.exit(1);
+}
+
+const cp932 = (text) => spawnSync('iconv', ['-f', 'UTF-8', '-t', 'CP932'], { input: text, maxBuffer: 1 << 30 }).stdout;
+function bytesOf(file) {
+  if (file.text !== undefined) return Buffer.from(file.text);
+  const text = tableText(file.form, file.count, file.seed, file);
+  return file.encoding === 'cp932' ? cp932(text) : Buffer.from(text);
+}
+
+const f = (name, form, count, seed, more = {}) => ({ name, form, count, seed, ...more });
+const CARD = '枠番,馬番,馬名\n1,1,キタサンブラック\n1,2,ゴールドシップ\n2,3,"ミス""ラッキー"""\n2,4,出走なし\n3,5,ディープ\n3,6,サトノキング\n';
+const CASES = [
+  ['UTF-8 history, every horse', [f('2015-2024.csv', 'history', 30000, 1)], {}],
+  ['CP932 history, the last 3, one decimal, Japanese captions', [f('jra.csv', 'history', 15000, 2, { encoding: 'cp932' })],
+    { last: 3, decimals: 1, japanese: true }],
+  ['CP932 in, CP932 out', [f('excel.csv', 'history', 5000, 3, { encoding: 'cp932' })], { encoding: 'cp932' }],
+  ['registration numbers and dates in three columns, tab-separated', [f('db.tsv', 'registered', 10000, 4, { delimiter: '\t' })], {}],
+  ['turf runs near 1600 m since 2020', [f('h.csv', 'history', 8000, 5)], { surface: 'turf', distance: 1600, within: 200, since: '2020-01-01' }],
+  ['two files in order, a race card ranked by mean3', [f('a.csv', 'history', 5000, 6), f('b.csv', 'history', 5000, 7)],
+    { entries: CARD, rankBy: 'mean3' }],
+  ['horses named, as an aligned table', [f('h.csv', 'history', 5000, 8)],
+    { horses: ['ゴールドシップ', 'キタサン', 'ナリタブラック'], format: 'text' }],
+];
+const REFUSED = [
+  ['a figure to rank by that is none', { rankBy: 'worst' }],
+  ['a surface that is none', { surface: 'grass' }],
+  ['within without a distance', { within: 200 }],
+  ['a count of runs out of range', { last: 0 }],
+];
+
+function nativeArguments(options, dir) {
+  const args = [];
+  for (const [name, value] of Object.entries(options)) {
+    const flag = `--${name.replace(/[A-Z]/g, (c) => `-${c.toLowerCase()}`)}`;
+    if (value === true) args.push(flag);
+    else if (name === 'entries') {
+      writeFileSync(join(dir, 'entries.csv'), value);
+      args.push('--entries', 'entries.csv');
+    } else if (name === 'horses') for (const h of value) args.push('--horse', h);
+    else args.push(flag, String(value));
+  }
+  return args;
+}
+
+function nativeRun(dir, files, options) {
+  const r = spawnSync(native, [...nativeArguments(options, dir), '--', ...files.map((x) => x.name)], { cwd: dir, maxBuffer: 1 << 30, env: { ...process.env, LANG: 'C', LC_ALL: 'C' } });
+  return { bytes: r.stdout, messages: r.stderr.toString('utf8').split('\n').filter((l) => l !== ''), status: r.status };
+}
+
+const server = await serve();
+const browser = await launch();
+const page = await browser.newPage();
+await page.goto(server.url, { waitUntil: 'networkidle0' });
+
+const pageRun = (files, options) => page.evaluate(async (list, opts) => {
+  const { formTable } = await import('./kestrova.mjs');
+  const inputs = list.map(({ name, data }) => ({ name, bytes: Uint8Array.from(atob(data), (c) => c.charCodeAt(0)) }));
+  try {
+    const r = await formTable(inputs, opts);
+    let text = '';
+    for (let i = 0; i < r.bytes.length; i += 0x8000) text += String.fromCharCode(...r.bytes.subarray(i, i + 0x8000));
+    return { data: btoa(text), messages: r.messages, status: r.status, horses: r.horses };
+  } catch (e) {
+    return { thrown: e.constructor.name, message: e.message };
+  }
+}, files.map((x) => ({ name: x.name, data: bytesOf(x).toString('base64') })), options);
+
+let records = 0;
+for (const [label, files, options] of CASES) {
+  await check(label, async () => {
+    const dir = join(outputDir, 'form-cases', label.replace(/[^A-Za-z0-9]+/g, '-'));
+    mkdirSync(dir, { recursive: true });
+    for (const file of files) writeFileSync(join(dir, file.name), bytesOf(file));
+    const expected = nativeRun(dir, files, options);
+    const actual = await pageRun(files, options);
+    ok(!actual.thrown, `threw ${actual.thrown}: ${actual.message}`);
+    const bytes = Buffer.from(actual.data, 'base64');
+    ok(bytes.equals(expected.bytes), `output differs (${bytes.length} bytes, native ${expected.bytes.length})`);
+    equal(actual.messages, expected.messages, 'messages');
+    equal(actual.status, expected.status, 'exit status');
+    ok(actual.horses > 0, 'no horse');
+    records += files.reduce((n, x) => n + x.count, 0);
+  });
+}
+for (const [label, options] of REFUSED) {
+  await check(`refused like the command line: ${label}`, async () => {
+    const files = [f('a.csv', 'history', 10, 9)];
+    const dir = join(outputDir, 'form-cases', 'refused');
+    mkdirSync(dir, { recursive: true });
+    writeFileSync(join(dir, 'a.csv'), bytesOf(files[0]));
+    const expected = nativeRun(dir, files, options);
+    equal(expected.status, 64, 'native exit status');
+    const actual = await pageRun(files, options);
+    equal(actual.thrown, 'RangeError', 'thrown');
+    equal(actual.message, expected.messages.filter((l) => !l.startsWith('Run with')).join('\n'), 'message');
+  });
+}
+await check('the histories held 50 000 records or more', async () => {
+  ok(records >= 50000, `${records} records`);
+  console.log(`     ${records} records compared`);
+});
+
+await browser.close();
+await server.stop();
+finish();

@@ -1,0 +1,177 @@
+// The page's rateTable in Chromium against the native kestrova-rate: for
+// generated tables of every form, the same output bytes, the same messages
+// and the same exit status.
+import { spawnSync } from 'node:child_process';
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { check, equal, finish, launch, ok, outputDir, serve } from './harness.mjs';
+import { tableText } from './rate_inputs.mjs';
+import { decodeBytes, splitRecords, tableOf } from '../../web/site/table-text.mjs';
+
+const native = process.env.KESTROVA_NATIVE_RATE;
+if (!native) {
+  console.error('KESTROVA_NATIVE_RATE is not set; run the page tests through scripts/test-web');
+  process.exit(1);
+}
+
+const cp932 = (text) => {
+  const r = spawnSync('iconv', ['-f', 'UTF-8', '-t', 'CP932'], { input: text, maxBuffer: 1 << 30 });
+  if (r.status !== 0) throw new Error(`iconv: ${r.stderr}`);
+  return r.stdout;
+};
+
+// file: {name, form, count, seed, encoding, delimiter, lineEnd, bom, extra}
+function bytesOf(file) {
+  if (file.raw) return file.raw;
+  const text = tableText(file.form, file.count, file.seed, file) + (file.extra ?? '');
+  if (file.encoding === 'cp932') return cp932(text);
+  return Buffer.concat([Buffer.from(file.bom ? '\ufeff' : ''), Buffer.from(text)]);
+}
+
+const f = (name, form, count, seed, more = {}) => ({ name, form, count, seed, ...more });
+const CASES = [
+  ['UTF-8, English names, comma', [f('2024.csv', 'english', 20000, 1)], {}],
+  ['UTF-8 with a byte-order mark and CR LF', [f('bom.csv', 'english', 5000, 2, { bom: true, lineEnd: '\r\n' })], {}],
+  ['CP932, Japanese names', [f('jra.csv', 'japanese', 15000, 3, { encoding: 'cp932' })], {}],
+  ['CP932 results with course and time texts, CR LF', [f('results.csv', 'results', 10000, 4, { encoding: 'cp932', lineEnd: '\r\n' })], {}],
+  ['UTF-8 results, tab-separated', [f('paste.tsv', 'results', 5000, 5, { delimiter: '\t' })], {}],
+  ['CP932, tab-separated', [f('excel.txt', 'japanese', 3000, 6, { encoding: 'cp932', delimiter: '\t' })], {}],
+  ['a rated file rated again', [f('rated.csv', 'rated', 5000, 7)], {}],
+  ['the window fallback', [f('fallback.csv', 'english', 5000, 8)], { windowFallback: true }],
+  ['UTF-8 then CP932: the second is written in UTF-8', [f('a.csv', 'english', 3000, 9), f('b.csv', 'english', 3000, 10, { encoding: 'cp932' })], {}],
+  ['CP932 then UTF-8: characters CP932 lacks become "?"',
+    [f('a.csv', 'english', 3000, 11, { encoding: 'cp932' }), f('b.csv', 'english', 3000, 12, { extra: 'é🐎,東京,良,芝,1600,1,34,5\n' })], {}],
+  ['an encoding forced on a file in the other', [f('forced.csv', 'japanese', 2000, 13)], { encoding: 'cp932' }],
+  ['a header of another table skips that input', [f('a.csv', 'english', 1000, 14), f('b.csv', 'japanese', 1000, 15)], {}],
+  ['rounded to two decimals, refusals in Japanese, in CP932', [f('ja.csv', 'japanese', 5000, 17, { encoding: 'cp932' })], { decimals: 2, japanese: true }],
+  ['horses of one race with its values given, non-runners among them', [f('race.tsv', 'horses', 3000, 18, { delimiter: '\t' })],
+    { venue: '東京', going: '良', surface: '芝', distance: '1600' }],
+  ['a column chosen where two name the venue, under a title line', [f('export.csv', 'export', 3000, 19, { title: '2024年 成績' })],
+    { columns: { venue: '場所' } }],
+  ['a comma file read as tab-separated', [f('forced.csv', 'english', 1000, 20)], { delimiter: 'tab' }],
+  ['bytes in neither encoding', [{ name: 'broken.csv', raw: Buffer.from('venue,going\n\xff\xfe,\x80\n', 'latin1') }, f('ok.csv', 'english', 500, 16)], {}],
+];
+
+// The options as the command line takes them.
+function nativeArguments(options) {
+  const args = [];
+  if (options.windowFallback) args.push('--window-fallback');
+  if (options.japanese) args.push('--japanese');
+  for (const name of ['encoding', 'decimals', 'delimiter', 'venue', 'going', 'surface', 'distance', 'course']) {
+    if (options[name] !== undefined) args.push(`--${name}`, String(options[name]));
+  }
+  for (const [quantity, cell] of Object.entries(options.columns ?? {})) args.push('--column', `${quantity}=${cell}`);
+  return args;
+}
+
+function nativeRun(dir, files, options) {
+  const args = nativeArguments(options);
+  const r = spawnSync(native, [...args, '--', ...files.map((x) => x.name)], { cwd: dir, maxBuffer: 1 << 30 });
+  return { bytes: r.stdout, messages: r.stderr.toString('utf8').split('\n').filter((l) => l !== ''), status: r.status };
+}
+
+const server = await serve();
+const browser = await launch();
+const page = await browser.newPage();
+await page.goto(server.url, { waitUntil: 'networkidle0' });
+
+async function pageRun(files, options) {
+  const out = await page.evaluate(async (list, opts) => {
+    const { rateTable } = await import('./kestrova.mjs');
+    const from64 = (t) => Uint8Array.from(atob(t), (c) => c.charCodeAt(0));
+    const inputs = list.map(({ name, data }) => ({ name, bytes: from64(data) }));
+    const r = await rateTable(inputs, opts);
+    let text = '';
+    for (let i = 0; i < r.bytes.length; i += 0x8000) text += String.fromCharCode(...r.bytes.subarray(i, i + 0x8000));
+    return { data: btoa(text), messages: r.messages, status: r.status, records: r.records, refused: r.refused };
+  }, files.map((x) => ({ name: x.name, data: bytesOf(x).toString('base64') })), options);
+  return { ...out, bytes: Buffer.from(out.data, 'base64') };
+}
+
+function firstDifference(a, b) {
+  const n = Math.min(a.length, b.length);
+  for (let i = 0; i < n; ++i) if (a[i] !== b[i]) return i;
+  return a.length === b.length ? -1 : n;
+}
+
+let records = 0;
+for (const [label, files, options] of CASES) {
+  await check(label, async () => {
+    const dir = join(outputDir, 'rate-cases', label.replace(/[^A-Za-z0-9]+/g, '-'));
+    mkdirSync(dir, { recursive: true });
+    for (const file of files) writeFileSync(join(dir, file.name), bytesOf(file));
+    const expected = nativeRun(dir, files, options);
+    const actual = await pageRun(files, options);
+    const at = firstDifference(actual.bytes, expected.bytes);
+    ok(at < 0, `output differs at byte ${at}: page ${JSON.stringify(actual.bytes.subarray(at, at + 40).toString('latin1'))}, native ${JSON.stringify(expected.bytes.subarray(at, at + 40).toString('latin1'))}`);
+    equal(actual.messages, expected.messages, 'messages');
+    equal(actual.status, expected.status, 'exit status');
+    // The counts rateTable gives, against the native output read back.
+    const encoding = files[0].encoding === 'cp932' || options.encoding === 'cp932' ? 'cp932' : 'utf-8';
+    const delimiter = options.delimiter === 'tab' || files[0].delimiter === '\t' ? '\t' : ',';
+    const table = tableOf(splitRecords(decodeBytes(expected.bytes, encoding), delimiter));
+    if (table.refusal >= 0) {
+      equal([actual.records, actual.refused], [table.rows.length, table.rows.filter((r) => r[table.refusal]).length],
+        'records and refused');
+    }
+    records += actual.records;
+  });
+}
+// Options the program refuses: the page throws a RangeError with the
+// program's own message.
+const REFUSED_OPTIONS = [
+  ['a value for a column the table has', { venue: '東京' }],
+  ['decimals out of range', { decimals: 4 }],
+  ['a column choice for no quantity', { columns: { weather: '天候' } }],
+  ['an encoding the tools do not know', { encoding: 'latin1' }],
+  ['course with distance', { course: '芝1600', distance: '1600' }],
+];
+for (const [label, options] of REFUSED_OPTIONS) {
+  await check(`refused like the command line: ${label}`, async () => {
+    const files = [f('a.csv', 'english', 10, 30)];
+    const dir = join(outputDir, 'rate-cases', 'refused-options');
+    mkdirSync(dir, { recursive: true });
+    writeFileSync(join(dir, 'a.csv'), bytesOf(files[0]));
+    const expected = nativeRun(dir, files, options);
+    equal(expected.status, 64, 'native exit status');
+    const thrown = await page.evaluate(async (data, opts) => {
+      const { rateTable } = await import('./kestrova.mjs');
+      try {
+        await rateTable([{ name: 'a.csv', bytes: Uint8Array.from(atob(data), (c) => c.charCodeAt(0)) }], opts);
+        return null;
+      } catch (e) {
+        return { type: e.constructor.name, message: e.message };
+      }
+    }, bytesOf(files[0]).toString('base64'), options);
+    equal(thrown?.type, 'RangeError', 'thrown');
+    equal(thrown.message, expected.messages.filter((l) => !l.startsWith('Run with')).join('\n'), 'message');
+  });
+}
+
+await check('asked for Japanese, the messages and a refused option come in the catalogue\'s words', async () => {
+  const said = await page.evaluate(async () => {
+    const { rateTable } = await import('./kestrova.mjs');
+    const bytes = new TextEncoder().encode('a,b\n1,2\n');
+    const told = await rateTable(bytes, { name: 'x.csv', language: 'ja' });
+    let refused = null;
+    try {
+      await rateTable(bytes, { decimals: 9, language: 'ja' });
+    } catch (e) {
+      refused = e.message;
+    }
+    const english = await rateTable(bytes, { name: 'x.csv' });
+    return { messages: told.messages, refused, english: english.messages };
+  });
+  ok(said.messages.some((m) => m.startsWith('kestrova-rate: x.csv:1: 見出しに列')), `messages ${said.messages}`);
+  ok(said.refused !== null && [...said.refused].some((c) => c.charCodeAt(0) > 0x7f), `refused ${said.refused}`);
+  ok(said.english.some((m) => m.includes('header lacks the column')), `English again: ${said.english}`);
+});
+
+await check('the tables held 50 000 records or more', async () => {
+  ok(records >= 50000, `${records} records`);
+  console.log(`     ${records} records compared`);
+});
+
+await browser.close();
+await server.stop();
+finish();

@@ -1,0 +1,99 @@
+// Every horse met in the inputs, each with its rated runs as its figures
+// need them: memory grows with the horses, not with the runs.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "form/race_course.hpp"
+#include "form/run_filter.hpp"
+#include "form/run_history.hpp"
+
+namespace kestrova::form {
+
+// A rated run as the records give it.
+struct RunRecord {
+    std::string_view horse;  // who: the identifier where there is one, else the name
+    std::string_view name;   // shown; may be empty when an identifier decides
+    RunDate date;
+    std::uint64_t order = 0;  // the record's place among all records read
+    double index = 0.0;
+    Surface surface = Surface::Turf;  // read only when a filter asks for them
+    unsigned distance = 0;            // metres
+};
+
+// What every run reads (the counters, the key it is found by) comes first,
+// in the horse's first cache line; the name and course, written only now
+// and then, after.
+struct alignas(64) Horse {
+    std::uint32_t runs = 0;   // every rated run read, whether it counts or not
+    std::uint32_t rated = 0;  // the runs that count
+    std::uint32_t kept = 0;   // of them in the book
+    std::uint64_t nameWhen = 0;
+    std::string key;
+    std::string name;       // of the latest record that gave one
+    KeptCourse lastCourse;  // of the latest run that counts
+
+    // The name shown, or the identifier when no record named the horse.
+    std::string_view shown() const noexcept { return name.empty() ? std::string_view(key) : name; }
+};
+
+class FormBook {
+public:
+    FormBook(std::size_t lastN, RunFilter filter);
+
+    // Whether add() reads a run's surface and distance.
+    bool readsCourse() const noexcept { return filter_.surface.has_value() || filter_.distance.has_value(); }
+
+    // The horse when the run is now its latest that counts, so the caller
+    // can give it the run's course; else null. hash is hashOf(run.horse).
+    Horse* add(const RunRecord& run, std::size_t hash);
+    Horse* add(const RunRecord& run) { return add(run, hashOf(run.horse)); }
+
+    // For a caller that reads ahead: the horse's slot, and then the horse
+    // itself, are fetched into the cache while other records are read, so
+    // that add() finds them there.
+    static std::size_t hashOf(std::string_view key) noexcept { return std::hash<std::string_view>{}(key); }
+    void prefetchSlot(std::size_t hash) const noexcept {
+        __builtin_prefetch(slots_.data() + (hash & (slots_.size() - 1)));
+    }
+    void prefetchHorse(std::size_t hash) const noexcept;
+
+    // In the order they were first met.
+    std::span<const Horse> horses() const noexcept { return horses_; }
+    // The latest runs that count, oldest first.
+    std::span<const RatedRun> runsOf(const Horse& h) const noexcept;
+
+    // By the key runs were added under.
+    const Horse* find(std::string_view key) const noexcept;
+    // By the name shown, for a race card that names horses whose runs an
+    // identifier decided; the first horse of that name.
+    const Horse* findByName(std::string_view name) const;
+
+private:
+    // Open addressing over the horses' places, with a part of each key's hash
+    // beside it: finding a horse already met touches the table and the horse,
+    // and a table of 100 000 horses stays in the cache.
+    struct Slot {
+        std::uint32_t tag = 0;
+        std::uint32_t place = 0;  // the horse's index + 1; 0 is an empty slot
+    };
+    std::size_t slotOf(std::string_view key, std::size_t hash) const noexcept;
+    void grow();
+
+    std::size_t keep_;
+    RunFilter filter_;
+    std::vector<Horse> horses_;
+    std::vector<RatedRun> runs_;  // keep_ a horse, in the horses' order
+    std::vector<Slot> slots_;
+    mutable std::optional<std::unordered_map<std::string_view, std::size_t>> byName_;  // made when first asked
+};
+
+}  // namespace kestrova::form

@@ -1,0 +1,58 @@
+// What the command line asks of kestrova-form, read and checked.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "encoding/encoding.hpp"
+#include "form/form_table.hpp"
+#include "form/run_filter.hpp"
+
+namespace kestrova::form {
+
+// A value on the command line that cannot be used: exit status 64.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class Format { Csv, Text };
+
+// The texts as CLI11 fills them in.
+struct CommandLine {
+    std::vector<std::string> files;
+    std::string encoding;
+    std::string delimiter;
+    bool windowFallback = false;
+    bool japanese = false;
+    int decimals = -1;  // none given
+    int last = 5;
+    std::string surface;
+    std::optional<unsigned> distance;
+    std::optional<unsigned> within;
+    std::string since;
+    std::string entries;
+    std::vector<std::string> horses;
+    std::string rankBy = "best";
+    std::string format = "csv";
+};
+
+struct FormOptions {
+    std::vector<std::string> files;  // "-" for standard input
+    std::optional<encoding::Encoding> encoding;
+    std::optional<char> delimiter;
+    bool windowFallback = false;
+    RunFilter filter;
+    TableStyle style;
+    Format format = Format::Csv;
+    std::optional<std::string> entries;  // a race card
+    std::vector<std::string> horses;     // --horse, after the card's
+    bool field() const noexcept { return entries.has_value() || !horses.empty(); }
+};
+
+// Throws UsageError naming the option and what it takes.
+FormOptions optionsOf(const CommandLine& c);
+
+}  // namespace kestrova::form

@@ -1,0 +1,157 @@
+#include "form/form_program.hpp"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <system_error>
+
+#include "common/exit_status.hpp"
+#include "encoding/converter.hpp"
+#include "form/history_reader.hpp"
+#include "form/japanese_locale.hpp"
+#include "form/race_card.hpp"
+#include "form/table_writer.hpp"
+#include "form/terminal_progress.hpp"
+#include "i18n/error_text.hpp"
+#include "i18n/translate.hpp"
+#include "platform/file_io.hpp"
+
+namespace kestrova::form {
+namespace {
+
+constexpr int kStandardError = 2;
+
+void report(std::string_view where, std::string_view what) {
+    std::string line = "kestrova-form: ";
+    if (!where.empty()) line.append(where).append(": ");
+    line.append(what).push_back('\n');
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+rate::InputOptions inputOptionsOf(const FormOptions& o) {
+    rate::InputOptions input;
+    input.encoding = o.encoding;
+    input.delimiter = o.delimiter;
+    input.windowFallback = o.windowFallback;
+    input.everyFieldInUtf8 = true;  // the horse's name is shown
+    return input;
+}
+
+struct Status {
+    bool data = false;
+    bool input = false;
+    int exit() const noexcept { return input ? tools::kExitNoInput : data ? tools::kExitDataError : tools::kExitOk; }
+};
+
+TableStyle styleOf(const FormOptions& o) {
+    TableStyle style = o.style;
+    style.japanese = style.japanese || (o.format == Format::Text && japaneseLocale());
+    return style;
+}
+
+FormTable fieldOf(const FormOptions& o, const FormBook& book, const rate::InputOptions& input, Status& status) {
+    RaceCardReader cards(book, input, report);
+    RaceField field;
+    if (o.entries) {
+        try {
+            cards.readCard(*o.entries, field);
+        } catch (const std::system_error& e) {
+            report(*o.entries, i18n::errorText(e.code()));
+            status.input = true;
+        }
+    }
+    for (const std::string& h : o.horses) cards.addHorse(h, field);
+    status.data = status.data || cards.dataError();
+    return fieldTable(book, field.entries, field.passedHeader, styleOf(o));
+}
+
+// Standard output, written in pieces of about a megabyte, each converted to
+// the output's encoding on its way; a character it cannot hold is a "?".
+class Output {
+public:
+    static constexpr std::size_t kPiece = std::size_t{1} << 20;
+
+    explicit Output(encoding::Encoding e) {
+        if (e != encoding::Encoding::Utf8) recode_ = std::make_unique<encoding::Converter>(encoding::Encoding::Utf8, e);
+    }
+
+    std::string& text() noexcept { return text_; }
+    // False once a write failed.
+    bool flushIfFull() { return text_.size() < kPiece || flush(); }
+    bool flush() {
+        if (error_ != 0) return false;
+        std::string_view bytes = text_;
+        if (recode_) {
+            converted_.clear();
+            replaced_ += recode_->convertReplacing(text_, converted_);
+            bytes = converted_;
+        }
+        error_ = platform::writeAll(platform::kStandardOutput, bytes);
+        text_.clear();
+        return error_ == 0;
+    }
+    int error() const noexcept { return error_; }
+    std::size_t replaced() const noexcept { return replaced_; }
+
+private:
+    std::unique_ptr<encoding::Converter> recode_;
+    std::string text_;
+    std::string converted_;
+    std::size_t replaced_ = 0;
+    int error_ = 0;
+};
+
+// Every horse of the book, as CSV made a row at a time: a book of 100 000
+// horses is never held twice, once as cells and once as text.
+void writeBookCsv(const FormBook& book, const TableStyle& style, Output& out) {
+    appendCsvRecord(out.text(), bookHeader(style).header);
+    RowMaker rows(book, style);
+    for (const Horse& h : book.horses()) {
+        rows.appendCsv(out.text(), h.shown(), &h);
+        if (!out.flushIfFull()) return;
+    }
+}
+
+void writeTable(const FormOptions& o, const FormBook& book, const rate::InputOptions& input, Status& status,
+                Output& out) {
+    if (o.field()) {
+        const FormTable table = fieldOf(o, book, input, status);
+        out.text() = o.format == Format::Text ? alignedText(table) : csvText(table);
+    } else if (o.format == Format::Text) {
+        out.text() = alignedText(bookTable(book, styleOf(o)));
+    } else {
+        writeBookCsv(book, styleOf(o), out);
+    }
+    out.flush();
+}
+
+}  // namespace
+
+int runForm(const FormOptions& o) {
+    const rate::InputOptions input = inputOptionsOf(o);
+    FormBook book(o.style.lastN, o.filter);
+    TerminalProgress progress;
+    const bool watched = platform::isTerminal(platform::kStandardOutput) && platform::isTerminal(kStandardError);
+    HistoryReader history(book, input, report, watched ? &progress : nullptr);
+    if (o.files.empty()) history.read("-");
+    for (const std::string& f : o.files) history.read(f);
+    if (history.usageError()) return tools::kExitUsage;
+    Status status{history.dataError(), history.inputError()};
+
+    const bool english = !japaneseLocale();
+    for (const std::string& line : history.refusals().lines(english)) report({}, line);
+    Output out(o.encoding.value_or(encoding::Encoding::Utf8));
+    writeTable(o, book, input, status, out);
+    if (out.error() != 0) {
+        report(i18n::translate("standard output"), i18n::errorText(out.error()));
+        return tools::kExitIoError;
+    }
+    if (out.replaced() > 0) {
+        report(i18n::translate("standard output"),
+               i18n::translate("characters that CP932 cannot hold, written as \"?\""));
+        status.data = true;
+    }
+    return status.exit();
+}
+
+}  // namespace kestrova::form

@@ -1,0 +1,182 @@
+#include "form/form_table.hpp"
+
+#include <cctype>
+#include <charconv>
+#include <cstdlib>
+
+#include "csv/field_writer.hpp"
+#include "form/figures.hpp"
+#include "form/form_columns.hpp"
+#include "form/placing.hpp"
+#include "kestrova/display_text.hpp"
+#include "rate/rounded_index.hpp"
+
+namespace kestrova::form {
+namespace {
+
+std::string_view emptyRow(std::size_t column) {
+    static constexpr std::string_view kNoRuns[] = {"", "0", "0", "", "", "", "", "", "", "", ""};
+    return kNoRuns[column];
+}
+
+}  // namespace
+
+RowMaker::RowMaker(const FormBook& book, const TableStyle& style) : book_(book), style_(style) {}
+
+// As kestrova-rate's --decimals rounds an index: the digits of its display
+// text, half away from zero, so that a mean of 46.85 is 46.9 as it reads.
+std::string_view RowMaker::rounded(double value, int decimals, std::string& out) {
+    return rate::roundedIndex(displayTextOf(value).view(), decimals, out);
+}
+
+// An index as kestrova-rate writes it, or rounded when asked.
+void RowMaker::indexText(double index, std::string& out) {
+    if (style_.decimals) {
+        rounded(index, *style_.decimals, out);
+    } else {
+        out.assign(displayTextOf(index).view());
+    }
+}
+
+std::string_view RowMaker::meanText(const std::optional<double>& v, std::string& out) {
+    if (!v) return {};
+    return rounded(*v, style_.decimals.value_or(1), out);
+}
+
+template <class Cell>
+void RowMaker::emit(std::string_view name, const Horse* h, Cell&& cell) {
+    cell(name);
+    if (h == nullptr) {
+        for (std::size_t c = 1; c < kFormColumns.size(); ++c) cell(emptyRow(c));
+        return;
+    }
+    figures_ = figuresOf(book_.runsOf(*h), style_.lastN);
+    const Figures& f = figures_;
+    // Last and best are among the indices: each text is made once.
+    if (texts_.size() < f.indices.size()) texts_.resize(f.indices.size());
+    indices_.clear();
+    for (std::size_t i = 0; i < f.indices.size(); ++i) {
+        indexText(f.indices[i], texts_[i]);
+        if (i > 0) indices_.push_back('/');
+        indices_.append(texts_[i]);
+    }
+    const auto number = [&](std::uint32_t n) {
+        const auto r = std::to_chars(digits_.data(), digits_.data() + digits_.size(), n);
+        cell(std::string_view(digits_.data(), static_cast<std::size_t>(r.ptr - digits_.data())));
+    };
+    const auto date = [&](const std::optional<RatedRun>& r) {
+        date_ = r ? dateText(r->date()) : std::string();
+        cell(date_);
+    };
+    number(h->runs);
+    number(h->rated);
+    cell(f.last ? std::string_view(texts_[f.indices.size() - 1]) : std::string_view());
+    date(f.last);
+    course_ = f.last ? h->lastCourse.text() : std::string();
+    cell(course_);
+    cell(f.best ? std::string_view(texts_[f.bestAt]) : std::string_view());
+    date(f.best);
+    cell(meanText(f.mean3, mean_));
+    cell(meanText(f.trend, trend_));
+    cell(indices_);
+}
+
+FormRow RowMaker::row(std::string_view name, const Horse* h) {
+    FormRow r;
+    emit(name, h, [&](std::string_view text) { r.cells.emplace_back(text); });
+    if (h != nullptr) r.indices = figures_.indices;
+    return r;
+}
+
+void RowMaker::appendCsv(std::string& out, std::string_view name, const Horse* h) {
+    bool first = true;
+    emit(name, h, [&](std::string_view text) {
+        if (!first) out.push_back(',');
+        first = false;
+        csv::appendField(out, text);
+    });
+    out.push_back('\n');
+}
+
+namespace {
+
+FormTable emptyTable(const TableStyle& style, bool field) {
+    FormTable t;
+    const auto add = [&](const OutputColumn& c) {
+        t.header.emplace_back(style.japanese ? c.japanese : c.english);
+        t.numbers.push_back(c.number);
+    };
+    for (const OutputColumn& c : kFormColumns) add(c);
+    if (field) {
+        for (const OutputColumn& c : kFieldColumns) add(c);
+    }
+    return t;
+}
+
+// The figure a field is ranked by, as it is written: two horses whose
+// figures read the same share a rank.
+std::optional<double> rankFigure(const FormRow& row, RankBy by) {
+    const FormColumn column = by == RankBy::Best   ? FormColumn::Best
+                              : by == RankBy::Last ? FormColumn::Last
+                                                   : FormColumn::Mean3;
+    const std::string& text = row.cells[static_cast<std::size_t>(column)];
+    if (text.empty()) return std::nullopt;
+#if defined(__cpp_lib_to_chars)
+    double value = 0.0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size()) return std::nullopt;
+    return value;
+#else
+    // libc++ before 17 (the page's WebAssembly build) reads no double with
+    // from_chars; the tools keep the C locale's numbers, so strtod reads the same.
+    if (std::isspace(static_cast<unsigned char>(text.front())) != 0) return std::nullopt;
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end != text.data() + text.size()) return std::nullopt;
+    return value;
+#endif
+}
+
+}  // namespace
+
+FormTable bookHeader(const TableStyle& style) {
+    return emptyTable(style, false);
+}
+
+FormTable bookTable(const FormBook& book, const TableStyle& style) {
+    FormTable t = emptyTable(style, false);
+    t.rows.reserve(book.horses().size());
+    RowMaker rows(book, style);
+    for (const Horse& h : book.horses()) t.rows.push_back(rows.row(h.shown(), &h));
+    return t;
+}
+
+FormTable fieldTable(const FormBook& book, std::span<const FieldEntry> field, std::span<const std::string> passedHeader,
+                     const TableStyle& style) {
+    FormTable t = emptyTable(style, true);
+    for (const std::string& p : passedHeader) {
+        t.header.push_back(p);
+        t.numbers.push_back(false);
+    }
+    std::vector<std::optional<double>> figures;
+    RowMaker rows(book, style);
+    for (const FieldEntry& e : field) {
+        // The card's name is the one the reader has in front of them.
+        const std::string_view name = !e.name.empty() ? std::string_view(e.name)
+                                      : e.horse       ? e.horse->shown()
+                                                      : std::string_view();
+        t.rows.push_back(rows.row(name, e.horse));
+        figures.push_back(rankFigure(t.rows.back(), style.rankBy));
+    }
+    const std::vector<Placing> placings = placingsOf(figures);
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        std::vector<std::string>& cells = t.rows[i].cells;
+        cells.push_back(placings[i].rank ? std::to_string(*placings[i].rank) : "");
+        cells.emplace_back(placings[i].mark);
+        cells.insert(cells.end(), field[i].passed.begin(), field[i].passed.end());
+        cells.resize(t.header.size());  // a short card record still fills every column
+    }
+    return t;
+}
+
+}  // namespace kestrova::form

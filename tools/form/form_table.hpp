@@ -1,0 +1,86 @@
+// The output as cells: one row a horse, every figure as it is written.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "form/figures.hpp"
+#include "form/form_book.hpp"
+
+namespace kestrova::form {
+
+enum class RankBy { Best, Last, Mean3 };
+
+struct TableStyle {
+    std::size_t lastN = 5;
+    std::optional<int> decimals;  // last, best and indices as the engine shows them without
+    RankBy rankBy = RankBy::Best;
+    bool japanese = false;  // Japanese captions
+};
+
+struct FormRow {
+    std::vector<std::string> cells;
+    std::vector<double> indices;  // the last N, oldest first, for a sparkline
+};
+
+struct FormTable {
+    std::vector<std::string> header;
+    std::vector<bool> numbers;  // by column: right-aligned in a text table
+    std::vector<FormRow> rows;
+};
+
+// One entry of a field: the horse found for it, if any, its name as the race
+// card gives it, and the card's other fields.
+struct FieldEntry {
+    const Horse* horse = nullptr;
+    std::string name;
+    std::vector<std::string> passed;
+};
+
+// Every horse of the book, in the order met.
+FormTable bookTable(const FormBook& book, const TableStyle& style);
+
+// The header of the book's table, without rows, for output written a row
+// at a time.
+FormTable bookHeader(const TableStyle& style);
+
+// The cells of horses' rows, made with buffers kept from row to row.
+class RowMaker {
+public:
+    RowMaker(const FormBook& book, const TableStyle& style);
+
+    // For a horse of the book, or null for one without runs.
+    FormRow row(std::string_view name, const Horse* horse);
+    // The same row appended to out as a CSV record, made in place.
+    void appendCsv(std::string& out, std::string_view name, const Horse* horse);
+
+private:
+    template <class Cell>
+    void emit(std::string_view name, const Horse* horse, Cell&& cell);
+    static std::string_view rounded(double value, int decimals, std::string& out);
+    void indexText(double index, std::string& out);
+    std::string_view meanText(const std::optional<double>& v, std::string& out);
+
+    const FormBook& book_;
+    const TableStyle& style_;
+    Figures figures_;
+    std::vector<std::string> texts_;  // the indices' texts
+    std::string indices_;
+    std::string mean_;
+    std::string trend_;
+    std::string date_;
+    std::string course_;
+    std::array<char, 16> digits_{};
+};
+
+// The field in its order, ranked, with the card's other columns after rank
+// and mark; passedHeader names them.
+FormTable fieldTable(const FormBook& book, std::span<const FieldEntry> field, std::span<const std::string> passedHeader,
+                     const TableStyle& style);
+
+}  // namespace kestrova::form

@@ -1,0 +1,173 @@
+#include "form/history_reader.hpp"
+
+#include <system_error>
+
+#include "form/race_course.hpp"
+#include "form/run_date.hpp"
+#include "i18n/error_text.hpp"
+#include "i18n/translate.hpp"
+#include "names/field_text.hpp"
+#include "rate/file_source.hpp"
+
+namespace kestrova::form {
+namespace {
+
+std::string_view at(std::span<const std::string_view> fields, std::optional<std::size_t> i) {
+    return i && *i < fields.size() ? names::trimBlanks(fields[*i]) : std::string_view();
+}
+
+DateReading dateOf(std::span<const std::string_view> fields, const HorseColumns& c) {
+    if (!c.datesInParts()) return readDate(at(fields, c.find(HorseColumn::Date)));
+    return readDate(at(fields, c.find(HorseColumn::Year)), at(fields, c.find(HorseColumn::Month)),
+                    at(fields, c.find(HorseColumn::Day)));
+}
+
+// Counts the bytes read, for the progress meter.
+class MeteredBytes final : public rate::InputBytes {
+public:
+    MeteredBytes(rate::InputBytes& bytes, ProgressMeter& meter) : bytes_(bytes), meter_(meter) {}
+    std::size_t read(std::span<char> out) override {
+        const std::size_t n = bytes_.read(out);
+        read_ += n;
+        meter_.advance(read_);
+        return n;
+    }
+    void makeRewindable() override { bytes_.makeRewindable(); }
+    void rewind() override {
+        bytes_.rewind();
+        read_ = 0;
+    }
+
+private:
+    rate::InputBytes& bytes_;
+    ProgressMeter& meter_;
+    std::uint64_t read_ = 0;
+};
+
+}  // namespace
+
+void HistoryReader::read(const std::string& path) {
+    const std::string label = path == "-" ? std::string(i18n::translate("standard input")) : path;
+    try {
+        rate::FileSource source(path);
+        std::optional<MeteredBytes> metered;
+        if (meter_ != nullptr && path != "-") {
+            meter_->start(path);
+            metered.emplace(source, *meter_);
+        }
+        rate::InputBytes& bytes = metered ? static_cast<rate::InputBytes&>(*metered) : source;
+        rate::RatedInput input(bytes, label, options_, report_);
+        readRecords(input, label);
+        flush();
+        if (meter_ != nullptr && path != "-") meter_->finish();
+        dataError_ = dataError_ || input.dataError();
+        usageError_ = usageError_ || input.usageError();
+    } catch (const std::system_error& e) {
+        flush();
+        if (meter_ != nullptr) meter_->finish();
+        // Opening or reading failed; the runs read before the fault still count.
+        report_(label, i18n::errorText(e.code()));
+        inputError_ = true;
+    }
+}
+
+void HistoryReader::readRecords(rate::RatedInput& input, const std::string& label) {
+    if (!input.usable()) return;
+    std::vector<std::string_view> cells;
+    std::vector<std::string_view> spelled;
+    for (const std::string& h : input.header()) {
+        spelled.push_back(h);
+        cells.push_back(names::trimBlanks(h));
+    }
+    const HorseColumnsCheck check = locateHorseColumns(cells, spelled, true);
+    if (!check.problems.empty()) {
+        const std::string where = label + ":" + std::to_string(input.headerLine());
+        for (const std::string& p : check.problems) report_(where, p);
+        report_(where, i18n::translate("input skipped"));
+        dataError_ = true;
+        return;
+    }
+    const rate::ColumnPositions race = input.columns();
+    for (rate::RatedLine line; input.next(line);) {
+        if (line.kind == rate::LineKind::Record) take(line, race, check.columns);
+    }
+}
+
+void HistoryReader::take(const rate::RatedLine& line, const rate::ColumnPositions& race, const HorseColumns& c) {
+    const std::uint64_t order = order_++;
+    const rate::Rating& rating = line.rating;
+    const std::optional<Refusal> refusal = rating.refusal();
+    if (refusal && (*refusal == Refusal::MalformedRecord || *refusal == Refusal::WrongFieldCount)) {
+        refusals_.count(*refusal);
+        return;
+    }
+    const std::span<const std::string_view> fields = line.fields;
+    const std::string_view id = at(fields, c.find(HorseColumn::HorseId));
+    const std::string_view name = at(fields, c.find(HorseColumn::Horse));
+    const std::string_view horse = c.find(HorseColumn::HorseId) ? id : name;
+    if (horse.empty()) {
+        refusals_.count(FormRefusal::HorseMissing);
+        return;
+    }
+    const DateReading date = dateOf(fields, c);
+    if (const DateFault* fault = std::get_if<DateFault>(&date)) {
+        refusals_.count(refusalOf(*fault));
+        return;
+    }
+    if (refusal) {
+        refusals_.count(*refusal);
+        return;
+    }
+    PendingRun& run = pending_[(first_ + queued_) % kAhead];
+    run.date = std::get<RunDate>(date);
+    run.order = order;
+    run.index = rating.result.sisuu();
+    // Kept as texts: the course is read only for a filter, or when the run
+    // turns out to be a horse's latest.
+    const CourseFields course = courseFieldsOf(race, fields);
+    run.courseForm = race.course;
+    run.setTexts({horse, name, at(fields, race.find(rate::Column::Venue)), course.first, course.second});
+    run.hash = FormBook::hashOf(horse);
+    queue(run);
+}
+
+void HistoryReader::PendingRun::setTexts(std::initializer_list<std::string_view> all) {
+    texts.clear();
+    std::size_t t = 0;
+    for (const std::string_view s : all) {
+        texts.append(s);
+        ends[++t] = texts.size();
+    }
+}
+
+void HistoryReader::queue(PendingRun& run) {
+    book_.prefetchSlot(run.hash);
+    ++queued_;
+    if (queued_ > kHorseAhead) book_.prefetchHorse(pending_[(first_ + queued_ - 1 - kHorseAhead) % kAhead].hash);
+    if (queued_ < kAhead) return;
+    enter(pending_[first_]);
+    first_ = (first_ + 1) % kAhead;
+    --queued_;
+}
+
+void HistoryReader::flush() {
+    for (; queued_ > 0; --queued_) {
+        enter(pending_[first_]);
+        first_ = (first_ + 1) % kAhead;
+    }
+}
+
+void HistoryReader::enter(const PendingRun& run) {
+    const RaceCourse course =
+        book_.readsCourse()
+            ? raceCourseOf(run.courseForm, {run.text(PendingRun::Course), run.text(PendingRun::Distance)})
+            : RaceCourse{};
+    Horse* latest = book_.add({run.text(PendingRun::Horse), run.text(PendingRun::Name), run.date, run.order, run.index,
+                               course.surface, course.distance},
+                              run.hash);
+    if (latest == nullptr) return;
+    latest->lastCourse.keep(run.courseForm, run.text(PendingRun::Venue),
+                            {run.text(PendingRun::Course), run.text(PendingRun::Distance)});
+}
+
+}  // namespace kestrova::form

@@ -1,0 +1,72 @@
+#include "form/horse_columns.hpp"
+
+#include "common/ascii_case.hpp"
+#include "i18n/translate.hpp"
+
+namespace kestrova::form {
+namespace {
+
+using i18n::message;
+
+std::optional<HorseColumn> columnNamed(std::string_view text) {
+    for (std::size_t c = 0; c < kHorseColumnCount; ++c) {
+        const HorseColumnName& n = kHorseColumnNames[c];
+        if (tools::equalsIgnoringAsciiCase(text, n.english)) return static_cast<HorseColumn>(c);
+        for (const std::string_view j : n.japanese) {
+            if (!j.empty() && text == j) return static_cast<HorseColumn>(c);
+        }
+    }
+    return std::nullopt;
+}
+
+std::string quotedName(HorseColumn c) {
+    const HorseColumnName& n = kHorseColumnNames[static_cast<std::size_t>(c)];
+    std::string s = "\"";
+    s.append(n.english).append("\" (\"").append(n.japanese[0]).append("\")");
+    return s;
+}
+
+std::string quoted(std::string_view text) {
+    std::string s = "\"";
+    s.append(text).append("\"");
+    return s;
+}
+
+}  // namespace
+
+HorseColumnsCheck locateHorseColumns(std::span<const std::string_view> cells, std::span<const std::string_view> spelled,
+                                     bool needDate) {
+    HorseColumnsCheck check;
+    HorseColumns& at = check.columns;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const auto c = columnNamed(cells[i]);
+        if (!c) continue;
+        auto& slot = at.at[static_cast<std::size_t>(*c)];
+        if (slot) {
+            check.problems.push_back(message("header gives the same quantity twice, in {1} and {2}",
+                                             {quoted(spelled[*slot]), quoted(spelled[i])}));
+            continue;
+        }
+        slot = i;
+    }
+    if (!at.find(HorseColumn::Horse) && !at.find(HorseColumn::HorseId))
+        check.problems.push_back(message("header lacks the column {1}", {quotedName(HorseColumn::Horse)}));
+    if (!needDate) return check;
+    const bool anyPart = at.find(HorseColumn::Year) || at.find(HorseColumn::Month) || at.find(HorseColumn::Day);
+    if (const auto date = at.find(HorseColumn::Date)) {
+        for (const HorseColumn p : {HorseColumn::Year, HorseColumn::Month, HorseColumn::Day}) {
+            if (const auto part = at.find(p))
+                check.problems.push_back(message("header gives the same quantity twice, in {1} and {2}",
+                                                 {quoted(spelled[*date]), quoted(spelled[*part])}));
+        }
+    } else if (!anyPart) {
+        check.problems.push_back(message("header lacks the column {1}", {quotedName(HorseColumn::Date)}));
+    } else {
+        for (const HorseColumn p : {HorseColumn::Year, HorseColumn::Month, HorseColumn::Day}) {
+            if (!at.find(p)) check.problems.push_back(message("header lacks the column {1}", {quotedName(p)}));
+        }
+    }
+    return check;
+}
+
+}  // namespace kestrova::form

@@ -1,0 +1,159 @@
+// The 一覧 view: whole tables rated by kestrova-rate's own code in the page,
+// from files picked or dropped, or a table pasted from a results page or
+// Excel. Nothing leaves the browser: the files are read here, rated here, and
+// the rated file is handed back as a download.
+import { rateTable, refusalTexts } from './kestrova.mjs';
+import { Grid } from './table-grid.mjs';
+import { decodeBytes, splitRecords, tableOf } from './table-text.mjs';
+import { formFor } from './form-view.mjs';
+
+const $ = (id) => document.getElementById(id);
+const encoder = new TextEncoder();
+
+let grid = null;
+let downloadUrl = null;
+let japanese = {};
+
+// The rated file's name: the input's own with -rated before its extension.
+export function ratedName(name) {
+  const m = /^(.*?)(\.(?:csv|tsv|txt))?$/i.exec(name);
+  const base = m[1] === '' ? 'table' : m[1];
+  return `${base}-rated${m[2] ?? '.csv'}`;
+}
+
+function raceOptions() {
+  const options = {};
+  for (const [id, name] of [['tableVenue', 'venue'], ['tableGoing', 'going'], ['tableSurface', 'surface'], ['tableDistance', 'distance']]) {
+    const value = $(id).value.trim();
+    if (value !== '') options[name] = value;
+  }
+  return options;
+}
+
+function say(text) {
+  $('tableStatus').textContent = text;
+}
+
+function showMessages(lines) {
+  const list = $('tableMessages');
+  list.replaceChildren(...lines.map((line) => {
+    const li = document.createElement('li');
+    li.textContent = line;
+    return li;
+  }));
+  $('tableMessagesBox').hidden = lines.length === 0;
+}
+
+function offerDownload(bytes, encoding, name) {
+  if (downloadUrl) URL.revokeObjectURL(downloadUrl);
+  const type = `text/csv; charset=${encoding === 'cp932' ? 'Shift_JIS' : 'UTF-8'}`;
+  downloadUrl = URL.createObjectURL(new Blob([bytes], { type }));
+  const link = $('tableDownload');
+  link.href = downloadUrl;
+  link.download = name;
+  link.textContent = `${name} をダウンロード`;
+  link.hidden = false;
+}
+
+function show(result, name) {
+  const table = tableOf(splitRecords(decodeBytes(result.bytes, result.encoding), result.delimiter));
+  const refusal = table.refusal;
+  grid.setTable(table.header, table.rows);
+  grid.describe = (row) => {
+    const code = row[refusal];
+    if (refusal < 0 || !code) return null;
+    const cells = [];
+    cells[refusal] = japanese[code] ?? code;
+    return { className: 'refused', cells };
+  };
+  grid.render();
+  $('tableResult').hidden = false;
+  offerDownload(result.bytes, result.encoding, ratedName(name));
+  const encoding = result.encoding === 'cp932' ? 'Shift_JIS' : 'UTF-8';
+  const delimiter = result.delimiter === '\t' ? 'タブ区切り' : 'カンマ区切り';
+  say(`${result.records} 件を評価しました（うち指数なし ${result.refused} 件）。${encoding}・${delimiter}。`);
+  showMessages(result.messages);
+  performance.mark('kestrova-table-shown');
+  // For measuring how soon a dropped file shows; nothing reads it otherwise.
+  return afterPaint().then(() => performance.mark('kestrova-table-painted'));
+}
+
+// Resolves once the browser has drawn what the page shows now: the work
+// that follows runs on this thread and would hold the drawing back.
+const afterPaint = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+
+async function rate(inputs, name) {
+  performance.mark('kestrova-table-start');
+  say('評価しています…');
+  await afterPaint();
+  try {
+    const result = await rateTable(inputs, { ...raceOptions(), language: 'ja' });
+    japanese = await refusalTexts();
+    if (result.records === 0 && result.status !== 0) {
+      // No table came out: the messages say why.
+      $('tableResult').hidden = true;
+      $('formSection').hidden = true;
+      say('表を評価できませんでした。');
+      showMessages(result.messages);
+      return;
+    }
+    // The figures after the table is on the screen, not before.
+    await show(result, name);
+    formFor(inputs);
+  } catch (e) {
+    $('tableResult').hidden = true;
+    $('formSection').hidden = true;
+    say(`評価できませんでした: ${e.message}`);
+    showMessages([]);
+  }
+}
+
+async function rateFiles(files) {
+  const list = [...files];
+  if (list.length === 0) return;
+  performance.mark('kestrova-table-files');
+  const inputs = await Promise.all(list.map(async (f) => ({ name: f.name, bytes: new Uint8Array(await f.arrayBuffer()) })));
+  await rate(inputs, list[0].name);
+}
+
+function ratePaste() {
+  let text = $('tablePaste').value;
+  if (text.trim() === '') {
+    say('表が貼り付けられていません。');
+    return;
+  }
+  if (!text.endsWith('\n')) text += '\n';
+  rate([{ name: 'paste.tsv', bytes: encoder.encode(text) }], 'paste.tsv');
+}
+
+function wireDrop() {
+  const zone = $('tableDrop');
+  const view = $('tableView');
+  view.addEventListener('dragover', (e) => {
+    e.preventDefault();
+    zone.classList.add('over');
+  });
+  view.addEventListener('dragleave', (e) => {
+    if (e.target === zone || !view.contains(e.relatedTarget)) zone.classList.remove('over');
+  });
+  view.addEventListener('drop', (e) => {
+    e.preventDefault();
+    zone.classList.remove('over');
+    rateFiles(e.dataTransfer.files);
+  });
+}
+
+export function startTableView() {
+  if (grid) return;
+  grid = new Grid($('tableGrid'), {
+    label: '評価した表',
+    rightAligned: (c) => grid?.header[c] === 'index',
+  });
+  $('tableFiles').addEventListener('change', (e) => rateFiles(e.target.files));
+  $('tablePasteForm').addEventListener('submit', (e) => {
+    e.preventDefault();
+    ratePaste();
+  });
+  wireDrop();
+}
+

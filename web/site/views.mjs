@@ -1,0 +1,120 @@
+// The page's two views: the window (the form, at the page's own address)
+// and 一覧 (#table), each reached from the other by a link. The 一覧 view is
+// built on its first visit, so the form loads as it always has.
+
+const $ = (id) => document.getElementById(id);
+
+const TABLE_VIEW = `
+<header class="view-head">
+  <h1 id="tableTitle" tabindex="-1">一覧</h1>
+  <a class="view-link" href="#">1レースの計算に戻る</a>
+</header>
+<p class="view-lead">結果の表をまとめてスピード指数にします。ファイルはこのブラウザーの中だけで読み、どこにも送りません。</p>
+<section class="table-input" aria-labelledby="tableInputTitle">
+  <h2 id="tableInputTitle">表を入れる</h2>
+  <div class="drop" id="tableDrop">
+    <label class="pick" for="tableFiles">ファイルを選ぶ</label>
+    <input id="tableFiles" type="file" multiple accept=".csv,.tsv,.txt,text/csv,text/tab-separated-values,text/plain">
+    <p>CSV・TSV（UTF-8 または Shift_JIS）。ここにドロップしても読めます。複数のファイルは同じ見出しのものを続けて評価します。</p>
+  </div>
+  <form id="tablePasteForm" class="paste" novalidate>
+    <label for="tablePaste">表を貼り付ける（結果ページや Excel からコピーしたタブ区切りの表、1行目は見出し）</label>
+    <textarea id="tablePaste" rows="6" spellcheck="false" autocomplete="off"></textarea>
+    <button type="submit" id="tablePasteRate">貼り付けた表を評価</button>
+  </form>
+  <fieldset class="race">
+    <legend>表に列がないときの、レース全体の値</legend>
+    <label for="tableVenue">開催地</label>
+    <input id="tableVenue" type="text" list="venues" autocomplete="off">
+    <label for="tableGoing">馬場状態</label>
+    <input id="tableGoing" type="text" list="goings" autocomplete="off">
+    <label for="tableSurface">芝・ダート</label>
+    <select id="tableSurface"><option value="">（表のとおり）</option><option value="芝">芝</option><option value="ダート">ダート</option></select>
+    <label for="tableDistance">距離</label>
+    <input id="tableDistance" type="text" inputmode="numeric" autocomplete="off">
+  </fieldset>
+</section>
+<p id="tableStatus" class="status" role="status" aria-live="polite"></p>
+<div id="tableMessagesBox" class="messages" hidden>
+  <h2>メッセージ</h2>
+  <ul id="tableMessages"></ul>
+</div>
+<section id="tableResult" class="table-result" aria-labelledby="tableResultTitle" hidden>
+  <div class="result-head">
+    <h2 id="tableResultTitle">評価した表</h2>
+    <a id="tableDownload" class="download" hidden></a>
+  </div>
+  <p class="hint">見出しを押すとその列で並べ替えます（もう一度押すと逆順）。</p>
+  <div id="tableGrid"></div>
+</section>
+<section id="formSection" class="form-section" aria-labelledby="formTitle" hidden>
+  <h2 id="formTitle">馬柱</h2>
+  <fieldset id="formFilters" class="race">
+    <legend>数える走（次のレースの条件）</legend>
+    <label for="formSurface">芝・ダート</label>
+    <select id="formSurface"><option value="">すべて</option><option value="芝">芝</option><option value="ダート">ダート</option></select>
+    <label for="formDistance">距離</label>
+    <input id="formDistance" type="text" inputmode="numeric" autocomplete="off">
+    <label for="formWithin">距離の幅（±m）</label>
+    <input id="formWithin" type="text" inputmode="numeric" autocomplete="off">
+    <label for="formSince">この日以降</label>
+    <input id="formSince" type="text" placeholder="2024/01/01" autocomplete="off">
+  </fieldset>
+  <p id="formStatus" class="status" role="status" aria-live="polite"></p>
+  <div id="formGrid"></div>
+  <form id="horsePickForm" class="pick-horse" novalidate>
+    <label for="horsePick">馬名</label>
+    <input id="horsePick" type="text" list="horseNames" autocomplete="off">
+    <datalist id="horseNames"></datalist>
+    <button type="submit">指数の推移を見る</button>
+  </form>
+  <figure id="horseChartBox" class="chart" hidden>
+    <figcaption id="horseChartTitle"></figcaption>
+    <svg id="horseChart" aria-labelledby="horseChartTitle"></svg>
+    <p class="legend" aria-hidden="true"><span class="key turf"></span>芝 <span class="key dirt"></span>ダート</p>
+    <div class="sr-only"><table id="horseValues">
+      <caption>指数の推移の値</caption>
+      <thead><tr><th scope="col">日付</th><th scope="col">コース</th><th scope="col">芝・ダート</th><th scope="col">指数</th></tr></thead>
+      <tbody></tbody>
+    </table></div>
+  </figure>
+  <form id="entriesForm" class="entries" novalidate>
+    <h3>出走馬の順位</h3>
+    <label for="entriesText">出走馬（1行に1頭、または出馬表を貼り付け）</label>
+    <textarea id="entriesText" rows="6" spellcheck="false" autocomplete="off"></textarea>
+    <label for="entriesRankBy">順位の基準</label>
+    <select id="entriesRankBy"><option value="best">最高指数</option><option value="last">前走指数</option><option value="mean3">近3走平均</option></select>
+    <button type="submit" id="entriesRank">順位をつける</button>
+  </form>
+  <p id="fieldStatus" class="status" role="status" aria-live="polite"></p>
+  <div id="fieldResult" hidden><div id="fieldGrid"></div></div>
+</section>`;
+
+let tableView = null;
+
+async function openTable() {
+  if (!tableView) {
+    tableView = document.createElement('main');
+    tableView.id = 'tableView';
+    tableView.className = 'table-view';
+    tableView.setAttribute('aria-labelledby', 'tableTitle');
+    tableView.innerHTML = TABLE_VIEW;
+    document.body.append(tableView);
+    const [{ startTableView }, { startFormView }] = await Promise.all([import('./table-view.mjs'), import('./form-view.mjs')]);
+    startTableView();
+    startFormView();
+  }
+}
+
+async function route() {
+  const table = location.hash === '#table';
+  if (table) await openTable();
+  document.querySelector('.window').hidden = table;
+  $('viewLinks').hidden = table;
+  if (tableView) tableView.hidden = !table;
+  document.title = table ? 'Kestrova 一覧' : 'Kestrova';
+  if (table) $('tableTitle').focus({ preventScroll: true });
+}
+
+addEventListener('hashchange', route);
+route();

@@ -1,0 +1,105 @@
+// The CP932 converter of the page's tools, for converter_browser.cpp: the
+// browser's TextDecoder("shift_jis") decodes CP932 as Windows and glibc do;
+// its mapping is read out of it once per page, and used both ways.
+mergeInto(LibraryManager.library, {
+  // Converts n bytes at source (from: 0 UTF-8, 1 CP932) into at most room
+  // bytes at target. Gives the bytes written, or -1 when some character does
+  // not convert.
+  kestrova_browser_convert: function (from, source, n, target, room) {
+    if (!Module.kestrovaCodec) {
+      const utf8 = new TextDecoder('utf-8', { fatal: true });
+      // Every two-byte code once, each followed by a line end, through the
+      // browser's decoder in one call: the code unit each code decodes to
+      // (0 for none), so that a field's few bytes are decoded here, at no
+      // cost of a decoder call. Lead bytes 81-9F and E0-FC; trail bytes
+      // 40-FC but 7F.
+      let forth = null;
+      let back = null;
+      const turnRound = () => {
+        const codes = [];
+        const bytes = [];
+        for (let lead = 0x81; lead <= 0xfc; ++lead) {
+          if (lead >= 0xa0 && lead < 0xe0) continue;
+          for (let trail = 0x40; trail <= 0xfc; ++trail) {
+            if (trail === 0x7f) continue;
+            codes.push((lead << 8) | trail);
+            bytes.push(lead, trail, 10);
+          }
+        }
+        const texts = new TextDecoder('shift_jis').decode(new Uint8Array(bytes)).split('\n');
+        forth = new Uint16Array(0x10000);
+        back = new Uint16Array(0x10000);
+        for (let b = 0xa1; b <= 0xdf; ++b) back[0xff61 + b - 0xa1] = b;
+        codes.forEach((code, i) => {
+          const t = texts[i];
+          if (t.length !== 1 || t === '\ufffd') return;
+          const c = t.charCodeAt(0);
+          forth[code] = c;
+          // The first code of a character wins on the way back, as in
+          // Windows' own table, and the NEC-selected IBM rows (ED, EE) give
+          // way to the IBM ones (FA-FC).
+          if (code >> 8 !== 0xed && code >> 8 !== 0xee && back[c] === 0) back[c] = code;
+        });
+      };
+      Module.kestrovaCodec = {
+        // CP932 bytes to UTF-8 in to; the bytes written, or -1.
+        decode(bytes, to) {
+          if (!forth) turnRound();
+          let at = 0;
+          for (let i = 0; i < bytes.length; ++i) {
+            const b = bytes[i];
+            let c;
+            if (b < 0x80) c = b;
+            else if (b >= 0xa1 && b <= 0xdf) c = 0xff61 + b - 0xa1;
+            else if (i + 1 < bytes.length && ((b >= 0x81 && b <= 0x9f) || (b >= 0xe0 && b <= 0xfc))) {
+              c = forth[(b << 8) | bytes[++i]];
+              if (c === 0) return -1;
+            } else return -1;
+            if (c < 0x80) {
+              if (at + 1 > to.length) return -1;
+              to[at++] = c;
+            } else if (c < 0x800) {
+              if (at + 2 > to.length) return -1;
+              to[at++] = 0xc0 | (c >> 6);
+              to[at++] = 0x80 | (c & 0x3f);
+            } else {
+              if (at + 3 > to.length) return -1;
+              to[at++] = 0xe0 | (c >> 12);
+              to[at++] = 0x80 | ((c >> 6) & 0x3f);
+              to[at++] = 0x80 | (c & 0x3f);
+            }
+          }
+          return at;
+        },
+        // UTF-8 bytes to CP932 in to; the bytes written, or -1.
+        encode(bytes, to) {
+          if (!back) turnRound();
+          const text = utf8.decode(bytes);
+          let at = 0;
+          for (const ch of text) {
+            const c = ch.codePointAt(0);
+            const code = c < 0x80 ? c : c < 0x10000 ? back[c] : 0;
+            if (code === 0 && c !== 0) return -1;
+            if (code > 0xff) {
+              if (at + 2 > to.length) return -1;
+              to[at++] = code >> 8;
+              to[at++] = code & 0xff;
+            } else {
+              if (at + 1 > to.length) return -1;
+              to[at++] = code;
+            }
+          }
+          return at;
+        },
+      };
+    }
+    const codec = Module.kestrovaCodec;
+    const bytes = HEAPU8.subarray(source, source + n);
+    const to = HEAPU8.subarray(target, target + room);
+    try {
+      return from === 1 ? codec.decode(bytes, to) : codec.encode(bytes, to);
+    } catch {
+      return -1;  // UTF-8 that is not
+    }
+  },
+});
