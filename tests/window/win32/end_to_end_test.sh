@@ -60,27 +60,64 @@ pixel() { # client x, client y -> #RRGGBB as the screen shows it
         sed -n 's/.*\(#[0-9A-Fa-f]\{6\}\).*/\1/p' | head -n 1
 }
 
-# Wine drops the first Japanese character after start unless an ordinary
-# key comes first; Japanese needs a slow typist.
-xdotool key --delay 80 x BackSpace
-xdotool type --delay 80 '京都'
-xdotool key --delay 80 Tab
-xdotool type --delay 80 '良'
-xdotool key --delay 80 Tab Tab 2 0 0 0 Tab 2 Tab 0 Tab 3 Return
-sleep 0.5
+# The text of the box with the focus, as a person reads it: select all of
+# it and copy (Ctrl+A does nothing in an EDIT under Wine). The clipboard
+# first holds a mark, so that the copy is waited for, not slept through.
+clipboard() {
+    xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null || true
+}
+focused_text() {
+    local mark="end-to-end: nothing copied"
+    printf '%s' "$mark" | xclip -i -selection clipboard >/dev/null 2>&1
+    xdotool key --delay 80 End shift+Home ctrl+c
+    local copied="$mark"
+    for _ in $(seq 50); do
+        copied="$(clipboard)"
+        [ "$copied" != "$mark" ] && break
+        sleep 0.1
+    done
+    # An empty box copies nothing.
+    [ "$copied" = "$mark" ] && copied=""
+    printf '%s' "$copied"
+}
 
-# Text5 as a person reads it: select all of it and copy. Ctrl+A does
-# nothing in an EDIT under Wine.
+# xdotool types a character that the keymap lacks by binding it to a
+# spare key for the moment of the press, and takes the binding back right
+# after. Wine looks the key up again when the program translates it, so a
+# program still busy with earlier events (at start, or on a loaded machine)
+# finds the key unbound and gets no character. A person's keymap does not
+# change under their fingers: type again until the box holds the text.
+type_japanese() { # text
+    local held=""
+    for _ in 1 2 3 4 5; do
+        xdotool type --delay 80 "$1"
+        held="$(focused_text)"
+        [ "$held" = "$1" ] && return 0
+        echo "end-to-end: the box holds '$held' after typing '$1'; typing it again" >&2
+        xdotool key --delay 80 End shift+Home BackSpace
+    done
+    fail "the box holds '$held' after typing '$1' five times"
+}
+
+type_japanese '京都'
+xdotool key --delay 80 Tab
+type_japanese '良'
+xdotool key --delay 80 Tab Tab 2 0 0 0 Tab 2 Tab 0 Tab 3 Return
+
+# The program takes the click after the Enter, so Text5 then holds the index.
 click_at 312 100
-xdotool key --delay 80 Home shift+End ctrl+c
-sleep 0.5
-result="$(xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null || true)"
+result="$(focused_text)"
 [ "$result" = "88.5" ] || fail "Text5 shows '$result', not 88.5"
 
+# The colours come with the repaint after the click: look until they are
+# there, for as long as a busy machine may take.
 click_at 150 56
-sleep 0.5
-form="$(pixel 360 110)"
-button="$(pixel 336 45)"
+for _ in $(seq 50); do
+    form="$(pixel 360 110)"
+    button="$(pixel 336 45)"
+    [ "${form^^}" = "#C0C000" ] && [ "${button^^}" = "#FFFF00" ] && break
+    sleep 0.2
+done
 [ "${form^^}" = "#C0C000" ] || fail "the window shows $form after a click on dirt, not #C0C000"
 [ "${button^^}" = "#FFFF00" ] || fail "Command1 shows $button after a click on dirt, not #FFFF00"
 
