@@ -86,22 +86,33 @@ focused_text() {
 # after. Wine looks the key up again when the program translates it, so a
 # program still busy with earlier events (at start, or on a loaded machine)
 # finds the key unbound and gets no character. A person's keymap does not
-# change under their fingers: type again until the box holds the text.
-type_japanese() { # text
-    local held=""
-    for _ in 1 2 3 4 5; do
-        xdotool type --delay 80 "$1"
-        held="$(focused_text)"
-        [ "$held" = "$1" ] && return 0
-        echo "end-to-end: the box holds '$held' after typing '$1'; typing it again" >&2
-        xdotool key --delay 80 End shift+Home BackSpace
+# change under their fingers: each character, one argument each, is typed
+# again until the box holds it. Anything else in the box is a fault.
+type_japanese() { # character...
+    local before="" held="" character attempt
+    for character in "$@"; do
+        for attempt in $(seq 10); do
+            xdotool type --delay 80 "$character"
+            held="$(focused_text)"
+            xdotool key End
+            [ "$held" = "$before$character" ] && break
+            [ "$held" = "$before" ] || fail "the box holds '$held' after typing '$before$character'"
+            [ "$attempt" = 10 ] && fail "the box holds '$held' after typing '$character' ten times"
+            echo "end-to-end: '$character' did not reach the box; typing it again" >&2
+        done
+        before="$held"
     done
-    fail "the box holds '$held' after typing '$1' five times"
 }
 
-type_japanese '京都'
+# Wine sets up its keyboard input with the first key after start, which
+# makes that key the slowest to arrive: an ordinary one goes first, and the
+# box that has the focus holding it shows that the window takes keys.
+xdotool key x
+[ "$(focused_text)" = x ] || fail "the first box does not take what is typed"
+xdotool key BackSpace
+type_japanese 京 都
 xdotool key --delay 80 Tab
-type_japanese '良'
+type_japanese 良
 xdotool key --delay 80 Tab Tab 2 0 0 0 Tab 2 Tab 0 Tab 3 Return
 
 # The program takes the click after the Enter, so Text5 then holds the index.
