@@ -83,11 +83,10 @@ focused_text() {
 
 # xdotool types a character that the keymap lacks by binding it to a
 # spare key for the moment of the press, and takes the binding back right
-# after. Wine looks the key up again when the program translates it, so a
-# program still busy with earlier events (at start, or on a loaded machine)
-# finds the key unbound and gets no character. A person's keymap does not
-# change under their fingers: each character, one argument each, is typed
-# again until the box holds it. Anything else in the box is a fault.
+# after; a key that Wine looks up only when the program translates it then
+# has no character. A person's keymap does not change under their fingers.
+# Each character, one argument each, is read back, and typed again should
+# it not have arrived; anything else in the box is a fault.
 type_japanese() { # character...
     local before="" held="" character attempt
     for character in "$@"; do
@@ -104,9 +103,11 @@ type_japanese() { # character...
     done
 }
 
-# Wine sets up its keyboard input with the first key after start, which
-# makes that key the slowest to arrive: an ordinary one goes first, and the
-# box that has the focus holding it shows that the window takes keys.
+# Until the program has translated its first key, Wine reads each key's
+# character at translation, from the keymap as it is by then: a Japanese
+# character typed at start (the program still busy opening) came too late
+# for xdotool's binding and was lost. So an ordinary key goes first, and
+# the box holding it shows that the program has translated it.
 xdotool key x
 [ "$(focused_text)" = x ] || fail "the first box does not take what is typed"
 xdotool key BackSpace
