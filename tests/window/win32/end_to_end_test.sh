@@ -103,11 +103,10 @@ type_japanese() { # character...
     done
 }
 
-# Until the program has translated its first key, Wine reads each key's
-# character at translation, from the keymap as it is by then: a Japanese
-# character typed at start (the program still busy opening) came too late
-# for xdotool's binding and was lost. So an ordinary key goes first, and
-# the box holding it shows that the program has translated it.
+# The program is still busy for a moment after its window appears, and a
+# Japanese character typed then reached it after xdotool had taken the
+# binding back. So an ordinary key goes first, which needs no binding, and
+# the box holding it shows that the program has caught up with the keys.
 xdotool key x
 [ "$(focused_text)" = x ] || fail "the first box does not take what is typed"
 xdotool key BackSpace
