@@ -77,7 +77,13 @@ std::unique_ptr<SettledVariants> settleVariants(const std::vector<std::string>& 
         }
     }
     FileSource* standardInput = settled->standardInput ? &*settled->standardInput : nullptr;
-    tallyInputs(files, options, settled->pass, standardInput);
+    InputOptions tallied = options;
+    if (request.keepRatings) {
+        settled->ratings = std::make_unique<VariantRatings>();
+        tallied.ratings = settled->ratings.get();
+    }
+    tallyInputs(files, tallied, settled->pass, standardInput);
+    if (settled->ratings) settled->ratings->startTaking();
     settled->pass.settle();
     return settled;
 }
