@@ -80,13 +80,7 @@ void HistoryReader::read(const std::string& path) {
 
 void HistoryReader::readRecords(rate::RatedInput& input, const std::string& label) {
     if (!input.usable()) return;
-    std::vector<std::string_view> cells;
-    std::vector<std::string_view> spelled;
-    for (const std::string& h : input.header()) {
-        spelled.push_back(h);
-        cells.push_back(names::trimBlanks(h));
-    }
-    const HorseColumnsCheck check = locateHorseColumns(cells, spelled, true);
+    const HorseColumnsCheck check = locateHorseColumns(input.header(), true);
     if (!check.problems.empty()) {
         const std::string where = label + ":" + std::to_string(input.headerLine());
         for (const std::string& p : check.problems) report_(where, p);
