@@ -88,7 +88,7 @@ std::string_view calcFailureName(CalcFailure f) noexcept {
     return "?";
 }
 
-SpeedIndexResult calculateSpeedIndex(const RaceEntryView& entry, DecimalSeparator sep) {
+SpeedIndexResult calculateSpeedIndex(const RaceEntryView& entry, DecimalSeparator sep, WithText text) {
     if (entry.basyo.empty()) return CalcFailure::VenueMissing;
     if (entry.jyoutai.empty()) return CalcFailure::GoingMissing;
     if (entry.kyori.empty()) return CalcFailure::DistanceMissing;
@@ -107,7 +107,7 @@ SpeedIndexResult calculateSpeedIndex(const RaceEntryView& entry, DecimalSeparato
     if (!std::isfinite(sisuu)) return CalcFailure::DistanceInvalid;
     // The text is made right in the result the caller keeps: a copy of it would
     // be read back whole just after its characters were stored one at a time.
-    return SpeedIndexResult(sisuu, sep);
+    return SpeedIndexResult(sisuu, sep, text);
 }
 
 }  // namespace kestrova

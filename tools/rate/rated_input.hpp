@@ -64,6 +64,7 @@ struct InputOptions {
     std::optional<char> delimiter;                // ',' or '\t'; else told from the header line
     bool windowFallback = false;                  // read as the window does; see RecordRater
     bool everyFieldInUtf8 = false;                // else only the fields the rater reads are converted
+    bool indexText = true;                        // else a rating has the index's number only
     RaceValues values;                            // --venue, --going, --surface, --distance, --course
     std::array<std::string, kColumnCount> cells;  // --column QUANTITY=HEADER: the header cell to read
 };

@@ -80,8 +80,8 @@ CourseText RecordRater::courseOf(std::string_view text) const {
 namespace {}  // namespace
 
 RecordRater::RecordRater(const ColumnPositions& positions, std::size_t headerWidth, bool windowFallback,
-                         const RaceValues& values)
-    : positions_(positions), width_(headerWidth), windowFallback_(windowFallback) {
+                         const RaceValues& values, WithText text)
+    : positions_(positions), width_(headerWidth), windowFallback_(windowFallback), text_(text) {
     for (std::size_t c = 0; c < kColumnCount; ++c) {
         if (values[c]) values_[c] = *values[c];
         anyValue_ = anyValue_ || values[c].has_value();
@@ -153,7 +153,8 @@ Rating RecordRater::rate(std::span<const std::string_view> record) const {
                               .kyori = course.distance,
                               .fun = time.fun,
                               .byo = time.byo,
-                              .ss = time.ss}),
+                              .ss = time.ss},
+                {}, text_),
             {},
             venue >= 0 || windowFallback_,
             going >= 0 || windowFallback_};

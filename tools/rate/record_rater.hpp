@@ -52,8 +52,9 @@ public:
     // going that names none of the table's is rated on its fallback line,
     // and an empty time is 0:00.0. Without, such a record is refused rather
     // than given a number nobody would trust.
+    // Without text, a rating has the index but not its display text.
     RecordRater(const ColumnPositions& positions, std::size_t headerWidth, bool windowFallback,
-                const RaceValues& values = {});
+                const RaceValues& values = {}, WithText text = WithText::Yes);
     RecordRater(const RecordRater&) = delete;  // it keeps views of its own values
     RecordRater& operator=(const RecordRater&) = delete;
 
@@ -85,6 +86,7 @@ private:
     ColumnPositions positions_;
     std::size_t width_;
     bool windowFallback_;
+    WithText text_;
     std::array<std::string, kColumnCount> values_;
     std::array<std::size_t, kColumnCount> index_{};  // the field of each column, or of its value
     bool anyValue_ = false;

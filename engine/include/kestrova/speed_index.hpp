@@ -58,17 +58,21 @@ enum class CalcFailure {
 
 std::string_view calcFailureName(CalcFailure f) noexcept;
 
+// Whether a result carries its display text: a caller that keeps only the
+// number, as over a history of a million runs, is spared making it.
+enum class WithText : bool { No, Yes };
+
 class SpeedIndexResult {
 public:
     SpeedIndexResult(CalcFailure failure) noexcept : failure_(failure) {}
-    // The index with its display text, written with separator.
-    SpeedIndexResult(double sisuu, DecimalSeparator separator) noexcept
-        : sisuu_(sisuu), text_(displayTextOf(sisuu, separator)) {}
+    // The index with its display text, written with separator, or alone.
+    SpeedIndexResult(double sisuu, DecimalSeparator separator, WithText text = WithText::Yes) noexcept
+        : sisuu_(sisuu), text_(text == WithText::Yes ? displayTextOf(sisuu, separator) : DisplayText{}) {}
 
     bool hasIndex() const noexcept { return !failure_; }
     std::optional<CalcFailure> failure() const noexcept { return failure_; }
     double sisuu() const noexcept { return sisuu_; }                        // 0 when refused
-    std::string_view displayText() const noexcept { return text_.view(); }  // empty when refused
+    std::string_view displayText() const noexcept { return text_.view(); }  // empty when refused or not made
 
 private:
     std::optional<CalcFailure> failure_;
@@ -77,7 +81,8 @@ private:
 };
 
 // Pure: the same entry and separator always give the same result.
-SpeedIndexResult calculateSpeedIndex(const RaceEntryView& entry, DecimalSeparator separator = {});
+SpeedIndexResult calculateSpeedIndex(const RaceEntryView& entry, DecimalSeparator separator = {},
+                                     WithText text = WithText::Yes);
 
 inline SpeedIndexResult calculateSpeedIndex(const RaceEntry& entry, DecimalSeparator separator = {}) {
     return calculateSpeedIndex(viewOf(entry), separator);
