@@ -31,10 +31,9 @@ done
 shift $((OPTIND - 1))
 [ $# -gt 0 ] || { echo "usage: run.sh [-r ROUNDS] [-f INPUTS] [-o RESULTS] [LABEL=]PROGRAM..." >&2; exit 64; }
 
-cpu=${KESTROVA_BENCH_CPU:-0}  # one core, so the figure is per core
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=../lib/turns.sh
+source "$here/../lib/turns.sh"
 
 generate() {  # name
   local gen=(python3 "$here/generate_races.py")
@@ -54,29 +53,8 @@ for arg in "$@"; do
   if [[ $arg == *=* ]]; then labels+=("${arg%%=*}") programs+=("${arg#*=}"); else labels+=("$arg") programs+=("$arg"); fi
 done
 
-: >"$results"
-IFS=, read -ra names <<<"$inputs"
-for name in "${names[@]}"; do
-  input="$work/$name.csv"
-  generate "$name" >"$input"
-  records=$(($(wc -l <"$input") - 1))
-  cat "$input" >/dev/null  # into the page cache, so no run is timed on the disk
-  for round in $(seq "$rounds"); do
-    for i in "${!programs[@]}"; do
-      start=$EPOCHREALTIME
-      status=0
-      /usr/bin/time -v -o "$work/time.txt" taskset -c "$cpu" "${programs[$i]}" "$input" >"$work/out.csv" \
-        2>"$work/err.txt" || status=$?
-      end=$EPOCHREALTIME
-      [ "$status" = 0 ] || echo "run.sh: ${labels[$i]} on $name: exit status $status, $(head -c 200 "$work/err.txt")" >&2
-      rss=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$work/time.txt")
-      awk -v name="$name" -v label="${labels[$i]}" -v n="$records" -v bytes="$(stat -c %s "$input")" \
-          -v round="$round" -v s="$start" -v e="$end" -v rss="$rss" -v out="$(stat -c %s "$work/out.csv")" \
-          'BEGIN {printf "%s build=%s records=%d input_bytes=%d output_bytes=%d round=%d wall_s=%.3f Mrecords_per_s=%.2f peak_rss_kB=%d\n",
-                  name, label, n, bytes, out, round, e - s, n / (e - s) / 1e6, rss}' | tee -a "$results"
-    done
-  done
-done
+unit=records key=build
+take_turns
 
 python3 - "$results" <<'PY'
 import re, statistics, sys
