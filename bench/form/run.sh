@@ -30,11 +30,6 @@ shift $((OPTIND - 1))
 [ $# -ge 2 ] || { echo "usage: run.sh [-r ROUNDS] [-f INPUTS] [-o RESULTS] RATE-PROGRAM [LABEL=]FORM-PROGRAM..." >&2; exit 64; }
 labels=(kestrova-rate) programs=("$1")
 shift
-# More than one build of kestrova-form take their turns in the same rounds,
-# so that an A/B comparison is made in one run.
-for arg in "$@"; do
-  if [[ $arg == *=* ]]; then labels+=("${arg%%=*}") programs+=("${arg#*=}"); else labels+=(kestrova-form) programs+=("$arg"); fi
-done
 
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../lib/turns.sh
@@ -48,15 +43,18 @@ generate() {  # name
   esac
 }
 
+# More than one build of kestrova-form take their turns in the same rounds,
+# so that an A/B comparison is made in one run.
+add_programs kestrova-form "$@"
 unit=runs key=program
 take_turns
 
-python3 - "$results" <<'PY'
+python3 - "$results" "$here/../lib" <<'PY'
 import statistics, sys
-runs = {}
-for line in open(sys.argv[1]):
-    f = dict(kv.split("=", 1) for kv in line.split()[1:])
-    runs.setdefault(line.split()[0], {}).setdefault(f["program"], []).append((float(f["wall_s"]), int(f["peak_rss_kB"])))
+sys.path.insert(0, sys.argv[2])
+from results import read_results
+runs = {name: {label: [(float(f["wall_s"]), int(f["peak_rss_kB"])) for f in lines] for label, lines in progs.items()}
+        for name, progs in read_results(sys.argv[1], "program").items()}
 print(f"\n{'input':<12} {'program':<14} {'median s':>9} {'min-max s':>13} {'time/rate':>9} {'peak RSS kB':>11}")
 for name, progs in runs.items():
     rate = statistics.median(x for x, _ in progs["kestrova-rate"])

@@ -10,6 +10,20 @@
 #   NAME KEY=LABEL UNIT=N input_bytes=… output_bytes=… round=R wall_s=… MUNIT_per_s=… peak_rss_kB=…
 # KESTROVA_BENCH_CPU picks the core (default 0).
 
+# Appends each [LABEL=]PROGRAM to labels and programs; a program without a
+# label is labelled default, or by itself when default is empty.
+add_programs() {  # default arg...
+  local default=$1 arg
+  shift
+  for arg in "$@"; do
+    if [[ $arg == *=* ]]; then
+      labels+=("${arg%%=*}") programs+=("${arg#*=}")
+    else
+      labels+=("${default:-$arg}") programs+=("$arg")
+    fi
+  done
+}
+
 take_turns() {
   local cpu=${KESTROVA_BENCH_CPU:-0}  # one core, so the figure is per core
   local work

@@ -49,19 +49,16 @@ generate() {  # name
 }
 
 labels=() programs=()
-for arg in "$@"; do
-  if [[ $arg == *=* ]]; then labels+=("${arg%%=*}") programs+=("${arg#*=}"); else labels+=("$arg") programs+=("$arg"); fi
-done
-
+add_programs "" "$@"
 unit=records key=build
 take_turns
 
-python3 - "$results" <<'PY'
-import re, statistics, sys
-runs = {}
-for line in open(sys.argv[1]):
-    f = dict(kv.split("=", 1) for kv in line.split()[1:])
-    runs.setdefault(line.split()[0], {}).setdefault(f["build"], []).append((float(f["Mrecords_per_s"]), int(f["peak_rss_kB"])))
+python3 - "$results" "$here/../lib" <<'PY'
+import statistics, sys
+sys.path.insert(0, sys.argv[2])
+from results import read_results
+runs = {name: {label: [(float(f["Mrecords_per_s"]), int(f["peak_rss_kB"])) for f in lines] for label, lines in builds.items()}
+        for name, builds in read_results(sys.argv[1], "build").items()}
 print(f"\n{'input':<16} {'build':<16} {'median M/s':>10} {'min-max M/s':>13} {'ratio':>6} {'peak RSS kB':>11}")
 for name, builds in runs.items():
     first = None
