@@ -4,7 +4,6 @@
 #include <string>
 
 #include "kestrova/speed_index.hpp"
-#include "kestrova/version.hpp"
 #include "toolkit.hpp"
 
 namespace kestrova::window {
@@ -44,35 +43,25 @@ void Command1_Click(Toolkit& toolkit) {
         toolkit.setText(ControlId::Text5, result.displayText());
         return;
     }
-    switch (*result.failure()) {
-        case CalcFailure::VenueMissing: coment1_sub(toolkit); break;
-        case CalcFailure::GoingMissing: coment2_sub(toolkit); break;
-        // A distance that is no number, or zero, is as useless as none.
-        case CalcFailure::DistanceMissing:
-        case CalcFailure::DistanceInvalid: coment3_sub(toolkit); break;
-        case CalcFailure::TimeOutOfRange:
-        case CalcFailure::TimeNotNumber: coment4_sub(toolkit); break;
-    }
+    // In the order of kErrorMessages.
+    constexpr void (*kShow[])(Toolkit&) = {coment1_sub, coment2_sub, coment3_sub, coment4_sub};
+    kShow[errorMessageIndex(*result.failure())](toolkit);
 }
 
 void coment1_sub(Toolkit& toolkit) {
-    showError(toolkit, "えっ！？それどこの開催地？");
+    showError(toolkit, kErrorMessages[0].prompt);
 }
 
 void coment2_sub(Toolkit& toolkit) {
-    showError(toolkit, "なんだぁ。その馬場状態は？");
+    showError(toolkit, kErrorMessages[1].prompt);
 }
 
 void coment3_sub(Toolkit& toolkit) {
-    showError(toolkit, "しっかりと距離の入力をおねがい！");
+    showError(toolkit, kErrorMessages[2].prompt);
 }
 
 void coment4_sub(Toolkit& toolkit) {
-    showError(toolkit, "そのタイムはおかしくない？");
-}
-
-std::string versionPrompt() {
-    return "Kestrova　スピード指数計算\r\n\r\n　Ver " + std::string(kRelease) + "\r\n  Freeware";
+    showError(toolkit, kErrorMessages[3].prompt);
 }
 
 void vol_Click(Toolkit& toolkit) {

@@ -1,18 +1,11 @@
 // What the window does when asked for an index or for its version.
 #pragma once
 
-#include <string>
-#include <string_view>
+#include "messages.hpp"
 
 namespace kestrova::window {
 
 class Toolkit;
-
-inline constexpr std::string_view kErrorTitle = "エラーだ！";
-inline constexpr std::string_view kVersionTitle = "バージョン情報";
-// Four lines joined by CR LF, the second empty, no break after the last;
-// the third names the release ("　Ver 1.0").
-std::string versionPrompt();
 
 // Reads the seven inputs, rates them once, and writes Text5 or shows the
 // box of the first failed test.

@@ -10,11 +10,11 @@ void applyTheme(Toolkit& toolkit, const SurfaceTheme& theme) {
 }
 
 void Option1_Click(Toolkit& toolkit) {
-    applyTheme(toolkit, kTurfTheme);
+    applyTheme(toolkit, themeFor(Surface::Turf));
 }
 
 void Option2_Click(Toolkit& toolkit) {
-    applyTheme(toolkit, kDirtTheme);
+    applyTheme(toolkit, themeFor(Surface::Dirt));
 }
 
 }  // namespace kestrova::window

@@ -60,6 +60,11 @@ public:
     // Shows the window; a window without an owner opens centred on the screen.
     void show();
 
+    // Every toolkit refuses a call alike (the layout plan's checks): a
+    // control not in the form throws std::out_of_range, one of another kind
+    // (isSelected of the push button, text of a combo box) throws
+    // std::invalid_argument.
+
     // Texts are UTF-8, exactly as the control holds them.
     std::string comboText(ControlId control) const;
     std::string text(ControlId control) const;

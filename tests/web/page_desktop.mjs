@@ -1,16 +1,15 @@
 // The page on a desktop browser, driven as a person would: typing (Japanese
 // through the IME too), Enter, Tab, clicks, the message boxes and the themes.
 import { join } from 'node:path';
-import { check, equal, finish, launch, ok, outputDir, serve, sourceDir } from './harness.mjs';
-import { windowDesign } from './window_design.mjs';
+import { check, equal, finish, launch, ok, outputDir, serve } from './harness.mjs';
+import { expectedForm } from './expected_form.mjs';
 
-const design = windowDesign(sourceDir);
-const TURF = { surface: 'rgb(0, 192, 0)', button: 'rgb(0, 255, 0)' };
-const DIRT = { surface: 'rgb(192, 192, 0)', button: 'rgb(255, 255, 0)' };
+const design = expectedForm();
+const TURF = design.turf;
+const DIRT = design.dirt;
 const WHITE = 'rgb(255, 255, 255)';
-const SURFACE_TARGETS = ['Form1', 'Frame1', 'Frame2', 'Frame3', 'Frame4', 'Frame5', 'Option1', 'Option2',
-  'Label1', 'Label2', 'Label3', 'Label6'];
-const BOXES = ['Combo1', 'Combo2', 'Text1', 'Text2', 'Text3', 'Text4', 'Text5'];
+const SURFACE_TARGETS = design.themeTargets.filter((t) => !t.button).map((t) => t.id);
+const BOXES = Object.values(design.controls).filter((c) => c.startColour === null).map((c) => c.id);
 
 const server = await serve();
 const browser = await launch();
@@ -78,7 +77,7 @@ await check('the form is named Kestrova and fills the design client area', async
   equal(await form.evaluate((e) => e.id), 'Form1', 'the form');
   const box = await form.boundingBox();
   equal([box.width, box.height], [design.clientWidth / 15, design.clientHeight / 15], 'client area in CSS px');
-  equal(await page.title(), 'Kestrova', 'title');
+  equal(await page.title(), design.title, 'title');
 });
 
 await check('every control sits at its design place, twips / 15 from the form', async () => {
@@ -132,12 +131,14 @@ await check('captions, list order and the labels of the inputs', async () => {
 });
 
 await check('at start: empty boxes, turf selected, turf colours, focus on the venue', async () => {
-  equal(await focused(page), 'Combo1', 'focus');
+  equal(await focused(page), design.tabChain[0], 'focus');
   for (const id of BOXES) equal(await value(page, id), '', `${id} text`);
   equal(await page.$eval('#Option1 input', (e) => e.checked), true, 'turf selected');
   equal(await colours(page, SURFACE_TARGETS), SURFACE_TARGETS.map(() => TURF.surface), 'surface colours');
   equal(await colours(page, ['Command1']), [TURF.button], 'button colour');
   equal(await colours(page, BOXES), BOXES.map(() => WHITE), 'box colours');
+  const started = Object.values(design.controls).filter((c) => c.startColour !== null);
+  equal(await colours(page, started.map((c) => c.id)), started.map((c) => c.startColour), 'start colour of each control');
 });
 
 await check('typing Japanese, then Enter in the tenths box, shows 88.5', async () => {
@@ -188,11 +189,11 @@ await check('Tab goes Combo1, Combo2, the selected option, Text1 to Text4 and ro
     await page.keyboard.press('Tab');
     seen.push(await focused(page));
   }
-  equal(seen, ['Combo2', 'Option1', 'Text1', 'Text2', 'Text3', 'Text4', 'Combo1'], 'Tab stops');
+  equal(seen, [...design.tabChain.slice(1), design.tabChain[0]], 'Tab stops');
   await page.keyboard.down('Shift');
   await page.keyboard.press('Tab');
   await page.keyboard.up('Shift');
-  equal(await focused(page), 'Text4', 'Shift+Tab from the first');
+  equal(await focused(page), design.tabChain.at(-1), 'Shift+Tab from the first');
   await page.click('#Option2');
   await page.focus('#Combo2');
   await page.keyboard.press('Tab');

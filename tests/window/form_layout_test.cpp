@@ -15,60 +15,70 @@
 #include <QScreen>
 #include <QtTest>
 
+#include "expected_form.hpp"
+#include "misuse_cases.hpp"
 #include "window_fixture.hpp"
 
 using namespace kestrova::window;
 using namespace kestrova::window::test;
+
+namespace {
+
+QString qs(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+template <std::size_t N>
+QStringList qsList(const std::array<std::string_view, N>& texts) {
+    QStringList list;
+    for (std::string_view t : texts) list << qs(t);
+    return list;
+}
+
+QColor qcolour(Colour c) {
+    return QColor(c.red(), c.green(), c.blue());
+}
+
+}  // namespace
 
 class FormLayoutTest : public WindowTestCase {
     Q_OBJECT
 
 private Q_SLOTS:
 
-    void every_control_opens_at_its_design_place_data() {
+    void every_control_matches_the_expected_table_data() {
         QTest::addColumn<ControlId>("control");
-        QTest::addColumn<ControlId>("parent");
-        QTest::addColumn<QRect>("pixels");
-        // Twips over 15; Label1 to Label3 in the coordinates of Frame5.
-        row(ControlId::Frame1) << ControlId::Form1 << QRect(8, 8, 97, 49);
-        row(ControlId::Combo1) << ControlId::Form1 << QRect(16, 24, 81, 20);
-        row(ControlId::Frame2) << ControlId::Form1 << QRect(8, 72, 97, 49);
-        row(ControlId::Combo2) << ControlId::Form1 << QRect(16, 88, 81, 20);
-        row(ControlId::Frame3) << ControlId::Form1 << QRect(112, 8, 73, 65);
-        row(ControlId::Option1) << ControlId::Form1 << QRect(120, 24, 49, 12);
-        row(ControlId::Option2) << ControlId::Form1 << QRect(120, 48, 57, 17);
-        row(ControlId::Frame4) << ControlId::Form1 << QRect(112, 80, 73, 41);
-        row(ControlId::Text1) << ControlId::Form1 << QRect(120, 96, 57, 18);
-        row(ControlId::Frame5) << ControlId::Form1 << QRect(192, 8, 129, 65);
-        row(ControlId::Label1) << ControlId::Frame5 << QRect(8, 16, 33, 17);
-        row(ControlId::Label2) << ControlId::Frame5 << QRect(48, 16, 33, 17);
-        row(ControlId::Label3) << ControlId::Frame5 << QRect(88, 16, 33, 17);
-        row(ControlId::Text2) << ControlId::Form1 << QRect(200, 40, 33, 25);
-        row(ControlId::Text3) << ControlId::Form1 << QRect(240, 40, 33, 25);
-        row(ControlId::Text4) << ControlId::Form1 << QRect(280, 40, 33, 25);
-        row(ControlId::Command1) << ControlId::Form1 << QRect(328, 40, 49, 33);
-        row(ControlId::Label6) << ControlId::Form1 << QRect(192, 96, 89, 17);
-        row(ControlId::Text5) << ControlId::Form1 << QRect(280, 88, 65, 25);
+        for (const ExpectedControl& c : kExpectedControls) row(c.id);
     }
-    void every_control_opens_at_its_design_place() {
+    void every_control_matches_the_expected_table() {
         QFETCH(ControlId, control);
-        QFETCH(ControlId, parent);
-        QFETCH(QRect, pixels);
-        QWidget* w = fx.widget(control);
-        QVERIFY(w);
-        QWidget* expectedParent = parent == ControlId::Form1 ? fx.client() : fx.widget(parent);
-        QCOMPARE(w->parentWidget(), expectedParent);
-        QCOMPARE(w->geometry(), pixels);
-        QVERIFY(w->isVisible());
-        QVERIFY(w->isEnabled());
+        const ExpectedControl& want = expectedControl(control);
+        const ProbedControl got = fx.probe(control);
+        QCOMPARE(got.parent, nameOf(want.parent));
+        QCOMPARE(got.twips, QRect(want.left, want.top, want.width, want.height));
+        // Exact equality also rules out an access key marker.
+        QCOMPARE(got.caption, qs(want.caption));
+        QCOMPARE(got.font, qs(want.font));
+        QCOMPARE(got.points, want.points);
+        QVERIFY(got.plainFont);
+        QCOMPARE(got.alignment, want.alignment);
+        QCOMPARE(got.maxLength, want.maxLength);
+        if (want.kind == ControlKind::TextBox) QCOMPARE(got.border, want.border);
+        QCOMPARE(got.accessibleName, qs(want.accessibleName));
+        QCOMPARE(got.tabStop, want.tabStop);
+        if (want.startColour) QCOMPARE(got.back, qcolour(*want.startColour));
+        QVERIFY(got.visible);
+        QVERIFY(got.enabled);
     }
 
     void client_area_is_385_by_126_below_the_menu_bar() {
         auto* bar = fx.window()->findChild<QMenuBar*>();
         QVERIFY(bar);
-        QCOMPARE(fx.client()->size(), QSize(385, 126));
+        const QSize client(kExpectedWindow.clientWidth / 15, kExpectedWindow.clientHeight / 15);
+        QCOMPARE(client, QSize(385, 126));
+        QCOMPARE(fx.client()->size(), client);
         QCOMPARE(fx.client()->y(), bar->geometry().bottom() + 1);
-        QCOMPARE(fx.window()->size(), QSize(385, bar->height() + 126));
+        QCOMPARE(fx.window()->size(), QSize(client.width(), bar->height() + client.height()));
     }
 
     void boxes_and_buttons_cover_the_frames_and_labels_data() {
@@ -97,61 +107,6 @@ private Q_SLOTS:
         QVERIFY2(hit == expected || expected->isAncestorOf(hit), qPrintable(hit->objectName()));
     }
 
-    void captions_read_as_designed_data() {
-        QTest::addColumn<ControlId>("control");
-        QTest::addColumn<QString>("caption");
-        row(ControlId::Frame1) << "開催地";
-        row(ControlId::Frame2) << "馬場状態";
-        row(ControlId::Frame3) << "芝・ダート";
-        row(ControlId::Frame4) << "距離";
-        row(ControlId::Frame5) << "タイム";
-        row(ControlId::Option1) << "芝";
-        row(ControlId::Option2) << "ダート";
-        row(ControlId::Label1) << "分";
-        row(ControlId::Label2) << "秒";
-        row(ControlId::Label3) << "1/100";
-        row(ControlId::Command1) << "押す";
-        row(ControlId::Label6) << "スピード指数＝";
-    }
-    void captions_read_as_designed() {
-        QFETCH(ControlId, control);
-        QFETCH(QString, caption);
-        QWidget* w = fx.widget(control);
-        QString shown;
-        if (auto* frame = qobject_cast<QGroupBox*>(w)) shown = frame->title();
-        if (auto* button = qobject_cast<QAbstractButton*>(w)) shown = button->text();
-        if (auto* label = qobject_cast<QLabel*>(w)) shown = label->text();
-        // Exact equality also rules out an access key marker.
-        QCOMPARE(shown, caption);
-    }
-
-    void fonts_are_requested_as_designed_data() {
-        QTest::addColumn<ControlId>("control");
-        QTest::addColumn<QString>("family");
-        QTest::addColumn<double>("points");
-        const QString gothic = QStringLiteral("ＭＳ ゴシック");
-        const QString pgothic = QStringLiteral("ＭＳ Ｐゴシック");
-        for (ControlId id :
-             {ControlId::Frame1, ControlId::Combo1, ControlId::Frame2, ControlId::Combo2, ControlId::Option1,
-              ControlId::Frame4, ControlId::Text1, ControlId::Command1, ControlId::Label6})
-            row(id) << gothic << 9.0;
-        for (ControlId id : {ControlId::Frame3, ControlId::Option2, ControlId::Frame5, ControlId::Label1,
-                             ControlId::Label2, ControlId::Label3})
-            row(id) << pgothic << 9.0;
-        for (ControlId id : {ControlId::Text2, ControlId::Text3, ControlId::Text4}) row(id) << gothic << 9.75;
-        row(ControlId::Text5) << gothic << 12.0;
-    }
-    void fonts_are_requested_as_designed() {
-        QFETCH(ControlId, control);
-        QFETCH(QString, family);
-        QFETCH(double, points);
-        const QFont font = fx.widget(control)->font();
-        QCOMPARE(font.family(), family);
-        QCOMPARE(font.pointSizeF(), points);
-        QCOMPARE(font.weight(), QFont::Normal);
-        QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());
-    }
-
     void design_fonts_resolve_to_ipa_gothic_data() {
         QTest::addColumn<ControlId>("control");
         QTest::addColumn<QString>("resolved");
@@ -169,10 +124,8 @@ private Q_SLOTS:
     void label_captions_fit_their_labels_data() {
         QTest::addColumn<ControlId>("control");
         QTest::addColumn<QString>("caption");
-        row(ControlId::Label1) << QStringLiteral("分");
-        row(ControlId::Label2) << QStringLiteral("秒");
-        row(ControlId::Label3) << QStringLiteral("1/100");
-        row(ControlId::Label6) << QStringLiteral("スピード指数＝");
+        for (const ExpectedControl& c : kExpectedControls)
+            if (c.kind == ControlKind::Label) row(c.id) << qs(c.caption);
     }
     void label_captions_fit_their_labels() {
         QFETCH(ControlId, control);
@@ -182,48 +135,23 @@ private Q_SLOTS:
         QVERIFY(QFontMetricsF(label->font()).horizontalAdvance(caption) <= label->width());
     }
 
-    void text_boxes_are_limited_and_centred_data() {
+    void text_boxes_open_empty_and_editable_data() {
         QTest::addColumn<ControlId>("control");
-        QTest::addColumn<int>("maxLength");
-        QTest::addColumn<bool>("frame");
-        row(ControlId::Text1) << 4 << true;
-        row(ControlId::Text2) << 1 << true;
-        row(ControlId::Text3) << 2 << true;
-        row(ControlId::Text4) << 1 << true;
-        row(ControlId::Text5) << 32767 << false;
+        for (const ExpectedControl& c : kExpectedControls)
+            if (c.kind == ControlKind::TextBox) row(c.id);
     }
-    void text_boxes_are_limited_and_centred() {
+    void text_boxes_open_empty_and_editable() {
         QFETCH(ControlId, control);
-        QFETCH(int, maxLength);
-        QFETCH(bool, frame);
         auto* edit = fx.as<QLineEdit>(control);
-        QCOMPARE(edit->maxLength(), maxLength);
-        QCOMPARE(edit->hasFrame(), frame);
-        QCOMPARE(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
         QVERIFY(!edit->isReadOnly());
         QCOMPARE(edit->text(), QString());
-    }
-
-    void labels_align_as_designed_data() {
-        QTest::addColumn<ControlId>("control");
-        QTest::addColumn<int>("horizontal");
-        row(ControlId::Label1) << int(Qt::AlignHCenter);
-        row(ControlId::Label2) << int(Qt::AlignHCenter);
-        row(ControlId::Label3) << int(Qt::AlignLeft);
-        row(ControlId::Label6) << int(Qt::AlignLeft);
-    }
-    void labels_align_as_designed() {
-        QFETCH(ControlId, control);
-        QFETCH(int, horizontal);
-        QCOMPARE(int(fx.as<QLabel>(control)->alignment() & Qt::AlignHorizontal_Mask), horizontal);
     }
 
     void lists_hold_the_venues_and_goings_in_order_data() {
         QTest::addColumn<ControlId>("control");
         QTest::addColumn<QStringList>("items");
-        row(ControlId::Combo1) << QStringList{"京都", "阪神", "東京", "中山", "中京",
-                                              "函館", "札幌", "小倉", "福島", "新潟"};
-        row(ControlId::Combo2) << QStringList{"良", "稍重", "重", "不良"};
+        row(ControlId::Combo1) << qsList(kExpectedVenues);
+        row(ControlId::Combo2) << qsList(kExpectedGoings);
     }
     void lists_hold_the_venues_and_goings_in_order() {
         QFETCH(ControlId, control);
@@ -242,6 +170,16 @@ private Q_SLOTS:
         QCOMPARE(combo->currentIndex(), -1);
     }
 
+    void asking_a_control_for_what_it_is_not_is_refused_data() {
+        QTest::addColumn<int>("index");
+        for (const MisuseCase& c : kMisuses) QTest::newRow(c.name) << int(&c - kMisuses);
+    }
+    void asking_a_control_for_what_it_is_not_is_refused() {
+        QFETCH(int, index);
+        const MisuseCase& c = kMisuses[index];
+        QCOMPARE(refusalOf(c, fx.toolkit()), describe(c.refusal));
+    }
+
     void turf_is_selected_and_the_venue_box_has_the_focus_at_start() {
         QVERIFY(fx.as<QRadioButton>(ControlId::Option1)->isChecked());
         QVERIFY(!fx.as<QRadioButton>(ControlId::Option2)->isChecked());
@@ -250,16 +188,16 @@ private Q_SLOTS:
     }
 
     void title_menu_and_icon_are_as_designed() {
-        QCOMPARE(fx.window()->windowTitle(), QStringLiteral("Kestrova"));
+        QCOMPARE(fx.window()->windowTitle(), qs(kExpectedWindow.title));
         auto* bar = fx.window()->findChild<QMenuBar*>();
         QVERIFY(bar);
         QCOMPARE(bar->actions().size(), 1);
         QAction* help = bar->actions().first();
-        QCOMPARE(help->text(), QStringLiteral("ヘルプ"));
+        QCOMPARE(help->text(), qs(kExpectedWindow.menuCaption));
         QVERIFY(help->menu());
         QCOMPARE(help->menu()->actions().size(), 1);
         QAction* vol = help->menu()->actions().first();
-        QCOMPARE(vol->text(), QStringLiteral("バージョン情報"));
+        QCOMPARE(vol->text(), qs(kExpectedWindow.menuItemCaption));
         QVERIFY(vol->shortcut().isEmpty());
         QVERIFY(!vol->isCheckable() && vol->isEnabled() && vol->isVisible());
         const QIcon icon = fx.window()->windowIcon();
@@ -304,25 +242,6 @@ private Q_SLOTS:
         QVERIFY(fx.client()->width() == 600);
         const QImage image = fx.grabWindow();
         QCOMPARE(QColor(image.pixel(590, 290)), QColor(0, 192, 0));
-    }
-
-    void inputs_carry_japanese_accessible_names_data() {
-        QTest::addColumn<ControlId>("control");
-        QTest::addColumn<QString>("accessible");
-        row(ControlId::Combo1) << "開催地";
-        row(ControlId::Combo2) << "馬場状態";
-        row(ControlId::Option1) << "芝";
-        row(ControlId::Option2) << "ダート";
-        row(ControlId::Text1) << "距離";
-        row(ControlId::Text2) << "分";
-        row(ControlId::Text3) << "秒";
-        row(ControlId::Text4) << "1/100";
-        row(ControlId::Text5) << "スピード指数";
-    }
-    void inputs_carry_japanese_accessible_names() {
-        QFETCH(ControlId, control);
-        QFETCH(QString, accessible);
-        QCOMPARE(fx.widget(control)->accessibleName(), accessible);
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <map>
 
+#include "expected_form.hpp"
 #include "window_fixture.hpp"
 
 using namespace kestrova::window;
@@ -56,15 +57,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("how");
         QTest::addColumn<ControlId>("target");
         QTest::addColumn<QColor>("colour");
-        const std::pair<const char*, const SurfaceTheme*> states[] = {
-            {"at start", &kTurfTheme}, {"dirt", &kDirtTheme}, {"dirt, then turf", &kTurfTheme}};
-        for (const auto& [how, theme] : states) {
-            for (ControlId target : {ControlId::Form1, ControlId::Frame1, ControlId::Frame2, ControlId::Frame3,
-                                     ControlId::Frame4, ControlId::Frame5, ControlId::Option1, ControlId::Option2,
-                                     ControlId::Label1, ControlId::Label2, ControlId::Label3, ControlId::Label6})
-                QTest::addRow("%s: %s", how, controlName(target).data()) << how << target << qcolour(theme->surface);
-            QTest::addRow("%s: Command1", how) << how << ControlId::Command1 << qcolour(theme->button);
-        }
+        struct State {
+            const char* how;
+            Colour surface;
+            Colour button;
+        };
+        const State states[] = {{"at start", kTurfSurface, kTurfButton},
+                                {"dirt", kDirtSurface, kDirtButton},
+                                {"dirt, then turf", kTurfSurface, kTurfButton}};
+        for (const State& state : states)
+            for (const ExpectedTarget& target : kExpectedThemeTargets)
+                QTest::addRow("%s: %s", state.how, controlName(target.id).data())
+                    << state.how << target.id << qcolour(target.button ? state.button : state.surface);
     }
     void every_target_shows_the_theme_colour() {
         QFETCH(QString, how);
@@ -76,19 +80,22 @@ private Q_SLOTS:
     }
 
     void the_turf_and_dirt_colours_are_the_designed_ones() {
-        QCOMPARE(qcolour(kTurfTheme.surface), QColor(0, 192, 0));
-        QCOMPARE(qcolour(kTurfTheme.button), QColor(0, 255, 0));
-        QCOMPARE(qcolour(kDirtTheme.surface), QColor(192, 192, 0));
-        QCOMPARE(qcolour(kDirtTheme.button), QColor(255, 255, 0));
+        QCOMPARE(qcolour(kTurfSurface), QColor(0, 192, 0));
+        QCOMPARE(qcolour(kTurfButton), QColor(0, 255, 0));
+        QCOMPARE(qcolour(kDirtSurface), QColor(192, 192, 0));
+        QCOMPARE(qcolour(kDirtButton), QColor(255, 255, 0));
+        QCOMPARE(kTurfTheme.surface, kTurfSurface);
+        QCOMPARE(kTurfTheme.button, kTurfButton);
+        QCOMPARE(kDirtTheme.surface, kDirtSurface);
+        QCOMPARE(kDirtTheme.button, kDirtButton);
     }
 
     void boxes_keep_the_platform_window_colour_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<ControlId>("box");
         for (const char* how : {"at start", "dirt", "dirt, then turf"})
-            for (ControlId box : {ControlId::Combo1, ControlId::Combo2, ControlId::Text1, ControlId::Text2,
-                                  ControlId::Text3, ControlId::Text4, ControlId::Text5})
-                QTest::addRow("%s: %s", how, controlName(box).data()) << how << box;
+            for (const ExpectedControl& c : kExpectedControls)
+                if (!c.startColour) QTest::addRow("%s: %s", how, controlName(c.id).data()) << how << c.id;
     }
     void boxes_keep_the_platform_window_colour() {
         QFETCH(QString, how);

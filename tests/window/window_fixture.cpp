@@ -2,10 +2,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -73,6 +77,55 @@ void WindowFixture::watchForStrayBoxes() {
     strayBoxes_
         << QStringLiteral("unexpected modal box: %1 / %2").arg(modal->windowTitle(), box ? box->text() : QString());
     if (box) box->done(0);
+}
+
+namespace {
+
+Alignment alignmentOf(Qt::Alignment a) {
+    return (a & Qt::AlignHorizontal_Mask) == Qt::AlignHCenter ? Alignment::Centre : Alignment::Left;
+}
+
+// QLineEdit's own default stands for "no limit".
+constexpr int kQtNoLimit = 32767;
+
+}  // namespace
+
+ProbedControl WindowFixture::probe(ControlId id) {
+    QWidget* w = widget(id);
+    ProbedControl p;
+    p.parent = w->parentWidget() == client() ? nameOf(ControlId::Form1) : w->parentWidget()->objectName();
+    const QRect g = w->geometry();
+    p.twips = QRect(g.x() * 15, g.y() * 15, g.width() * 15, g.height() * 15);
+    const QFont font = w->font();
+    p.font = font.family();
+    p.points = font.pointSizeF();
+    p.plainFont = font.weight() == QFont::Normal && !font.italic() && !font.underline() && !font.strikeOut();
+    p.accessibleName = w->accessibleName();
+    p.tabStop = (w->focusPolicy() & Qt::TabFocus) != 0;
+    p.visible = w->isVisible();
+    p.enabled = w->isEnabled();
+    QPalette::ColorRole role = QPalette::Window;
+    if (auto* frame = qobject_cast<QGroupBox*>(w)) {
+        p.caption = frame->title();
+        p.alignment = alignmentOf(frame->alignment());
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+        p.caption = label->text();
+        p.alignment = alignmentOf(label->alignment());
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        p.caption = button->text();
+        // A push button centres its caption; an option button puts it to
+        // the right of its circle.
+        p.alignment = qobject_cast<QPushButton*>(w) ? Alignment::Centre : Alignment::Left;
+        role = QPalette::Button;
+    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        p.alignment = alignmentOf(edit->alignment());
+        p.maxLength = edit->maxLength() == kQtNoLimit ? 0 : edit->maxLength();
+        p.border = edit->hasFrame();
+    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        p.alignment = alignmentOf(combo->lineEdit()->alignment());
+    }
+    p.back = w->palette().color(role);
+    return p;
 }
 
 std::vector<MessageBoxRequest> WindowFixture::takeBoxes() {

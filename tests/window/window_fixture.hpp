@@ -55,6 +55,25 @@ struct ShownBox {
     bool applicationModal = false;
 };
 
+// What the Qt window shows of one control, read from its widget, in the
+// terms of the expected table: twips, design names, model alignment.
+struct ProbedControl {
+    QString parent;  // the design name of the parent, Form1 for the client area
+    QRect twips;     // in the parent's coordinates
+    QString caption;
+    QString font;
+    double points = 0;
+    bool plainFont = false;  // normal weight, not italic, underlined or struck out
+    Alignment alignment = Alignment::Left;
+    int maxLength = 0;  // 0: no limit
+    bool border = true;
+    QString accessibleName;
+    bool tabStop = false;
+    QColor back;  // in the colour role the control paints with
+    bool visible = false;
+    bool enabled = false;
+};
+
 class WindowFixture {
 public:
     // Call from the test class's init() and cleanup(); cleanup fails the
@@ -71,6 +90,8 @@ public:
     W* as(ControlId id) {
         return qobject_cast<W*>(widget(id));
     }
+
+    ProbedControl probe(ControlId id);
 
     // The boxes the toolkit was asked to show since the last call.
     std::vector<MessageBoxRequest> takeBoxes();

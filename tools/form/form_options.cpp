@@ -84,6 +84,16 @@ FormOptions optionsOf(const CommandLine& c) {
     if (o.entries == "-" && resultsFromInput)
         throw UsageError(i18n::translate("--entries: standard input holds the results; give the race card as a file"));
     o.horses = c.horses;
+    o.adjusted = c.adjusted || !c.variantFile.empty();
+    o.variant.file = c.variantFile;
+    if (c.weightBase.has_value() != c.perKg.has_value())
+        throw UsageError(i18n::translate("--weight-base and --per-kg go together"));
+    if (c.weightBase) {
+        if (!o.adjusted)
+            throw UsageError(
+                i18n::translate("--weight-base and --per-kg adjust the adjusted index: give --adjusted too"));
+        o.variant.weight = variant::WeightRule{*c.weightBase, *c.perKg};
+    }
     return o;
 }
 

@@ -9,6 +9,7 @@
 #include "encoding/encoding.hpp"
 #include "form/form_table.hpp"
 #include "form/run_filter.hpp"
+#include "rate/variant_tally.hpp"
 
 namespace kestrova::form {
 
@@ -37,6 +38,10 @@ struct CommandLine {
     std::vector<std::string> horses;
     std::string rankBy = "best";
     std::string format = "csv";
+    bool adjusted = false;
+    std::string variantFile;
+    std::optional<double> weightBase;
+    std::optional<double> perKg;
 };
 
 struct FormOptions {
@@ -49,6 +54,10 @@ struct FormOptions {
     Format format = Format::Csv;
     std::optional<std::string> entries;  // a race card
     std::vector<std::string> horses;     // --horse, after the card's
+    // --adjusted: every run counts by its adjusted index, the index less its
+    // day's track variant, worked out as kestrova-rate --variant does.
+    bool adjusted = false;
+    rate::VariantRequest variant;
     bool field() const noexcept { return entries.has_value() || !horses.empty(); }
 };
 

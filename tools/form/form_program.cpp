@@ -15,6 +15,7 @@
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
 #include "platform/file_io.hpp"
+#include "rate/variant_tally.hpp"
 
 namespace kestrova::form {
 namespace {
@@ -134,10 +135,21 @@ int runForm(const FormOptions& o) {
     TerminalProgress progress;
     const bool watched = platform::isTerminal(platform::kStandardOutput) && platform::isTerminal(kStandardError);
     HistoryReader history(book, input, report, watched ? &progress : nullptr);
+    // --adjusted reads the results twice: once for the variants, then for the runs.
+    std::unique_ptr<rate::SettledVariants> variants;
+    if (o.adjusted) {
+        variants = rate::settleVariants(o.files, input, o.variant, report);
+        if (!variants) return tools::kExitNoInput;
+        history.adjustBy(variants->pass, variants->standardInput ? &*variants->standardInput : nullptr);
+    }
     if (o.files.empty()) history.read("-");
     for (const std::string& f : o.files) history.read(f);
     if (history.usageError()) return tools::kExitUsage;
     Status status{history.dataError(), history.inputError()};
+    if (variants) {
+        status.data = status.data || variants->status == tools::kExitDataError;
+        status.input = status.input || variants->status == tools::kExitNoInput;
+    }
 
     const bool english = !japaneseLocale();
     for (const std::string& line : history.refusals().lines(english)) report({}, line);

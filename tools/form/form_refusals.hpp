@@ -11,7 +11,7 @@
 
 namespace kestrova::form {
 
-enum class FormRefusal { HorseMissing, DateMissing, DateAmbiguous, DateInvalid };
+enum class FormRefusal { HorseMissing, DateMissing, DateAmbiguous, DateInvalid, AdjustedMissing };
 
 struct FormRefusalText {
     FormRefusal refusal;
@@ -20,13 +20,15 @@ struct FormRefusalText {
     std::string_view meaning;  // one line for --help, in English (a whole literal)
 };
 
-inline constexpr std::array<FormRefusalText, 4> kFormRefusalTexts{{
+inline constexpr std::array<FormRefusalText, 5> kFormRefusalTexts{{
     {FormRefusal::HorseMissing, "horse-missing", "馬名なし", i18n::marked("no horse name or identifier")},
     {FormRefusal::DateMissing, "date-missing", "日付なし", i18n::marked("no date")},
     {FormRefusal::DateAmbiguous, "date-ambiguous", "日付あいまい",
      i18n::marked("a two-digit year (24/10/28), or the year not first")},
     {FormRefusal::DateInvalid, "date-invalid", "日付不正",
      i18n::marked("a date in no form the tool reads, or no such day")},
+    {FormRefusal::AdjustedMissing, "adjusted-missing", "補正指数なし",
+     i18n::marked("--adjusted: no track variant for the run's day, or no weight for --weight-base")},
 }};
 
 constexpr const FormRefusalText& refusalText(FormRefusal r) noexcept {

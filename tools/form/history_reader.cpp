@@ -49,13 +49,20 @@ private:
 void HistoryReader::read(const std::string& path) {
     const std::string label = path == "-" ? std::string(i18n::translate("standard input")) : path;
     try {
-        rate::FileSource source(path);
+        // Standard input read once already, for --adjusted, is read from where that kept it.
+        std::optional<rate::FileSource> opened;
+        rate::InputBytes* source = standardInput_;
+        if (path == "-" && standardInput_) {
+            standardInput_->rewind();
+        } else {
+            source = &opened.emplace(path);
+        }
         std::optional<MeteredBytes> metered;
         if (meter_ != nullptr && path != "-") {
             meter_->start(path);
-            metered.emplace(source, *meter_);
+            metered.emplace(*source, *meter_);
         }
-        rate::InputBytes& bytes = metered ? static_cast<rate::InputBytes&>(*metered) : source;
+        rate::InputBytes& bytes = metered ? static_cast<rate::InputBytes&>(*metered) : *source;
         rate::RatedInput input(bytes, label, options_, report_);
         readRecords(input, label);
         flush();
@@ -118,10 +125,19 @@ void HistoryReader::take(const rate::RatedLine& line, const rate::ColumnPosition
         refusals_.count(*refusal);
         return;
     }
+    double index = rating.result.sisuu();
+    if (variant_) {
+        const rate::VariantPass::Tenths tenths = variant_->tenthsOf(fields, rating);
+        if (!tenths.adjusted) {
+            refusals_.count(FormRefusal::AdjustedMissing);
+            return;
+        }
+        index = static_cast<double>(*tenths.adjusted) / 10.0;
+    }
     PendingRun& run = pending_[(first_ + queued_) % kAhead];
     run.date = std::get<RunDate>(date);
     run.order = order;
-    run.index = rating.result.sisuu();
+    run.index = index;
     // Kept as texts: the course is read only for a filter, or when the run
     // turns out to be a horse's latest.
     const CourseFields course = courseFieldsOf(race, fields);

@@ -11,7 +11,9 @@
 #include "form/horse_columns.hpp"
 #include "form/race_course.hpp"
 #include "form/refusal_tally.hpp"
+#include "rate/file_source.hpp"
 #include "rate/rated_input.hpp"
+#include "rate/variant_pass.hpp"
 
 namespace kestrova::form {
 
@@ -34,6 +36,14 @@ public:
     // "-" is standard input. Problems are reported and remembered; the run
     // goes on with the next input.
     void read(const std::string& path);
+
+    // --adjusted: every run counts by its adjusted index from the settled
+    // pass, and standard input is read again from where the pass kept it.
+    // Both must outlive the reader.
+    void adjustBy(const rate::VariantPass& pass, rate::FileSource* standardInput) noexcept {
+        variant_ = &pass;
+        standardInput_ = standardInput;
+    }
 
     const RefusalTally& refusals() const noexcept { return refusals_; }
     bool dataError() const noexcept { return dataError_; }
@@ -75,6 +85,8 @@ private:
     const rate::InputOptions& options_;
     rate::Reporter report_;
     ProgressMeter* meter_;
+    const rate::VariantPass* variant_ = nullptr;
+    rate::FileSource* standardInput_ = nullptr;
     RefusalTally refusals_;
     std::array<PendingRun, kAhead> pending_;
     std::size_t first_ = 0;  // the oldest pending run

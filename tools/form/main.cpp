@@ -71,6 +71,18 @@ void declareOptions(CLI::App& app, form::CommandLine& c) {
     app.add_option("--delimiter", c.delimiter,
                    translate("comma or tab: split every input so, rather than tell it from its header line"))
         ->type_name("NAME");
+    app.add_flag("--adjusted", c.adjusted,
+                 translate("Count every run by its adjusted index: the index less its day's track variant, as "
+                           "kestrova-rate --variant works it out from the same files"));
+    app.add_option("--variant-file", c.variantFile,
+                   translate("CSV of date, venue, surface, variant: these days take the file's variant (implies "
+                             "--adjusted)"))
+        ->type_name("FILE");
+    app.add_option("--weight-base", c.weightBase,
+                   translate("with --per-kg: adjusted gains (weight - KG) x POINTS, from the weight column"))
+        ->type_name("KG");
+    app.add_option("--per-kg", c.perKg, translate("points a kilogram over --weight-base is worth"))
+        ->type_name("POINTS");
     app.add_flag("--window-fallback", c.windowFallback,
                  translate("read as the window does: a venue or going the table does not know on the window's "
                            "fallback line, an empty time as 0:00.0"));

@@ -1,7 +1,10 @@
 // kestrova-rate: rates every race of a CSV file, a filter for whole race
 // cards and histories.
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "common/exit_status.hpp"
@@ -17,12 +20,20 @@
 #include "rate/rate_run.hpp"
 #include "rate/rounded_index.hpp"
 #include "rate/usage_text.hpp"
+#include "rate/variant_file_input.hpp"
+#include "rate/variant_help.hpp"
+#include "rate/variant_pass.hpp"
+#include "rate/variant_tally.hpp"
 
 namespace {
 
 using namespace kestrova::rate;
 using kestrova::i18n::message;
 using kestrova::i18n::translate;
+using kestrova::tools::kExitDataError;
+using kestrova::tools::kExitNoInput;
+using kestrova::tools::kExitOk;
+using kestrova::tools::kExitUsage;
 
 int rateAll(const std::vector<std::string>& files, const RunOptions& options) {
     OutputSink out(kestrova::platform::kStandardOutput,
@@ -37,6 +48,36 @@ int rateAll(const std::vector<std::string>& files, const RunOptions& options) {
         return kestrova::tools::kExitIoError;
     }
     return run.exitStatus();
+}
+
+struct VariantOptions {
+    bool asked = false;
+    std::string file;  // empty: none
+    std::optional<double> weightBase;
+    std::optional<double> perKg;
+};
+
+// The worse of two statuses, as RateRun ranks them.
+int worse(int a, int b) {
+    for (const int status : {kExitUsage, kExitNoInput, kExitDataError}) {
+        if (a == status || b == status) return status;
+    }
+    return a != kExitOk ? a : b;
+}
+
+// Two readings of the same inputs: the first tallies every race, the second
+// writes every record with its day's variant. Only per-race sums are held
+// between them, never the records.
+int rateWithVariants(const std::vector<std::string>& files, RunOptions options, const VariantOptions& asked) {
+    VariantRequest request{.file = asked.file, .weight = std::nullopt};
+    if (asked.weightBase) request.weight = kestrova::variant::WeightRule{*asked.weightBase, *asked.perKg};
+    // The variant's own columns (race names, dates) are read in UTF-8 too.
+    options.input.everyFieldInUtf8 = true;
+    const auto settled = settleVariants(files, options.input, request, report);
+    if (!settled) return kExitNoInput;
+    options.variant = &settled->pass;
+    if (settled->standardInput) options.standardInput = &*settled->standardInput;
+    return worse(rateAll(files, options), settled->status);
 }
 
 // --column QUANTITY=HEADER: the quantity's header cell. An error message, or
@@ -102,9 +143,22 @@ int main(int argc, char** argv) {
                    translate("0 to 3: write the index rounded half away from zero to N decimals"))
         ->check(CLI::Range(0, kMostDecimals));
     app.add_flag("--japanese", options.japanese, translate("write the refusal column in Japanese"));
+    VariantOptions variant;
+    app.add_flag("--variant", variant.asked,
+                 translate("add the day's track variant and the adjusted index (index - variant) as two more columns"));
+    app.add_option("--variant-file", variant.file,
+                   translate("CSV of date, venue, surface, variant: these days take the file's variant (implies "
+                             "--variant)"))
+        ->option_text("FILE");
+    auto* weightBase =
+        app.add_option("--weight-base", variant.weightBase,
+                       translate("with --per-kg: adjusted gains (weight - KG) x POINTS, from the weight column"));
+    auto* perKg = app.add_option("--per-kg", variant.perKg, translate("points a kilogram over --weight-base is worth"));
+    weightBase->option_text("KG")->needs(perKg);
+    perKg->option_text("POINTS")->needs(weightBase);
     app.set_version_flag("--version", "kestrova-rate " + std::string(kestrova::kVersion),
                          kestrova::i18n::versionHelp());
-    app.footer(usageFooter());
+    app.footer(usageFooter() + translate(kVariantText));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -120,5 +174,11 @@ int main(int argc, char** argv) {
     if (!encodingName.empty()) input.encoding = kestrova::encoding::encodingNamed(encodingName);
     if (!delimiterName.empty()) input.delimiter = delimiterName == "tab" ? '\t' : ',';
     if (decimals >= 0) options.decimals = decimals;
-    return rateAll(files, options);
+    if (!variant.file.empty()) variant.asked = true;
+    if (variant.weightBase && !variant.asked) {
+        report(translate("usage"),
+               translate("--weight-base and --per-kg adjust the adjusted index: give --variant too"));
+        return kExitUsage;
+    }
+    return variant.asked ? rateWithVariants(files, options, variant) : rateAll(files, options);
 }

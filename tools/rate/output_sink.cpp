@@ -18,8 +18,8 @@ OutputSink::OutputSink(std::string& out) : OutputSink(-1) {
 }
 
 template <class Put>
-void OutputSink::emit(const csv::Record& record, std::string_view index, std::string_view refusal,
-                      const ResultColumns& at, std::size_t width, Put&& put) {
+void OutputSink::emit(const csv::Record& record, const Results& results, const ResultColumns& at, std::size_t width,
+                      Put&& put) {
     const std::string_view delimiter(&delimiter_, 1);
     const auto putField = [&](std::string_view field) {
         if (!csv::needsQuotes(field, delimiter_)) {
@@ -30,35 +30,46 @@ void OutputSink::emit(const csv::Record& record, std::string_view index, std::st
         csv::appendField(quoted_, field, delimiter_);
         put(quoted_);
     };
+    const auto fieldAt = [&](std::size_t i) {
+        if (i == at.index) return results.index;
+        if (i == at.refusal) return results.refusal;
+        if (at.withVariant && i == at.variant) return results.variant.variant;
+        if (at.withVariant && i == at.adjusted) return results.variant.adjusted;
+        return i < record.fields.size() ? record.fields[i] : std::string_view{};
+    };
     const std::size_t fields = std::max(record.fields.size(), width);
-    if (record.plain && !at.index && !at.refusal && inputDelimiter_ == delimiter_ && fields == record.fields.size()) {
+    if (record.plain && !at.index && !at.refusal && !at.variant && !at.adjusted && inputDelimiter_ == delimiter_ &&
+        fields == record.fields.size()) {
         put(record.text);
     } else {
         for (std::size_t i = 0; i < fields; ++i) {
             if (i > 0) put(delimiter);
-            const std::string_view field = i < record.fields.size() ? record.fields[i] : std::string_view{};
-            putField(i == at.index ? index : i == at.refusal ? refusal : field);
+            putField(fieldAt(i));
         }
     }
-    if (!at.index) {
+    const auto append = [&](const std::optional<std::size_t>& in, std::string_view text) {
+        if (in) return;
         put(delimiter);
-        putField(index);
-    }
-    if (!at.refusal) {
-        put(delimiter);
-        putField(refusal);
+        putField(text);
+    };
+    append(at.index, results.index);
+    append(at.refusal, results.refusal);
+    if (at.withVariant) {
+        append(at.variant, results.variant.variant);
+        append(at.adjusted, results.variant.adjusted);
     }
     put("\n");
 }
 
 std::size_t OutputSink::writeRecord(const csv::Record& record, std::string_view index, std::string_view refusal,
-                                    const ResultColumns& at, std::size_t width) {
+                                    const ResultColumns& at, std::size_t width, const VariantTexts& variant) {
     std::size_t replaced = 0;
+    const Results results{index, refusal, variant};
     if (recode_ == nullptr) {
-        emit(record, index, refusal, at, width, [this](std::string_view b) { put(b); });
+        emit(record, results, at, width, [this](std::string_view b) { put(b); });
     } else {
         line_.clear();
-        emit(record, index, refusal, at, width, [this](std::string_view b) { line_.append(b); });
+        emit(record, results, at, width, [this](std::string_view b) { line_.append(b); });
         converted_.clear();
         replaced = recode_->convertReplacing(line_, converted_);
         put(converted_);

@@ -22,9 +22,19 @@ public:
 
 // Where the index and refusal go: into columns of those names that the
 // input already has, which a rated file does, or else after the fields.
+// With --variant, the variant and adjusted columns follow them alike.
 struct ResultColumns {
     std::optional<std::size_t> index;
     std::optional<std::size_t> refusal;
+    std::optional<std::size_t> variant = {};
+    std::optional<std::size_t> adjusted = {};
+    bool withVariant = false;
+};
+
+// The texts of the variant and adjusted columns of one record.
+struct VariantTexts {
+    std::string_view variant;
+    std::string_view adjusted;
 };
 
 class OutputSink {
@@ -50,11 +60,11 @@ public:
     void setInputDelimiter(char input) noexcept { inputDelimiter_ = input; }
 
     // One record: the fields, quoted where needed, empty ones up to width
-    // when it has fewer, the index and the refusal, and an LF. Gives how many
-    // characters could not be written in the output encoding and were
-    // written as "?".
+    // when it has fewer, the index and the refusal (and the variant texts,
+    // when at says so), and an LF. Gives how many characters could not be
+    // written in the output encoding and were written as "?".
     std::size_t writeRecord(const csv::Record& record, std::string_view index, std::string_view refusal,
-                            const ResultColumns& at = {}, std::size_t width = 0);
+                            const ResultColumns& at = {}, std::size_t width = 0, const VariantTexts& variant = {});
 
     // Bytes as they are, such as a byte-order mark or a blank line.
     void writeBytes(std::string_view bytes);
@@ -75,9 +85,12 @@ private:
         std::memcpy(buffer_.get() + size_, bytes.data(), bytes.size());
         size_ += bytes.size();
     }
+    struct Results {
+        std::string_view index, refusal;
+        VariantTexts variant;
+    };
     template <class Put>
-    void emit(const csv::Record& record, std::string_view index, std::string_view refusal, const ResultColumns& at,
-              std::size_t width, Put&& put);
+    void emit(const csv::Record& record, const Results& results, const ResultColumns& at, std::size_t width, Put&& put);
     void makeRoom(std::size_t bytes);
     void recordDone();
 

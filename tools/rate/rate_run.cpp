@@ -29,6 +29,11 @@ RateRun::RateRun(OutputSink& out, const RunOptions& options, Reporter report)
 void RateRun::rateInput(const std::string& path) {
     const std::string label = path == "-" ? i18n::translate("standard input") : path;
     try {
+        if (path == "-" && options_.standardInput) {
+            options_.standardInput->rewind();
+            rateInput(*options_.standardInput, label);
+            return;
+        }
         FileSource source(path);
         rateInput(source, label);
     } catch (const OutputError&) {
@@ -64,7 +69,10 @@ void RateRun::rateLines(RatedInput& input, const std::string& label) {
                     }
                     break;
                 case LineKind::Header:
-                    if (writeHeader_) out_.writeRecord(*line.record, "index", "refusal", results_, header_.size());
+                    if (writeHeader_) {
+                        out_.writeRecord(*line.record, "index", "refusal", results_, header_.size(),
+                                         {"variant", "adjusted"});
+                    }
                     writeHeader_ = false;
                     break;
                 case LineKind::Blank: out_.writeBytes("\n"); break;
@@ -77,8 +85,9 @@ void RateRun::rateLines(RatedInput& input, const std::string& label) {
 }
 
 void RateRun::writeRecord(const RatedLine& line, const std::string& label) {
-    // A record of another width keeps its own fields; the two go after them.
-    static constexpr ResultColumns kAfterTheFields{};
+    // A record of another width keeps its own fields; the results go after them.
+    ResultColumns afterTheFields;
+    afterTheFields.withVariant = results_.withVariant;
     const bool fits = line.record->fields.size() <= header_.size() && !line.malformed;
     const std::optional<Refusal> refusal = line.rating.refusal();
     std::string_view index;
@@ -89,8 +98,14 @@ void RateRun::writeRecord(const RatedLine& line, const std::string& label) {
         index = line.rating.result.displayText();
         if (options_.decimals) index = roundedIndex(index, *options_.decimals, rounded_);
     }
-    const std::size_t replaced =
-        out_.writeRecord(*line.record, index, refused, fits ? results_ : kAfterTheFields, fits ? header_.size() : 0);
+    if (options_.variant && !line.malformed) {
+        options_.variant->columnsOf(line.fields, line.rating, variantText_, adjustedText_);
+    } else {
+        variantText_.clear();
+        adjustedText_.clear();
+    }
+    const std::size_t replaced = out_.writeRecord(*line.record, index, refused, fits ? results_ : afterTheFields,
+                                                  fits ? header_.size() : 0, {variantText_, adjustedText_});
     if (replaced > 0) {
         report_(at(label, line.line), i18n::translate(kUnheld));
         dataError_ = true;
@@ -141,8 +156,23 @@ bool RateRun::acceptHeader(const RatedInput& input, const std::string& label) {
         startInput(input);
         return true;
     }
+    if (options_.variant) {
+        const std::vector<std::string> problems = options_.variant->checkHeader(header, input.columns());
+        for (const std::string& p : problems) report_(at(label, input.headerLine()), p);
+        if (!problems.empty()) {
+            dataError_ = true;
+            return false;
+        }
+    }
     header_.assign(header.begin(), header.end());
-    results_ = {input.columns().find(Column::Index), input.columns().find(Column::Refusal)};
+    results_ = ResultColumns();
+    results_.index = input.columns().find(Column::Index);
+    results_.refusal = input.columns().find(Column::Refusal);
+    if (options_.variant) {
+        results_.variant = options_.variant->variantColumn();
+        results_.adjusted = options_.variant->adjustedColumn();
+        results_.withVariant = true;
+    }
     outputEncoding_ = input.encoding();
     out_.setDelimiter(input.delimiter());
     writeHeader_ = true;

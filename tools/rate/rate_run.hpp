@@ -12,8 +12,10 @@
 
 #include "encoding/converter.hpp"
 #include "encoding/encoding.hpp"
+#include "rate/file_source.hpp"
 #include "rate/output_sink.hpp"
 #include "rate/rated_input.hpp"
+#include "rate/variant_pass.hpp"
 
 namespace kestrova::rate {
 
@@ -21,6 +23,10 @@ struct RunOptions {
     InputOptions input;
     bool japanese = false;        // the refusal column in Japanese
     std::optional<int> decimals;  // the index rounded to this many decimals; else the window's text
+    // --variant: the settled pass whose variants every record is written
+    // with, and standard input as its first reading kept it.
+    const VariantPass* variant = nullptr;
+    FileSource* standardInput = nullptr;
 };
 
 class RateRun {
@@ -53,6 +59,7 @@ private:
     std::optional<encoding::Encoding> outputEncoding_;
     std::unique_ptr<encoding::Converter> recode_;  // from this input's encoding to the output's
     std::string rounded_;
+    std::string variantText_, adjustedText_;
     std::array<std::string, kRefusalTexts.size()> japanese_;  // in the encoding of the input being rated
     bool writeHeader_ = false;                                // the first input's header is yet to be written
     bool dataError_ = false;

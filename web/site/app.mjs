@@ -1,5 +1,6 @@
 // The page's window: the same handlers as the desktop program's, over the
 // engine module. Nothing is stored and nothing leaves the page.
+import { MESSAGE_OF_REFUSAL, TAB_STOPS, THEME_TARGETS, THEMES } from './form1.mjs';
 import { createEngine } from './kestrova.mjs';
 import './views.mjs';
 
@@ -10,19 +11,6 @@ engine.then(
   (e) => console.error('the engine did not load:', e),
 );
 const $ = (id) => document.getElementById(id);
-
-const THEMES = {
-  turf: { surface: 'rgb(0, 192, 0)', button: 'rgb(0, 255, 0)' },
-  dirt: { surface: 'rgb(192, 192, 0)', button: 'rgb(255, 255, 0)' },
-};
-
-// In the order a theme is applied; the text and combo boxes keep their colour.
-const THEME_TARGETS = [
-  ['Form1', 'surface'], ['Frame1', 'surface'], ['Frame2', 'surface'], ['Frame3', 'surface'],
-  ['Frame4', 'surface'], ['Frame5', 'surface'], ['Command1', 'button'], ['Option1', 'surface'],
-  ['Option2', 'surface'], ['Label1', 'surface'], ['Label2', 'surface'], ['Label3', 'surface'],
-  ['Label6', 'surface'],
-];
 
 function applyTheme(theme) {
   for (const [target, colour] of THEME_TARGETS) $(target).style.backgroundColor = theme[colour];
@@ -36,17 +24,6 @@ function Option1_Click() {
 function Option2_Click() {
   applyTheme(THEMES.dirt);
 }
-
-// A distance that is no number, or zero, is as useless as none; a time
-// text that is no number is as wrong as one out of range.
-const MESSAGE_OF_REFUSAL = {
-  'venue-missing': 'coment1',
-  'going-missing': 'coment2',
-  'distance-missing': 'coment3',
-  'distance-invalid': 'coment3',
-  'time-out-of-range': 'coment4',
-  'time-not-number': 'coment4',
-};
 
 // The decimal separator of the browser's language, e.g. "," for German.
 function decimalSeparator() {
@@ -144,8 +121,8 @@ function wireMenu() {
 // Tab goes round the window's stops in the design's order, from the last
 // back to the first.
 function wireTabOrder() {
-  const first = $('Combo1');
-  const last = $('Text4');
+  const first = $(TAB_STOPS[0]);
+  const last = $(TAB_STOPS.at(-1));
   $('Form1').addEventListener('keydown', (e) => {
     if (e.key !== 'Tab') return;
     if (!e.shiftKey && e.target === last) {
@@ -178,7 +155,7 @@ function wireForm() {
 wireMenu();
 wireTabOrder();
 wireForm();
-$('Combo1').focus();
+$(TAB_STOPS[0]).focus();
 
 if ('serviceWorker' in navigator) {
   navigator.serviceWorker.register('sw.js').catch((e) => console.warn('offline copy not installed:', e.message));

@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QValidator>
 #include <algorithm>
@@ -28,6 +29,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "layout_plan.hpp"
 #include "program_icon.hpp"
 #include "qt_handles.hpp"
 
@@ -71,6 +73,16 @@ protected:
             return;
         }
         QDialog::keyPressEvent(event);
+    }
+
+    // The hints above already ask the window manager for no maximise button,
+    // but some offer it all the same (openbox ties maximising to resizing,
+    // which the border must allow): the window then leaves the maximised
+    // state again, so maximising changes nothing.
+    void changeEvent(QEvent* event) override {
+        QDialog::changeEvent(event);
+        if (event->type() != QEvent::WindowStateChange || !(windowState() & Qt::WindowMaximized)) return;
+        QTimer::singleShot(0, this, [this] { setWindowState(windowState() & ~Qt::WindowMaximized); });
     }
 };
 
@@ -127,15 +139,6 @@ void paintBack(QWidget* w, QPalette::ColorRole role, Colour colour) {
     w->setPalette(palette);
 }
 
-Qt::FocusPolicy focusPolicy(TabStop stop) {
-    switch (stop) {
-        case TabStop::Tab: return Qt::StrongFocus;
-        case TabStop::Click: return Qt::ClickFocus;
-        case TabStop::None: break;
-    }
-    return Qt::NoFocus;
-}
-
 QString displayedPrompt(const std::string& prompt) {
     // Qt breaks lines at LF; a CR left in front of it would show as a glyph.
     return qs(prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -156,32 +159,30 @@ QIcon programIcon() {
 }
 
 struct Toolkit::Impl {
+    explicit Impl(const FormDesign& design) : plan(design) {}
+
+    FormPlan plan;
     FormWindow* form = nullptr;  // owns every widget below
     QStyle* style = nullptr;     // null where the classic look is missing
     QWidget* client = nullptr;
     std::array<QWidget*, kControlIdCount> widgets{};
-    std::array<ControlKind, kControlIdCount> kinds{};
     std::map<ControlId, QButtonGroup*> groups;  // by the frame that holds them
     QAction* menuItem = nullptr;
-    ControlId menuItemId = ControlId::vol;
     MessagePresenter presenter;
 
-    QWidget* find(ControlId id) const {
-        if (id == ControlId::Form1) return client;
-        QWidget* w = widgets[indexOf(id)];
-        if (!w) throw std::out_of_range("no control " + std::string(controlName(id)) + " in this form");
-        return w;
-    }
+    QWidget* widgetOf(const PlannedControl& p) const { return widgets[indexOf(p.id)]; }
 
+    QWidget* find(ControlId id) const { return id == ControlId::Form1 ? client : widgetOf(plan.require(id)); }
+
+    // buildControl makes one widget class for each kind, so the kind the
+    // plan checks says what the widget is.
     template <typename W>
-    W* as(ControlId id) const {
-        auto* w = qobject_cast<W*>(find(id));
-        if (!w) throw std::invalid_argument("control of another kind: " + std::string(controlName(id)));
-        return w;
+    W* as(ControlId id, ControlKind kind) const {
+        return static_cast<W*>(widgetOf(plan.require(id, kind)));
     }
 
     QPalette::ColorRole roleOf(ControlId id) const {
-        return id == ControlId::Form1 ? QPalette::Window : backRole(kinds[indexOf(id)]);
+        return id == ControlId::Form1 ? QPalette::Window : backRole(plan.require(id).kind);
     }
 
     QButtonGroup* groupOf(ControlId frame) {
@@ -193,14 +194,15 @@ struct Toolkit::Impl {
         return group;
     }
 
-    void buildForm(const FormDesign& design);
+    void buildForm();
     void buildMenu(const MenuDesign& menu);
-    QWidget* buildControl(const FormDesign& design, const ControlDesign& c, QWidget* parent);
-    void place(const FormDesign& design);
-    void setTabOrder(const FormDesign& design);
+    QWidget* buildControl(const PlannedControl& p, QWidget* parent);
+    void place();
+    void setTabOrder();
 };
 
-void Toolkit::Impl::buildForm(const FormDesign& design) {
+void Toolkit::Impl::buildForm() {
+    const FormDesign& design = plan.design();
     form = new FormWindow;
     form->setObjectName(qs(controlName(ControlId::Form1)));
     form->setWindowTitle(qs(design.title));
@@ -225,8 +227,7 @@ void Toolkit::Impl::buildForm(const FormDesign& design) {
     layout->addWidget(client);
     buildMenu(design.menu);
 
-    if (const ThemeTarget* themed = themeTargetOf(design, ControlId::Form1))
-        paintBack(client, QPalette::Window, design.startTheme.colourFor(themed->colour));
+    if (const auto colour = plan.formStartColour()) paintBack(client, QPalette::Window, *colour);
 }
 
 void Toolkit::Impl::buildMenu(const MenuDesign& menu) {
@@ -237,13 +238,13 @@ void Toolkit::Impl::buildMenu(const MenuDesign& menu) {
     QAction* item = help->addAction(qs(menu.itemCaption));
     item->setObjectName(qs(controlName(menu.item)));
     menuItem = item;
-    menuItemId = menu.item;
     form->layout()->setMenuBar(bar);
 }
 
-QWidget* Toolkit::Impl::buildControl(const FormDesign& design, const ControlDesign& c, QWidget* parent) {
+QWidget* Toolkit::Impl::buildControl(const PlannedControl& p, QWidget* parent) {
+    const ControlDesign& c = *p.design;
     QWidget* w = nullptr;
-    switch (c.kind) {
+    switch (p.kind) {
         case ControlKind::Frame: w = new QGroupBox(qs(c.caption), parent); break;
         case ControlKind::Label: {
             auto* label = new QLabel(qs(c.caption), parent);
@@ -291,67 +292,54 @@ QWidget* Toolkit::Impl::buildControl(const FormDesign& design, const ControlDesi
             break;
         }
     }
-    w->setObjectName(qs(controlName(c.id)));
+    w->setObjectName(qs(controlName(p.id)));
     if (style) w->setStyle(style);
     if (!c.font.family.empty()) w->setFont(qfont(c.font));
-    if (auto* label = qobject_cast<QLabel*>(w)) fitCaption(label, pixelsFromTwips(c.width));
-    if (const ThemeTarget* themed = themeTargetOf(design, c.id)) {
-        paintBack(w, backRole(c.kind), design.startTheme.colourFor(themed->colour));
+    if (auto* label = qobject_cast<QLabel*>(w)) fitCaption(label, pixelsFromTwips(p.inParent.width));
+    if (p.startColour) {
+        paintBack(w, backRole(p.kind), *p.startColour);
         // Push buttons paint their own face; the others must fill their
         // rectangle or show their parent's colour through.
-        w->setAutoFillBackground(c.kind != ControlKind::PushButton);
+        w->setAutoFillBackground(p.kind != ControlKind::PushButton);
     }
     if (!c.accessibleName.empty()) w->setAccessibleName(qs(c.accessibleName));
-    w->setFocusPolicy(focusPolicy(c.tabStop));
-    // The option pair is one Tab stop, on the selected button, from either
-    // direction; Qt keeps this up once one of them has had the focus.
-    if (c.kind == ControlKind::OptionButton && !c.selected) w->setFocusPolicy(Qt::ClickFocus);
+    if (p.tabStop)
+        w->setFocusPolicy(Qt::StrongFocus);
+    else
+        // Qt moves the option pair's one Tab stop to whichever button is
+        // selected once one of them has had the focus.
+        w->setFocusPolicy(c.tabStop == TabStop::None ? Qt::NoFocus : Qt::ClickFocus);
     return w;
 }
 
-void Toolkit::Impl::place(const FormDesign& design) {
-    for (const ControlDesign& c : design.controls) {
-        int left = c.left;
-        int top = c.top;
-        if (c.parent != ControlId::Form1) {
-            const auto parent = std::find_if(design.controls.begin(), design.controls.end(),
-                                             [&](const ControlDesign& p) { return p.id == c.parent; });
-            left -= parent->left;
-            top -= parent->top;
-        }
-        find(c.id)->setGeometry(pixelsFromTwips(left), pixelsFromTwips(top), pixelsFromTwips(c.width),
-                                pixelsFromTwips(c.height));
+void Toolkit::Impl::place() {
+    std::vector<const PlannedControl*> bottomFirst;
+    for (const PlannedControl& p : plan.controls()) {
+        const TwipRect& r = p.inParent;
+        widgetOf(p)->setGeometry(pixelsFromTwips(r.left), pixelsFromTwips(r.top), pixelsFromTwips(r.width),
+                                 pixelsFromTwips(r.height));
+        bottomFirst.push_back(&p);
     }
-    // Frames and labels lie beneath the boxes and buttons drawn over them.
-    for (const ControlDesign& c : design.controls)
-        if (c.kind == ControlKind::Frame || c.kind == ControlKind::Label) find(c.id)->lower();
+    std::stable_sort(bottomFirst.begin(), bottomFirst.end(),
+                     [](const PlannedControl* l, const PlannedControl* r) { return l->stacking > r->stacking; });
+    for (const PlannedControl* p : bottomFirst) widgetOf(*p)->raise();
 }
 
-void Toolkit::Impl::setTabOrder(const FormDesign& design) {
-    std::vector<const ControlDesign*> order;
-    for (const ControlDesign& c : design.controls)
-        if (c.tabStop != TabStop::None) order.push_back(&c);
-    std::stable_sort(order.begin(), order.end(),
-                     [](const ControlDesign* l, const ControlDesign* r) { return l->tabIndex < r->tabIndex; });
-    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(find(order[i - 1]->id), find(order[i]->id));
-    const auto first =
-        std::find_if(order.begin(), order.end(), [](const ControlDesign* c) { return c->tabStop == TabStop::Tab; });
-    if (first != order.end()) find((*first)->id)->setFocus(Qt::OtherFocusReason);
+void Toolkit::Impl::setTabOrder() {
+    const auto chain = plan.tabChain();
+    for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(widgetOf(*chain[i - 1]), widgetOf(*chain[i]));
+    if (const PlannedControl* first = plan.firstFocus()) widgetOf(*first)->setFocus(Qt::OtherFocusReason);
 }
 
-Toolkit::Toolkit(const FormDesign& design) : impl_(std::make_unique<Impl>()) {
-    impl_->buildForm(design);
-    // Parents first, so that a control inside a frame finds it.
-    for (const bool inFrame : {false, true}) {
-        for (const ControlDesign& c : design.controls) {
-            if ((c.parent != ControlId::Form1) != inFrame) continue;
-            QWidget* parent = inFrame ? impl_->find(c.parent) : impl_->client;
-            impl_->widgets[indexOf(c.id)] = impl_->buildControl(design, c, parent);
-            impl_->kinds[indexOf(c.id)] = c.kind;
-        }
+Toolkit::Toolkit(const FormDesign& design) : impl_(std::make_unique<Impl>(design)) {
+    impl_->buildForm();
+    // The plan lists a frame before the controls inside it.
+    for (const PlannedControl& p : impl_->plan.controls()) {
+        QWidget* parent = p.parent == ControlId::Form1 ? impl_->client : impl_->find(p.parent);
+        impl_->widgets[indexOf(p.id)] = impl_->buildControl(p, parent);
     }
-    impl_->place(design);
-    impl_->setTabOrder(design);
+    impl_->place();
+    impl_->setTabOrder();
     impl_->form->resize(impl_->form->layout()->minimumSize());
 }
 
@@ -364,19 +352,19 @@ void Toolkit::show() {
 }
 
 std::string Toolkit::comboText(ControlId control) const {
-    return impl_->as<QComboBox>(control)->currentText().toStdString();
+    return impl_->as<QComboBox>(control, ControlKind::ComboBox)->currentText().toStdString();
 }
 
 std::string Toolkit::text(ControlId control) const {
-    return impl_->as<QLineEdit>(control)->text().toStdString();
+    return impl_->as<QLineEdit>(control, ControlKind::TextBox)->text().toStdString();
 }
 
 void Toolkit::setText(ControlId control, std::string_view utf8) {
-    impl_->as<QLineEdit>(control)->setText(qs(utf8));
+    impl_->as<QLineEdit>(control, ControlKind::TextBox)->setText(qs(utf8));
 }
 
 bool Toolkit::isSelected(ControlId control) const {
-    return impl_->as<QAbstractButton>(control)->isChecked();
+    return impl_->as<QRadioButton>(control, ControlKind::OptionButton)->isChecked();
 }
 
 void Toolkit::setBackColour(ControlId target, Colour colour) {
@@ -408,11 +396,12 @@ void Toolkit::setMessagePresenter(MessagePresenter presenter) {
 }
 
 void Toolkit::onClick(ControlId control, std::function<void()> handler) {
-    if (control == impl_->menuItemId && impl_->menuItem) {
+    const PlannedControl* target = impl_->plan.clickTarget(control);
+    if (!target) {
         QObject::connect(impl_->menuItem, &QAction::triggered, impl_->menuItem, [h = std::move(handler)] { h(); });
         return;
     }
-    auto* button = impl_->as<QAbstractButton>(control);
+    auto* button = static_cast<QAbstractButton*>(impl_->widgetOf(*target));
     if (QButtonGroup* group = button->group()) {
         // The group reports clicks by mouse and Space and the arrow keys'
         // moves alike; a selection made from code raises no click.
@@ -440,7 +429,7 @@ QWidget* qtClientArea(const Toolkit& toolkit) {
 QWidget* qtWidget(const Toolkit& toolkit, ControlId id) {
     const Toolkit::Impl& impl = toolkit.impl();
     if (id == ControlId::Form1) return impl.form;
-    if (id == impl.menuItemId) return nullptr;
+    if (id == impl.plan.design().menu.item) return nullptr;
     return impl.find(id);
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "gdi_object.hpp"
+
 namespace kestrova::window::win32 {
 
 void drawPushButtonFace(const DRAWITEMSTRUCT& item, COLORREF face, bool isDefault) {
@@ -12,16 +14,15 @@ void drawPushButtonFace(const DRAWITEMSTRUCT& item, COLORREF face, bool isDefaul
         FrameRect(dc, &rect, GetSysColorBrush(COLOR_WINDOWFRAME));
         InflateRect(&rect, -1, -1);
     }
-    HBRUSH brush = CreateSolidBrush(face);
+    const Brush brush(CreateSolidBrush(face));
     if (pressed) {
         FrameRect(dc, &rect, GetSysColorBrush(COLOR_BTNSHADOW));
         InflateRect(&rect, -1, -1);
-        FillRect(dc, &rect, brush);
+        FillRect(dc, &rect, brush.get());
     } else {
-        FillRect(dc, &rect, brush);
+        FillRect(dc, &rect, brush.get());
         DrawEdge(dc, &rect, EDGE_RAISED, BF_RECT);
     }
-    DeleteObject(brush);
 
     const int length = GetWindowTextLengthW(item.hwndItem);
     std::wstring caption(static_cast<std::size_t>(length) + 1, L'\0');

@@ -9,10 +9,13 @@
 #include <cmath>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "accessible_names.hpp"
 #include "dpi.hpp"
+#include "gdi_object.hpp"
+#include "layout_plan.hpp"
 #include "push_button_face.hpp"
 #include "whole_characters.hpp"
 #include "wide_text.hpp"
@@ -95,7 +98,7 @@ LRESULT CALLBACK frameProc(HWND frame, UINT message, WPARAM wParam, LPARAM lPara
 // IPA P Gothic, standing in for MS P Gothic where Windows has none (Wine),
 // draws digits a third wider than the design font, and "1/100" would be cut
 // off in its label; narrow the font just enough for the caption to fit.
-HFONT fitCaption(HWND label, HFONT font, int width, std::vector<HFONT>& fonts) {
+HFONT fitCaption(HWND label, HFONT font, int width, std::vector<Font>& fonts) {
     const std::wstring caption = windowText(label);
     if (caption.size() < 2) return font;
     HDC dc = GetDC(label);
@@ -110,57 +113,63 @@ HFONT fitCaption(HWND label, HFONT font, int width, std::vector<HFONT>& fonts) {
     LOGFONTW narrower{};
     GetObjectW(font, sizeof(narrower), &narrower);
     narrower.lfWidth = std::max(1L, metrics.tmAveCharWidth * width / extent.cx);
-    HFONT fitted = CreateFontIndirectW(&narrower);
-    fonts.push_back(fitted);
-    return fitted;
+    fonts.emplace_back(CreateFontIndirectW(&narrower));
+    return fonts.back().get();
 }
 
 }  // namespace
 
+// Everything the toolkit keeps of one control, of the form or of the menu
+// item, in one record.
+struct ControlState {
+    const PlannedControl* plan = nullptr;  // null for the form and the menu item
+    HWND hwnd = nullptr;
+    bool themed = false;  // paints in back, not in the platform's colour
+    Colour back{};
+    Brush brush;
+    std::function<void()> onClick;
+};
+
 struct Toolkit::Impl {
-    const FormDesign* design = nullptr;
+    explicit Impl(const FormDesign& d) : plan(d) {}
+
+    FormPlan plan;
     HWND form = nullptr;
-    HMENU menu = nullptr;
     UINT dpi = kDesignDpi;
-    std::array<HWND, kControlIdCount> controls{};
-    std::array<const ControlDesign*, kControlIdCount> designs{};
-    std::array<bool, kControlIdCount> themed{};
-    std::array<Colour, kControlIdCount> backs{};
-    std::array<HBRUSH, kControlIdCount> brushes{};
-    std::array<std::function<void()>, kControlIdCount> handlers;
-    std::vector<HFONT> fonts;
+    std::array<ControlState, kControlIdCount> states;
+    std::vector<Font> fonts;
     MessagePresenter presenter;
-    ControlId defaultButton = ControlId::Form1;
     bool closing = false;
 
+    ControlState& state(ControlId id) { return states[indexOf(id)]; }
+    const ControlState& state(ControlId id) const { return states[indexOf(id)]; }
+    HWND hwndOf(const PlannedControl& p) const { return state(p.id).hwnd; }
+
     HWND find(ControlId id) const {
-        HWND hwnd = id == ControlId::Form1 ? form : controls[indexOf(id)];
-        if (!hwnd) throw std::out_of_range("no control " + std::string(controlName(id)) + " in this form");
-        return hwnd;
+        if (id != ControlId::Form1) return hwndOf(plan.require(id));
+        if (!form) throw std::out_of_range("no window for Form1");
+        return form;
     }
 
-    const ControlDesign& designOf(ControlId id, ControlKind kind) const {
-        const ControlDesign* c = designs[indexOf(id)];
-        if (!c) throw std::out_of_range("no control " + std::string(controlName(id)) + " in this form");
-        if (c->kind != kind) throw std::invalid_argument("control of another kind: " + std::string(controlName(id)));
-        return *c;
-    }
+    HWND find(ControlId id, ControlKind kind) const { return hwndOf(plan.require(id, kind)); }
 
     void setColour(ControlId id, Colour colour) {
-        const std::size_t i = indexOf(id);
-        backs[i] = colour;
-        if (brushes[i]) DeleteObject(brushes[i]);
-        brushes[i] = CreateSolidBrush(colorref(colour));
+        ControlState& s = state(id);
+        s.themed = true;
+        s.back = colour;
+        s.brush.reset(CreateSolidBrush(colorref(colour)));
     }
 
     // The brush a themed control or the form paints with; null leaves the
     // platform's colour.
     HBRUSH brushFor(HWND control, HDC dc) const {
         const auto id = idOf(control);
-        if (!id || !themed[indexOf(*id)]) return nullptr;
-        SetBkColor(dc, colorref(backs[indexOf(*id)]));
+        if (!id) return nullptr;
+        const ControlState& s = state(*id);
+        if (!s.themed) return nullptr;
+        SetBkColor(dc, colorref(s.back));
         SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
-        return brushes[indexOf(*id)];
+        return s.brush.get();
     }
 
     // The form or one of its controls; nothing for any other window (a
@@ -169,15 +178,17 @@ struct Toolkit::Impl {
         if (window == form) return ControlId::Form1;
         const int index = GetDlgCtrlID(window) - kFirstCommandId;
         if (index <= 0 || index >= static_cast<int>(kControlIdCount)) return std::nullopt;
-        if (controls[static_cast<std::size_t>(index)] != window) return std::nullopt;
+        if (states[static_cast<std::size_t>(index)].hwnd != window) return std::nullopt;
         return static_cast<ControlId>(index);
     }
 
-    void buildForm(const FormDesign& d);
+    void buildForm();
     void buildMenu(const MenuDesign& m);
-    void buildControls(const FormDesign& d);
+    void buildControls();
+    void createControl(const PlannedControl& p);
     void layout(UINT newDpi);
-    void sizeCombo(HWND combo, const ControlDesign& c) const;
+    HFONT fontFor(const FontDesign& f);
+    void sizeCombo(HWND combo, const PlannedControl& p) const;
     void command(int id, int code, HWND from);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -209,103 +220,87 @@ void registerFormClass() {
 
 }  // namespace
 
-void Toolkit::Impl::buildForm(const FormDesign& d) {
+void Toolkit::Impl::buildForm() {
+    const FormDesign& d = plan.design();
     registerFormClass();
     form = CreateWindowExW(kFormExStyle, kFormClass, wide(d.title).c_str(), kFormStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                            CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), this);
     if (!form) throw std::runtime_error("cannot create the form's window");
     SetPropW(form, kFormProperty, form);
+    state(ControlId::Form1).hwnd = form;
     dpi = dpiOf(form);
-    if (const ThemeTarget* target = themeTargetOf(d, ControlId::Form1)) {
-        themed[indexOf(ControlId::Form1)] = true;
-        setColour(ControlId::Form1, d.startTheme.colourFor(target->colour));
-    }
+    if (const auto colour = plan.formStartColour()) setColour(ControlId::Form1, *colour);
     buildMenu(d.menu);
 }
 
 void Toolkit::Impl::buildMenu(const MenuDesign& m) {
-    menu = CreateMenu();
+    HMENU menu = CreateMenu();
     HMENU popup = CreatePopupMenu();
     AppendMenuW(popup, MF_STRING, static_cast<UINT_PTR>(kFirstCommandId) + indexOf(m.item),
                 wide(m.itemCaption).c_str());
     AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), wide(m.caption).c_str());
+    // The window owns its menu from here and destroys it with itself.
     SetMenu(form, menu);
 }
 
-void Toolkit::Impl::buildControls(const FormDesign& d) {
-    // In tab order, which is also the order the dialog manager tabs and
-    // stacks in: the inputs over the frames and labels they lie on.
-    std::vector<const ControlDesign*> order;
-    for (const ControlDesign& c : d.controls) order.push_back(&c);
-    std::stable_sort(order.begin(), order.end(),
-                     [](const ControlDesign* l, const ControlDesign* r) { return l->tabIndex < r->tabIndex; });
-    // Parents first, so that a control inside a frame finds it.
-    std::stable_partition(order.begin(), order.end(),
-                          [](const ControlDesign* c) { return c->parent == ControlId::Form1; });
+void Toolkit::Impl::createControl(const PlannedControl& p) {
+    const ControlDesign& c = *p.design;
+    const std::size_t i = indexOf(p.id);
+    DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | kindStyle(c);
+    if (p.startsGroup) style |= WS_GROUP;
+    if (p.tabStop) style |= WS_TABSTOP;
+    const DWORD exStyle = p.kind == ControlKind::TextBox && c.border ? WS_EX_CLIENTEDGE : 0;
+    HWND parent = p.parent == ControlId::Form1 ? form : find(p.parent);
+    HWND hwnd =
+        CreateWindowExW(exStyle, windowClass(p.kind), wide(c.caption).c_str(), style, 0, 0, 0, 0, parent,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstCommandId) + static_cast<INT_PTR>(i)),
+                        GetModuleHandleW(nullptr), nullptr);
+    if (!hwnd) throw std::runtime_error("cannot create " + std::string(controlName(p.id)));
+    ControlState& s = states[i];
+    s.plan = &p;
+    s.hwnd = hwnd;
+    if (p.startColour) setColour(p.id, *p.startColour);
 
-    const ControlDesign* previous = nullptr;
-    for (const ControlDesign* c : order) {
-        const std::size_t i = indexOf(c->id);
-        DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | kindStyle(*c);
-        // Option buttons of one frame make one group; every other control
-        // is a group of its own, so arrows move within the pair only.
-        const bool sameGroup = previous && c->kind == ControlKind::OptionButton &&
-                               previous->kind == ControlKind::OptionButton && previous->group == c->group;
-        if (!sameGroup) style |= WS_GROUP;
-        // The option pair is one Tab stop, on its selected button.
-        const bool tabStop = c->tabStop == TabStop::Tab && (c->kind != ControlKind::OptionButton || c->selected);
-        if (tabStop) style |= WS_TABSTOP;
-        const DWORD exStyle = c->kind == ControlKind::TextBox && c->border ? WS_EX_CLIENTEDGE : 0;
-        HWND parent = c->parent == ControlId::Form1 ? form : find(c->parent);
-        HWND hwnd =
-            CreateWindowExW(exStyle, windowClass(c->kind), wide(c->caption).c_str(), style, 0, 0, 0, 0, parent,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstCommandId) + static_cast<INT_PTR>(i)),
-                            GetModuleHandleW(nullptr), nullptr);
-        if (!hwnd) throw std::runtime_error("cannot create " + std::string(controlName(c->id)));
-        controls[i] = hwnd;
-        designs[i] = c;
-        if (c->parent == ControlId::Form1) previous = c;
-
-        if (const ThemeTarget* target = themeTargetOf(d, c->id)) {
-            themed[i] = true;
-            setColour(c->id, d.startTheme.colourFor(target->colour));
-        }
-        switch (c->kind) {
-            case ControlKind::Frame: SetWindowSubclass(hwnd, frameProc, kFrameSubclassId, 0); break;
-            case ControlKind::ComboBox:
-                for (std::size_t item = 0; item < c->items.size(); ++item) {
-                    const auto at =
-                        SendMessageW(hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide(c->items[item]).c_str()));
-                    SendMessageW(hwnd, CB_SETITEMDATA, static_cast<WPARAM>(at), static_cast<LPARAM>(item));
-                }
-                break;
-            case ControlKind::TextBox:
-                if (c->maxLength > 0) {
-                    SendMessageW(hwnd, EM_SETLIMITTEXT, static_cast<WPARAM>(c->maxLength), 0);
-                    keepWholeCharacters(hwnd);
-                }
-                break;
-            case ControlKind::OptionButton:
-                SendMessageW(hwnd, BM_SETCHECK, c->selected ? BST_CHECKED : BST_UNCHECKED, 0);
-                break;
-            case ControlKind::PushButton:
-                if (c->defaultButton) {
-                    defaultButton = c->id;
-                    SendMessageW(form, DM_SETDEFID, static_cast<WPARAM>(GetDlgCtrlID(hwnd)), 0);
-                }
-                break;
-            case ControlKind::Label: break;
-        }
-        if (!c->accessibleName.empty()) nameForScreenReaders(hwnd, wide(c->accessibleName));
+    switch (p.kind) {
+        case ControlKind::Frame: SetWindowSubclass(hwnd, frameProc, kFrameSubclassId, 0); break;
+        case ControlKind::ComboBox:
+            for (std::size_t item = 0; item < c.items.size(); ++item) {
+                const auto at =
+                    SendMessageW(hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide(c.items[item]).c_str()));
+                SendMessageW(hwnd, CB_SETITEMDATA, static_cast<WPARAM>(at), static_cast<LPARAM>(item));
+            }
+            break;
+        case ControlKind::TextBox:
+            if (c.maxLength > 0) {
+                SendMessageW(hwnd, EM_SETLIMITTEXT, static_cast<WPARAM>(c.maxLength), 0);
+                keepWholeCharacters(hwnd);
+            }
+            break;
+        case ControlKind::OptionButton:
+            SendMessageW(hwnd, BM_SETCHECK, c.selected ? BST_CHECKED : BST_UNCHECKED, 0);
+            break;
+        case ControlKind::PushButton:
+        case ControlKind::Label: break;
     }
+    if (!c.accessibleName.empty()) nameForScreenReaders(hwnd, wide(c.accessibleName));
+}
 
-    // Stack the window's own children in that order, top first.
+void Toolkit::Impl::buildControls() {
+    // The plan's order, which is also the order the dialog manager tabs in.
+    for (const PlannedControl& p : plan.controls()) createControl(p);
+    if (const PlannedControl* button = plan.defaultButton())
+        SendMessageW(form, DM_SETDEFID, static_cast<WPARAM>(GetDlgCtrlID(hwndOf(*button))), 0);
+
+    // Stack the window's own children as planned, top first.
+    std::vector<const PlannedControl*> topFirst;
+    for (const PlannedControl& p : plan.controls())
+        if (p.parent == ControlId::Form1) topFirst.push_back(&p);
+    std::stable_sort(topFirst.begin(), topFirst.end(),
+                     [](const PlannedControl* l, const PlannedControl* r) { return l->stacking < r->stacking; });
     HWND above = HWND_TOP;
-    for (const ControlDesign* c : order) {
-        if (c->parent != ControlId::Form1) continue;
-        HWND hwnd = controls[indexOf(c->id)];
-        SetWindowPos(hwnd, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        above = hwnd;
+    for (const PlannedControl* p : topFirst) {
+        SetWindowPos(hwndOf(*p), above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        above = hwndOf(*p);
     }
 }
 
@@ -313,8 +308,8 @@ void Toolkit::Impl::buildControls(const FormDesign& d) {
 // set its item height so that the closed box has the designed height.
 // Steps from the height last set rather than the one read back: Wine reads
 // back two pixels more than it was given.
-void Toolkit::Impl::sizeCombo(HWND combo, const ControlDesign& c) const {
-    const int height = pixels(c.height, dpi);
+void Toolkit::Impl::sizeCombo(HWND combo, const PlannedControl& p) const {
+    const int height = pixels(p.inParent.height, dpi);
     auto field = static_cast<int>(SendMessageW(combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
     for (int attempt = 0; attempt < 4; ++attempt) {
         RECT rect;
@@ -326,48 +321,42 @@ void Toolkit::Impl::sizeCombo(HWND combo, const ControlDesign& c) const {
     }
 }
 
+HFONT Toolkit::Impl::fontFor(const FontDesign& f) {
+    const FontDesign& use = f.family.empty() ? plan.design().font : f;
+    const int height = -MulDiv(static_cast<int>(std::lround(use.pointSize * 100)), static_cast<int>(dpi), 7200);
+    fonts.emplace_back(CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
+                                   OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                   DEFAULT_PITCH | FF_DONTCARE, wide(use.family).c_str()));
+    return fonts.back().get();
+}
+
 void Toolkit::Impl::layout(UINT newDpi) {
     dpi = newDpi;
-    std::vector<HFONT> old = std::move(fonts);
-    fonts.clear();
-    auto fontFor = [&](const FontDesign& f) {
-        const FontDesign& use = f.family.empty() ? design->font : f;
-        const int height = -MulDiv(static_cast<int>(std::lround(use.pointSize * 100)), static_cast<int>(dpi), 7200);
-        HFONT font =
-            CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
-                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, wide(use.family).c_str());
-        fonts.push_back(font);
-        return font;
-    };
-    SendMessageW(form, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(design->font)), FALSE);
-    for (const ControlDesign& c : design->controls) {
-        HWND hwnd = controls[indexOf(c.id)];
-        int left = c.left;
-        int top = c.top;
-        if (c.parent != ControlId::Form1) {
-            const ControlDesign& parent = *designs[indexOf(c.parent)];
-            left -= parent.left;
-            top -= parent.top;
-        }
-        HFONT font = fontFor(c.font);
-        if (c.kind == ControlKind::Label) font = fitCaption(hwnd, font, pixels(c.width, dpi), fonts);
+    // The controls keep the old fonts until they have the new ones.
+    const std::vector<Font> old = std::exchange(fonts, {});
+    SendMessageW(form, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(plan.design().font)), FALSE);
+    for (const PlannedControl& p : plan.controls()) {
+        HWND hwnd = hwndOf(p);
+        const TwipRect& r = p.inParent;
+        HFONT font = fontFor(p.design->font);
+        if (p.kind == ControlKind::Label) font = fitCaption(hwnd, font, pixels(r.width, dpi), fonts);
         SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        int height = pixels(c.height, dpi);
+        int height = pixels(r.height, dpi);
         // A drop-down's window height is that of its open list: room for
         // every item.
-        if (c.kind == ControlKind::ComboBox) {
+        if (p.kind == ControlKind::ComboBox) {
             const auto item = static_cast<int>(SendMessageW(hwnd, CB_GETITEMHEIGHT, 0, 0));
-            height += item * static_cast<int>(c.items.size()) + 2;
+            height += item * static_cast<int>(p.design->items.size()) + 2;
         }
-        SetWindowPos(hwnd, nullptr, pixels(left, dpi), pixels(top, dpi), pixels(c.width, dpi), height,
+        SetWindowPos(hwnd, nullptr, pixels(r.left, dpi), pixels(r.top, dpi), pixels(r.width, dpi), height,
                      SWP_NOZORDER | SWP_NOACTIVATE);
-        if (c.kind == ControlKind::ComboBox) sizeCombo(hwnd, c);
+        if (p.kind == ControlKind::ComboBox) sizeCombo(hwnd, p);
     }
-    for (HFONT font : old) DeleteObject(font);
 
     // The client area as designed, below the menu bar however many lines
     // the bar takes.
-    const SIZE client{pixels(design->clientWidth, dpi), pixels(design->clientHeight, dpi)};
+    const FormDesign& design = plan.design();
+    const SIZE client{pixels(design.clientWidth, dpi), pixels(design.clientHeight, dpi)};
     RECT outer = windowRectFor(client, kFormStyle, kFormExStyle, true, dpi);
     SetWindowPos(form, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -389,10 +378,11 @@ void Toolkit::Impl::command(int id, int code, HWND from) {
     // all arrive as code 0 (BN_CLICKED). An owner-drawn or option button
     // reports the second click of a quick pair as a double click: it is a
     // press all the same.
-    const ControlDesign* c = designs[static_cast<std::size_t>(index)];
-    const bool button = c && (c->kind == ControlKind::PushButton || c->kind == ControlKind::OptionButton);
+    const ControlState& s = states[static_cast<std::size_t>(index)];
+    const bool button =
+        s.plan && (s.plan->kind == ControlKind::PushButton || s.plan->kind == ControlKind::OptionButton);
     if (code != BN_CLICKED && !(code == BN_DOUBLECLICKED && button)) return;
-    if (const auto& handler = handlers[static_cast<std::size_t>(index)]) handler();
+    if (s.onClick) s.onClick();
 }
 
 LRESULT Toolkit::Impl::handle(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -409,7 +399,8 @@ LRESULT Toolkit::Impl::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             if (item.CtlType != ODT_BUTTON) break;
             const auto id = idOf(item.hwndItem);
             if (!id) break;
-            drawPushButtonFace(item, colorref(backs[indexOf(*id)]), *id == defaultButton);
+            const PlannedControl* button = plan.defaultButton();
+            drawPushButtonFace(item, colorref(state(*id).back), button && button->id == *id);
             return TRUE;
         }
         case WM_DPICHANGED: {
@@ -444,15 +435,15 @@ LRESULT CALLBACK Toolkit::Impl::formProc(HWND hwnd, UINT message, WPARAM wParam,
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
         RemovePropW(hwnd, kFormProperty);
         impl->form = nullptr;
+        impl->state(ControlId::Form1).hwnd = nullptr;
         return DefDlgProcW(hwnd, message, wParam, lParam);
     }
     return impl->handle(message, wParam, lParam);
 }
 
-Toolkit::Toolkit(const FormDesign& design) : impl_(std::make_unique<Impl>()) {
-    impl_->design = &design;
-    impl_->buildForm(design);
-    impl_->buildControls(design);
+Toolkit::Toolkit(const FormDesign& design) : impl_(std::make_unique<Impl>(design)) {
+    impl_->buildForm();
+    impl_->buildControls();
     impl_->layout(impl_->dpi);
 
     // Centred on the screen it opens on: the window has no owner.
@@ -470,44 +461,38 @@ Toolkit::Toolkit(const FormDesign& design) : impl_(std::make_unique<Impl>()) {
 }
 
 Toolkit::~Toolkit() {
+    // The brushes and fonts go with the records, after the windows that
+    // used them.
     if (impl_->form) DestroyWindow(impl_->form);
-    for (HBRUSH brush : impl_->brushes)
-        if (brush) DeleteObject(brush);
-    for (HFONT font : impl_->fonts) DeleteObject(font);
 }
 
 void Toolkit::show() {
     ShowWindow(impl_->form, SW_SHOWNORMAL);
     SetForegroundWindow(impl_->form);
     // The focus starts on the first control that Tab reaches.
-    if (HWND first = GetNextDlgTabItem(impl_->form, nullptr, FALSE))
-        SendMessageW(impl_->form, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(first), TRUE);
+    if (const PlannedControl* first = impl_->plan.firstFocus())
+        SendMessageW(impl_->form, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(impl_->hwndOf(*first)), TRUE);
     UpdateWindow(impl_->form);
 }
 
 std::string Toolkit::comboText(ControlId control) const {
-    impl_->designOf(control, ControlKind::ComboBox);
-    return utf8(windowText(impl_->find(control)));
+    return utf8(windowText(impl_->find(control, ControlKind::ComboBox)));
 }
 
 std::string Toolkit::text(ControlId control) const {
-    impl_->designOf(control, ControlKind::TextBox);
-    return utf8(windowText(impl_->find(control)));
+    return utf8(windowText(impl_->find(control, ControlKind::TextBox)));
 }
 
 void Toolkit::setText(ControlId control, std::string_view text) {
-    impl_->designOf(control, ControlKind::TextBox);
-    SetWindowTextW(impl_->find(control), wide(text).c_str());
+    SetWindowTextW(impl_->find(control, ControlKind::TextBox), wide(text).c_str());
 }
 
 bool Toolkit::isSelected(ControlId control) const {
-    impl_->designOf(control, ControlKind::OptionButton);
-    return SendMessageW(impl_->find(control), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    return SendMessageW(impl_->find(control, ControlKind::OptionButton), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 void Toolkit::setBackColour(ControlId target, Colour colour) {
     HWND hwnd = impl_->find(target);
-    impl_->themed[indexOf(target)] = true;
     impl_->setColour(target, colour);
     // At once, children included: a frame's labels and the form's controls.
     RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
@@ -515,7 +500,7 @@ void Toolkit::setBackColour(ControlId target, Colour colour) {
 
 Colour Toolkit::backColour(ControlId target) const {
     impl_->find(target);
-    return impl_->backs[indexOf(target)];
+    return impl_->state(target).back;
 }
 
 void Toolkit::showMessage(const MessageBoxRequest& request) {
@@ -533,8 +518,8 @@ void Toolkit::setMessagePresenter(MessagePresenter presenter) {
 }
 
 void Toolkit::onClick(ControlId control, std::function<void()> handler) {
-    if (control != impl_->design->menu.item) impl_->find(control);
-    impl_->handlers[indexOf(control)] = std::move(handler);
+    impl_->plan.clickTarget(control);
+    impl_->state(control).onClick = std::move(handler);
 }
 
 std::string Toolkit::decimalSeparator() const {

@@ -4,6 +4,7 @@
 
 #include "calculate_command.hpp"
 #include "entry_cases.hpp"
+#include "expected_form.hpp"
 #include "kestrova/version.hpp"
 #include "surface_theme.hpp"
 #include "win32_fixture.hpp"
@@ -167,7 +168,8 @@ namespace {
 struct ThemeCase {
     const char* how;
     std::vector<ControlId> clicks;
-    const SurfaceTheme* theme;
+    Colour surface;
+    Colour button;
 };
 
 COLORREF colorref(Colour c) {
@@ -176,26 +178,18 @@ COLORREF colorref(Colour c) {
 
 class Themes : public Win32WindowTest, public testing::WithParamInterface<ThemeCase> {};
 
-constexpr ControlId kSurfaceTargets[] = {
-    ControlId::Form1,   ControlId::Frame1,  ControlId::Frame2, ControlId::Frame3, ControlId::Frame4, ControlId::Frame5,
-    ControlId::Option1, ControlId::Option2, ControlId::Label1, ControlId::Label2, ControlId::Label3, ControlId::Label6,
-};
-
-constexpr ControlId kPlainBoxes[] = {ControlId::Combo1, ControlId::Combo2, ControlId::Text1, ControlId::Text2,
-                                     ControlId::Text3,  ControlId::Text4,  ControlId::Text5};
-
 }  // namespace
 
 TEST_P(Themes, every_target_shows_its_colour_and_the_boxes_keep_theirs) {
     for (ControlId id : GetParam().clicks) click(id);
-    const SurfaceTheme& theme = *GetParam().theme;
-    for (ControlId id : kSurfaceTargets) {
-        EXPECT_EQ(toolkit().backColour(id), theme.surface) << controlName(id);
-        EXPECT_EQ(shownColour(id), colorref(theme.surface)) << controlName(id);
+    for (const ExpectedTarget& target : kExpectedThemeTargets) {
+        const Colour colour = target.button ? GetParam().button : GetParam().surface;
+        EXPECT_EQ(toolkit().backColour(target.id), colour) << controlName(target.id);
+        EXPECT_EQ(shownColour(target.id), colorref(colour)) << controlName(target.id);
     }
-    EXPECT_EQ(toolkit().backColour(ControlId::Command1), theme.button);
-    EXPECT_EQ(shownColour(ControlId::Command1), colorref(theme.button));
-    for (ControlId id : kPlainBoxes) {
+    for (const ExpectedControl& box : kExpectedControls) {
+        if (box.startColour) continue;
+        const ControlId id = box.id;
         RECT rect;
         GetWindowRect(control(id), &rect);
         MapWindowPoints(HWND_DESKTOP, window(), reinterpret_cast<POINT*>(&rect), 2);
@@ -209,8 +203,9 @@ TEST_P(Themes, every_target_shows_its_colour_and_the_boxes_keep_theirs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Win32, Themes,
-    testing::Values(ThemeCase{"at_start", {}, &kTurfTheme}, ThemeCase{"dirt", {ControlId::Option2}, &kDirtTheme},
-                    ThemeCase{"dirt_then_turf", {ControlId::Option2, ControlId::Option1}, &kTurfTheme}),
+    testing::Values(ThemeCase{"at_start", {}, kTurfSurface, kTurfButton},
+                    ThemeCase{"dirt", {ControlId::Option2}, kDirtSurface, kDirtButton},
+                    ThemeCase{"dirt_then_turf", {ControlId::Option2, ControlId::Option1}, kTurfSurface, kTurfButton}),
     [](const auto& p) { return std::string(p.param.how); });
 
 TEST_F(Win32WindowTest, a_theme_changes_no_text_and_no_selection) {
@@ -226,7 +221,7 @@ TEST_F(Win32WindowTest, a_theme_changes_no_text_and_no_selection) {
     const std::string before = texts();
     Option2_Click(toolkit());  // raised by code: the selection stays
     EXPECT_TRUE(toolkit().isSelected(ControlId::Option1));
-    EXPECT_EQ(shownColour(ControlId::Frame5), colorref(kDirtTheme.surface));
+    EXPECT_EQ(shownColour(ControlId::Frame5), colorref(kDirtSurface));
     Option1_Click(toolkit());
     EXPECT_EQ(texts(), before);
 }

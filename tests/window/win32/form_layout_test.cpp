@@ -4,6 +4,8 @@
 #include <oleacc.h>
 #include <windows.h>
 
+#include "expected_form.hpp"
+#include "misuse_cases.hpp"
 #include "win32_fixture.hpp"
 
 using namespace kestrova::window;
@@ -11,34 +13,20 @@ using namespace kestrova::window::test;
 
 namespace {
 
-struct Place {
-    ControlId id;
-    ControlId parent;  // Form1: the client area
-    RECT at96;         // twips over 15
+// The font height CreateFont is asked for (minus the em height in pixels)
+// at 96 and at 144 dpi, for each point size of the design.
+struct FontHeight {
+    double points;
+    LONG at96;
+    LONG at144;
 };
+constexpr FontHeight kFontHeights[] = {{9, -12, -18}, {9.75, -13, -20}, {12, -16, -24}};
 
-// The design's places in pixels; Label1 to Label3 in Frame5's coordinates.
-constexpr Place kPlaces[] = {
-    {ControlId::Frame1, ControlId::Form1, {8, 8, 105, 57}},
-    {ControlId::Combo1, ControlId::Form1, {16, 24, 97, 44}},
-    {ControlId::Frame2, ControlId::Form1, {8, 72, 105, 121}},
-    {ControlId::Combo2, ControlId::Form1, {16, 88, 97, 108}},
-    {ControlId::Frame3, ControlId::Form1, {112, 8, 185, 73}},
-    {ControlId::Option1, ControlId::Form1, {120, 24, 169, 36}},
-    {ControlId::Option2, ControlId::Form1, {120, 48, 177, 65}},
-    {ControlId::Frame4, ControlId::Form1, {112, 80, 185, 121}},
-    {ControlId::Text1, ControlId::Form1, {120, 96, 177, 114}},
-    {ControlId::Frame5, ControlId::Form1, {192, 8, 321, 73}},
-    {ControlId::Label1, ControlId::Frame5, {8, 16, 41, 33}},
-    {ControlId::Label2, ControlId::Frame5, {48, 16, 81, 33}},
-    {ControlId::Label3, ControlId::Frame5, {88, 16, 121, 33}},
-    {ControlId::Text2, ControlId::Form1, {200, 40, 233, 65}},
-    {ControlId::Text3, ControlId::Form1, {240, 40, 273, 65}},
-    {ControlId::Text4, ControlId::Form1, {280, 40, 313, 65}},
-    {ControlId::Command1, ControlId::Form1, {328, 40, 377, 73}},
-    {ControlId::Label6, ControlId::Form1, {192, 96, 281, 113}},
-    {ControlId::Text5, ControlId::Form1, {280, 88, 345, 113}},
-};
+LONG fontHeight(double points, UINT dpi) {
+    for (const FontHeight& h : kFontHeights)
+        if (h.points == points) return dpi == 96 ? h.at96 : h.at144;
+    return 0;
+}
 
 // The window as a monitor at 150 % would have it: what Windows sends a
 // per-monitor aware window moved there.
@@ -62,19 +50,46 @@ std::string describe(RECT r) {
 
 }  // namespace
 
-class Placement : public Win32WindowTest, public testing::WithParamInterface<std::tuple<Place, UINT>> {};
+class ExpectedTable : public Win32WindowTest, public testing::WithParamInterface<std::tuple<ExpectedControl, UINT>> {};
 
-TEST_P(Placement, every_control_at_its_design_place) {
-    const auto& [place, dpi] = GetParam();
+TEST_P(ExpectedTable, every_control_shows_its_row) {
+    const auto& [want, dpi] = GetParam();
     if (dpi != 96) moveToDpi(window(), dpi);
-    HWND hwnd = control(place.id);
-    EXPECT_EQ(GetParent(hwnd), control(place.parent));
-    EXPECT_EQ(describe(rectInParent(place.id)), describe(scaled(place.at96, dpi)));
+    HWND hwnd = control(want.id);
+    EXPECT_EQ(GetParent(hwnd), control(want.parent));
+    const RECT at96{want.left / 15, want.top / 15, (want.left + want.width) / 15, (want.top + want.height) / 15};
+    EXPECT_EQ(describe(rectInParent(want.id)), describe(scaled(at96, dpi)));
     EXPECT_TRUE(IsWindowVisible(hwnd));
     EXPECT_TRUE(IsWindowEnabled(hwnd));
+
+    auto* hfont = reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0));
+    ASSERT_TRUE(hfont);
+    LOGFONTW logical{};
+    ASSERT_TRUE(GetObjectW(hfont, sizeof(logical), &logical));
+    EXPECT_EQ(utf8(logical.lfFaceName), want.font);
+    EXPECT_EQ(logical.lfHeight, fontHeight(want.points, dpi));
+    EXPECT_EQ(logical.lfCharSet, SHIFTJIS_CHARSET);
+    EXPECT_EQ(logical.lfWeight, FW_NORMAL);
+    EXPECT_FALSE(logical.lfItalic || logical.lfUnderline || logical.lfStrikeOut);
+
+    const auto style = static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE));
+    EXPECT_EQ((style & WS_TABSTOP) != 0, want.tabStop);
+    if (want.kind != ControlKind::TextBox && want.kind != ControlKind::ComboBox) {
+        EXPECT_EQ(utf8(windowText(hwnd)), want.caption);
+    }
+    if (want.kind == ControlKind::Label) {
+        // A label shows an ampersand as it is.
+        EXPECT_TRUE(style & SS_NOPREFIX);
+        EXPECT_EQ((style & SS_TYPEMASK) == SS_CENTER, want.alignment == Alignment::Centre);
+    }
+    if (want.startColour && dpi == 96) {
+        const Colour c = *want.startColour;
+        EXPECT_EQ(shownColour(want.id), RGB(c.red(), c.green(), c.blue()));
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Win32, Placement, testing::Combine(testing::ValuesIn(kPlaces), testing::Values(96u, 144u)),
+INSTANTIATE_TEST_SUITE_P(Win32, ExpectedTable,
+                         testing::Combine(testing::ValuesIn(kExpectedControls), testing::Values(96u, 144u)),
                          [](const auto& p) {
                              return std::string(controlName(std::get<0>(p.param).id)) + "_at_" +
                                     std::to_string(std::get<1>(p.param)) + "dpi";
@@ -87,8 +102,8 @@ TEST_P(ClientArea, is_5775_by_1890_twips_below_the_menu_bar) {
     if (dpi != 96) moveToDpi(window(), dpi);
     RECT client;
     GetClientRect(window(), &client);
-    EXPECT_EQ(client.right, MulDiv(5775, static_cast<int>(dpi), 1440));
-    EXPECT_EQ(client.bottom, MulDiv(1890, static_cast<int>(dpi), 1440));
+    EXPECT_EQ(client.right, MulDiv(kExpectedWindow.clientWidth, static_cast<int>(dpi), 1440));
+    EXPECT_EQ(client.bottom, MulDiv(kExpectedWindow.clientHeight, static_cast<int>(dpi), 1440));
     MENUBARINFO bar{};
     bar.cbSize = sizeof(bar);
     ASSERT_TRUE(GetMenuBarInfo(window(), OBJID_MENU, 0, &bar));
@@ -101,81 +116,10 @@ TEST_P(ClientArea, is_5775_by_1890_twips_below_the_menu_bar) {
 
 INSTANTIATE_TEST_SUITE_P(Win32, ClientArea, testing::Values(96u, 144u));
 
-struct FontCase {
-    ControlId id;
-    const char* face;
-    LONG heightAt96;  // pixels, as CreateFont is asked: minus the em height
-    LONG heightAt144;
-};
-
-constexpr const char* kGothic = "ＭＳ ゴシック";
-constexpr const char* kPGothic = "ＭＳ Ｐゴシック";
-
-constexpr FontCase kFonts[] = {
-    {ControlId::Frame1, kGothic, -12, -18},   {ControlId::Combo1, kGothic, -12, -18},
-    {ControlId::Frame2, kGothic, -12, -18},   {ControlId::Combo2, kGothic, -12, -18},
-    {ControlId::Option1, kGothic, -12, -18},  {ControlId::Frame4, kGothic, -12, -18},
-    {ControlId::Text1, kGothic, -12, -18},    {ControlId::Command1, kGothic, -12, -18},
-    {ControlId::Label6, kGothic, -12, -18},   {ControlId::Frame3, kPGothic, -12, -18},
-    {ControlId::Option2, kPGothic, -12, -18}, {ControlId::Frame5, kPGothic, -12, -18},
-    {ControlId::Label1, kPGothic, -12, -18},  {ControlId::Label2, kPGothic, -12, -18},
-    {ControlId::Label3, kPGothic, -12, -18},  {ControlId::Text2, kGothic, -13, -20},
-    {ControlId::Text3, kGothic, -13, -20},    {ControlId::Text4, kGothic, -13, -20},
-    {ControlId::Text5, kGothic, -16, -24},
-};
-
-class Fonts : public Win32WindowTest, public testing::WithParamInterface<std::tuple<FontCase, UINT>> {};
-
-TEST_P(Fonts, are_the_design_fonts_with_the_japanese_character_set) {
-    const auto& [font, dpi] = GetParam();
-    if (dpi != 96) moveToDpi(window(), dpi);
-    auto* hfont = reinterpret_cast<HFONT>(SendMessageW(control(font.id), WM_GETFONT, 0, 0));
-    ASSERT_TRUE(hfont);
-    LOGFONTW logical{};
-    ASSERT_TRUE(GetObjectW(hfont, sizeof(logical), &logical));
-    EXPECT_EQ(utf8(logical.lfFaceName), font.face);
-    EXPECT_EQ(logical.lfHeight, dpi == 96 ? font.heightAt96 : font.heightAt144);
-    EXPECT_EQ(logical.lfCharSet, SHIFTJIS_CHARSET);
-    EXPECT_EQ(logical.lfWeight, FW_NORMAL);
-    EXPECT_FALSE(logical.lfItalic || logical.lfUnderline || logical.lfStrikeOut);
-}
-
-INSTANTIATE_TEST_SUITE_P(Win32, Fonts, testing::Combine(testing::ValuesIn(kFonts), testing::Values(96u, 144u)),
-                         [](const auto& p) {
-                             return std::string(controlName(std::get<0>(p.param).id)) + "_at_" +
-                                    std::to_string(std::get<1>(p.param)) + "dpi";
-                         });
-
-struct CaptionCase {
-    ControlId id;
-    const char* caption;
-};
-
-constexpr CaptionCase kCaptions[] = {
-    {ControlId::Frame1, "開催地"},  {ControlId::Frame2, "馬場状態"}, {ControlId::Frame3, "芝・ダート"},
-    {ControlId::Frame4, "距離"},    {ControlId::Frame5, "タイム"},   {ControlId::Option1, "芝"},
-    {ControlId::Option2, "ダート"}, {ControlId::Label1, "分"},       {ControlId::Label2, "秒"},
-    {ControlId::Label3, "1/100"},   {ControlId::Command1, "押す"},   {ControlId::Label6, "スピード指数＝"},
-};
-
-class Captions : public Win32WindowTest, public testing::WithParamInterface<CaptionCase> {};
-
-TEST_P(Captions, read_as_designed_with_no_access_key) {
-    HWND hwnd = control(GetParam().id);
-    EXPECT_EQ(utf8(windowText(hwnd)), GetParam().caption);
-    // A label shows an ampersand as it is.
-    wchar_t className[16] = {};
-    GetClassNameW(hwnd, className, 16);
-    if (std::wstring_view(className) == L"Static") {
-        EXPECT_TRUE(GetWindowLongW(hwnd, GWL_STYLE) & SS_NOPREFIX);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Win32, Captions, testing::ValuesIn(kCaptions),
-                         [](const auto& p) { return std::string(controlName(p.param.id)); });
-
 TEST_F(Win32WindowTest, a_label_caption_fits_its_label) {
-    for (ControlId id : {ControlId::Label1, ControlId::Label2, ControlId::Label3, ControlId::Label6}) {
+    for (const ExpectedControl& expected : kExpectedControls) {
+        if (expected.kind != ControlKind::Label) continue;
+        const ControlId id = expected.id;
         HWND label = control(id);
         HDC dc = GetDC(label);
         HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
@@ -190,39 +134,30 @@ TEST_F(Win32WindowTest, a_label_caption_fits_its_label) {
     }
 }
 
-struct BoxCase {
-    ControlId id;
-    int limit;  // UTF-16 units
-    bool border;
-};
-
-constexpr BoxCase kBoxes[] = {
-    {ControlId::Text1, 4, true}, {ControlId::Text2, 1, true},  {ControlId::Text3, 2, true},
-    {ControlId::Text4, 1, true}, {ControlId::Text5, 0, false},
-};
-
-class TextBoxes : public Win32WindowTest, public testing::WithParamInterface<BoxCase> {};
+class TextBoxes : public Win32WindowTest, public testing::WithParamInterface<ExpectedControl> {};
 
 TEST_P(TextBoxes, are_centred_edits_with_their_length_and_border) {
     HWND hwnd = control(GetParam().id);
     const auto style = static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE));
     const auto exStyle = static_cast<DWORD>(GetWindowLongW(hwnd, GWL_EXSTYLE));
-    EXPECT_EQ(style & (ES_CENTER | ES_RIGHT | ES_MULTILINE | ES_READONLY), static_cast<DWORD>(ES_CENTER));
+    const DWORD centred = GetParam().alignment == Alignment::Centre ? ES_CENTER : ES_LEFT;
+    EXPECT_EQ(style & (ES_CENTER | ES_RIGHT | ES_MULTILINE | ES_READONLY), centred);
     EXPECT_EQ((exStyle & WS_EX_CLIENTEDGE) != 0, GetParam().border);
+    // UTF-16 units.
     const auto limit = static_cast<int>(SendMessageW(hwnd, EM_GETLIMITTEXT, 0, 0));
-    if (GetParam().limit > 0)
-        EXPECT_EQ(limit, GetParam().limit);
+    if (GetParam().maxLength > 0)
+        EXPECT_EQ(limit, GetParam().maxLength);
     else
         EXPECT_GE(limit, 30000);  // no limit of the design's
     EXPECT_EQ(windowText(hwnd), L"");
 }
 
-INSTANTIATE_TEST_SUITE_P(Win32, TextBoxes, testing::ValuesIn(kBoxes),
+INSTANTIATE_TEST_SUITE_P(Win32, TextBoxes, testing::ValuesIn(expectedControlsOfKind(ControlKind::TextBox)),
                          [](const auto& p) { return std::string(controlName(p.param.id)); });
 
 struct ListCase {
     ControlId id;
-    std::vector<const char*> items;
+    std::vector<std::string_view> items;
 };
 
 class Lists : public Win32WindowTest, public testing::WithParamInterface<ListCase> {};
@@ -245,10 +180,8 @@ TEST_P(Lists, hold_the_venues_and_goings_in_order_with_their_data) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Win32, Lists,
-                         testing::Values(ListCase{ControlId::Combo1,
-                                                  {"京都", "阪神", "東京", "中山", "中京", "函館", "札幌", "小倉",
-                                                   "福島", "新潟"}},
-                                         ListCase{ControlId::Combo2, {"良", "稍重", "重", "不良"}}),
+                         testing::Values(ListCase{ControlId::Combo1, {kExpectedVenues.begin(), kExpectedVenues.end()}},
+                                         ListCase{ControlId::Combo2, {kExpectedGoings.begin(), kExpectedGoings.end()}}),
                          [](const auto& p) { return std::string(controlName(p.param.id)); });
 
 struct CoverCase {
@@ -295,18 +228,18 @@ TEST_F(Win32WindowTest, turf_is_selected_and_the_venue_box_has_the_focus_at_star
 }
 
 TEST_F(Win32WindowTest, title_menu_and_icon_are_as_designed) {
-    EXPECT_EQ(utf8(windowText(window())), "Kestrova");
+    EXPECT_EQ(utf8(windowText(window())), kExpectedWindow.title);
     HMENU bar = GetMenu(window());
     ASSERT_TRUE(bar);
     ASSERT_EQ(GetMenuItemCount(bar), 1);
     wchar_t text[64] = {};
     GetMenuStringW(bar, 0, text, 64, MF_BYPOSITION);
-    EXPECT_EQ(utf8(text), "ヘルプ");
+    EXPECT_EQ(utf8(text), kExpectedWindow.menuCaption);
     HMENU help = GetSubMenu(bar, 0);
     ASSERT_TRUE(help);
     ASSERT_EQ(GetMenuItemCount(help), 1);
     GetMenuStringW(help, 0, text, 64, MF_BYPOSITION);
-    EXPECT_EQ(utf8(text), "バージョン情報");
+    EXPECT_EQ(utf8(text), kExpectedWindow.menuItemCaption);
     EXPECT_EQ(static_cast<int>(GetMenuItemID(help, 0)), win32CommandId(ControlId::vol));
     EXPECT_EQ(GetMenuState(help, 0, MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_SEPARATOR), 0u);
 
@@ -342,7 +275,7 @@ TEST_F(Win32WindowTest, window_opens_centred_on_the_screen) {
 
 TEST_F(Win32WindowTest, enlarging_the_window_moves_no_control) {
     std::vector<std::pair<ControlId, RECT>> before;
-    for (const Place& place : kPlaces) before.emplace_back(place.id, rectInParent(place.id));
+    for (const ExpectedControl& c : kExpectedControls) before.emplace_back(c.id, rectInParent(c.id));
     SetWindowPos(window(), nullptr, 0, 0, 600, 320, SWP_NOMOVE | SWP_NOZORDER);
     pump();
     for (const auto& [id, rect] : before) EXPECT_EQ(describe(rectInParent(id)), describe(rect)) << controlName(id);
@@ -355,18 +288,18 @@ TEST_F(Win32WindowTest, the_process_is_per_monitor_dpi_aware) {
     EXPECT_EQ(GetAwarenessFromDpiAwarenessContext(GetThreadDpiAwarenessContext()), DPI_AWARENESS_PER_MONITOR_AWARE);
 }
 
-struct NameCase {
-    ControlId id;
-    const char* name;
-};
+namespace {
 
-constexpr NameCase kNames[] = {
-    {ControlId::Combo1, "開催地"},  {ControlId::Combo2, "馬場状態"}, {ControlId::Option1, "芝"},
-    {ControlId::Option2, "ダート"}, {ControlId::Text1, "距離"},      {ControlId::Text2, "分"},
-    {ControlId::Text3, "秒"},       {ControlId::Text4, "1/100"},     {ControlId::Text5, "スピード指数"},
-};
+std::vector<ExpectedControl> namedControls() {
+    std::vector<ExpectedControl> named;
+    for (const ExpectedControl& c : kExpectedControls)
+        if (!c.accessibleName.empty()) named.push_back(c);
+    return named;
+}
 
-class AccessibleNames : public Win32WindowTest, public testing::WithParamInterface<NameCase> {};
+}  // namespace
+
+class AccessibleNames : public Win32WindowTest, public testing::WithParamInterface<ExpectedControl> {};
 
 namespace {
 
@@ -389,8 +322,17 @@ std::string accessibleName(HWND hwnd) {
 }  // namespace
 
 TEST_P(AccessibleNames, inputs_carry_their_japanese_names) {
-    EXPECT_EQ(accessibleName(control(GetParam().id)), GetParam().name);
+    EXPECT_EQ(accessibleName(control(GetParam().id)), GetParam().accessibleName);
 }
 
-INSTANTIATE_TEST_SUITE_P(Win32, AccessibleNames, testing::ValuesIn(kNames),
+INSTANTIATE_TEST_SUITE_P(Win32, AccessibleNames, testing::ValuesIn(namedControls()),
                          [](const auto& p) { return std::string(controlName(p.param.id)); });
+
+class Misuse : public Win32WindowTest, public testing::WithParamInterface<MisuseCase> {};
+
+TEST_P(Misuse, asking_a_control_for_what_it_is_not_is_refused) {
+    EXPECT_STREQ(refusalOf(GetParam(), toolkit()), describe(GetParam().refusal));
+}
+
+INSTANTIATE_TEST_SUITE_P(Win32, Misuse, testing::ValuesIn(kMisuses),
+                         [](const auto& p) { return std::string(p.param.name); });

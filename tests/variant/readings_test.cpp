@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "case_name.hpp"
+#include "variant/columns.hpp"
+#include "variant/race_class.hpp"
+#include "variant/race_fields.hpp"
+#include "variant/variant_file.hpp"
+
+namespace kestrova::variant {
+namespace {
+
+struct ClassReading {
+    const char* name;
+    std::string_view text;
+    std::optional<RaceClass> expected;
+};
+
+class RaceClassReading : public ::testing::TestWithParam<ClassReading> {};
+
+TEST_P(RaceClassReading, reads_the_class_as_results_print_it) {
+    EXPECT_EQ(readRaceClass(GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ClassColumn, RaceClassReading,
+    ::testing::Values(
+        ClassReading{"newcomer", "新馬", RaceClass::Newcomer}, ClassReading{"maiden", "未勝利", RaceClass::Maiden},
+        ClassReading{"one_win", "1勝クラス", RaceClass::Win1},
+        ClassReading{"one_win_old_name", "500万下", RaceClass::Win1},
+        ClassReading{"two_wins", "2勝クラス", RaceClass::Win2},
+        ClassReading{"two_wins_old_name", "1000万下", RaceClass::Win2},
+        ClassReading{"three_wins", "3勝クラス", RaceClass::Win3},
+        ClassReading{"three_wins_old_name", "1600万下", RaceClass::Win3},
+        ClassReading{"open", "オープン", RaceClass::Open}, ClassReading{"open_short", "OP", RaceClass::Open},
+        ClassReading{"listed", "リステッド", RaceClass::Open}, ClassReading{"listed_short", "L", RaceClass::Open},
+        ClassReading{"g3", "G3", RaceClass::G3}, ClassReading{"g3_roman_sign", "GⅢ", RaceClass::G3},
+        ClassReading{"g3_roman_letters", "GIII", RaceClass::G3}, ClassReading{"g2", "G2", RaceClass::G2},
+        ClassReading{"g2_roman_sign", "GⅡ", RaceClass::G2}, ClassReading{"g2_roman_letters", "GII", RaceClass::G2},
+        ClassReading{"g1", "G1", RaceClass::G1}, ClassReading{"g1_roman_sign", "GⅠ", RaceClass::G1},
+        ClassReading{"g1_roman_letters", "GI", RaceClass::G1}, ClassReading{"g1_full_width", "Ｇ１", RaceClass::G1},
+        ClassReading{"empty", "", std::nullopt}),
+    CaseName{});
+
+INSTANTIATE_TEST_SUITE_P(
+    RaceName, RaceClassReading,
+    ::testing::Values(ClassReading{"age_and_maiden", "2歳未勝利", RaceClass::Maiden},
+                      ClassReading{"age_and_newcomer", "2歳新馬", RaceClass::Newcomer},
+                      ClassReading{"make_debut", "メイクデビュー東京", RaceClass::Newcomer},
+                      ClassReading{"ages_and_win_class", "3歳以上2勝クラス", RaceClass::Win2},
+                      ClassReading{"ages_and_old_win_class", "4歳以上1000万下", RaceClass::Win2},
+                      ClassReading{"grade_in_brackets", "天皇賞(秋)(G1)", RaceClass::G1},
+                      ClassReading{"grade_in_full_width_brackets", "阪神大賞典（ＧⅡ）", RaceClass::G2},
+                      ClassReading{"roman_three_not_read_as_one", "京都金杯(GIII)", RaceClass::G3},
+                      ClassReading{"listed_in_brackets", "洛陽S(L)", RaceClass::Open},
+                      ClassReading{"open_special", "大阪城S(OP)", RaceClass::Open},
+                      ClassReading{"special_of_a_win_class", "鳥羽特別 3勝クラス", RaceClass::Win3},
+                      ClassReading{"name_without_class", "京都記念", std::nullopt},
+                      ClassReading{"older_class_not_read_as_newer", "1500万下", std::nullopt},
+                      ClassReading{"latin_word_is_no_grade", "GIANT KILLING賞", std::nullopt},
+                      ClassReading{"letter_inside_a_word", "LUCKY S", std::nullopt},
+                      ClassReading{"grade_digit_inside_a_number", "G12", std::nullopt}),
+    CaseName{});
+
+struct FieldReading {
+    const char* name;
+    std::string_view text;
+    std::string expected;
+};
+
+class DateKey : public ::testing::TestWithParam<FieldReading> {};
+
+TEST_P(DateKey, meets_on_one_form) {
+    EXPECT_EQ(dateKey(GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, DateKey,
+                         ::testing::Values(FieldReading{"slashes", "2024/10/28", "2024-10-28"},
+                                           FieldReading{"dashes", "2024-10-28", "2024-10-28"},
+                                           FieldReading{"dots", "2024.10.28", "2024-10-28"},
+                                           FieldReading{"eight_digits", "20241028", "2024-10-28"},
+                                           FieldReading{"japanese", "2024年10月28日", "2024-10-28"},
+                                           FieldReading{"one_digit_month_and_day", "2024/1/5", "2024-01-05"},
+                                           FieldReading{"full_width_digits", "２０２４年１月５日", "2024-01-05"},
+                                           FieldReading{"blanks_around", " 2024/10/28\u3000", "2024-10-28"},
+                                           FieldReading{"two_digit_year_kept", "24/10/28", "24/10/28"},
+                                           FieldReading{"month_thirteen_kept", "2024/13/01", "2024/13/01"},
+                                           FieldReading{"mixed_marks_kept", "2024/10-28", "2024/10-28"},
+                                           FieldReading{"empty", "", ""}),
+                         CaseName{});
+
+class RaceNumberKey : public ::testing::TestWithParam<FieldReading> {};
+
+TEST_P(RaceNumberKey, meets_on_one_form) {
+    EXPECT_EQ(raceNumberKey(GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, RaceNumberKey,
+                         ::testing::Values(FieldReading{"digits", "11", "11"}, FieldReading{"leading_zero", "01", "1"},
+                                           FieldReading{"with_r", "11R", "11"},
+                                           FieldReading{"with_lower_r", "11r", "11"},
+                                           FieldReading{"full_width", "１１Ｒ", "11"},
+                                           FieldReading{"blanks", " 3 ", "3"},
+                                           FieldReading{"other_text_kept", "メイン", "メイン"}),
+                         CaseName{});
+
+struct PositionReading {
+    const char* name;
+    std::string_view text;
+    std::optional<int> expected;
+};
+
+class FinishPosition : public ::testing::TestWithParam<PositionReading> {};
+
+TEST_P(FinishPosition, places_only_horses_that_finished) {
+    EXPECT_EQ(readFinishPosition(GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, FinishPosition,
+                         ::testing::Values(PositionReading{"digit", "1", 1}, PositionReading{"leading_zero", "03", 3},
+                                           PositionReading{"full_width", "２", 2},
+                                           PositionReading{"blanks", " 12 ", 12},
+                                           PositionReading{"scratched", "取消", std::nullopt},
+                                           PositionReading{"excluded", "除外", std::nullopt},
+                                           PositionReading{"did_not_finish", "中止", std::nullopt},
+                                           PositionReading{"disqualified", "失格", std::nullopt},
+                                           PositionReading{"zero", "0", std::nullopt},
+                                           PositionReading{"empty", "", std::nullopt}),
+                         CaseName{});
+
+TEST(VariantColumns, are_found_by_any_of_their_names_with_blanks_around) {
+    const std::vector<std::string_view> header{"日付 ", "開催", "R", "レース名", "斤量", "VARIANT"};
+    const VariantHeaderCheck check = locateVariantColumns(header, true);
+    EXPECT_TRUE(check.problems.empty());
+    EXPECT_EQ(check.positions.find(VariantColumn::Date), 0u);
+    EXPECT_EQ(check.positions.find(VariantColumn::RaceNumber), 2u);
+    EXPECT_EQ(check.positions.find(VariantColumn::RaceName), 3u);
+    EXPECT_EQ(check.positions.find(VariantColumn::Weight), 4u);
+    EXPECT_EQ(check.positions.find(VariantColumn::Variant), 5u);
+    EXPECT_EQ(check.positions.find(VariantColumn::Class), std::nullopt);
+}
+
+TEST(VariantColumns, a_race_id_stands_for_the_race_number) {
+    const std::vector<std::string_view> header{"date", "venue", "race-id"};
+    EXPECT_TRUE(locateVariantColumns(header, false).problems.empty());
+}
+
+struct HeaderProblem {
+    const char* name;
+    std::vector<std::string_view> header;
+    bool needWeight;
+    std::string problem;
+};
+
+class VariantHeaderProblems : public ::testing::TestWithParam<HeaderProblem> {};
+
+TEST_P(VariantHeaderProblems, say_which_column_is_amiss) {
+    const VariantHeaderCheck check = locateVariantColumns(GetParam().header, GetParam().needWeight);
+    ASSERT_EQ(check.problems.size(), 1u);
+    EXPECT_EQ(check.problems[0], GetParam().problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, VariantHeaderProblems,
+    ::testing::Values(
+        HeaderProblem{"no_date", {"venue", "R"}, false, "header lacks the column \"date\", which --variant needs"},
+        HeaderProblem{"no_race",
+                      {"date", "venue"},
+                      false,
+                      "header lacks the column \"race\" (or \"race-id\"), which --variant needs to tell races apart"},
+        HeaderProblem{"no_weight_for_the_weight_rule",
+                      {"date", "R"},
+                      true,
+                      "header lacks the column \"weight\", which --weight-base needs"},
+        HeaderProblem{
+            "date_twice", {"日付", "R", "年月日"}, false, "header names one column twice: \"日付\" and \"年月日\""}),
+    CaseName{});
+
+struct FileRow {
+    const char* name;
+    std::vector<std::string_view> fields;
+    bool day;
+    Surface surface;
+    long long tenths;
+    std::string problem;
+};
+
+class VariantFileRows : public ::testing::TestWithParam<FileRow> {};
+
+TEST_P(VariantFileRows, give_a_day_or_say_why_not) {
+    VariantFileReader reader;
+    const std::vector<std::string_view> header{"date", "venue", "surface", "variant"};
+    ASSERT_TRUE(reader.readHeader(header).empty());
+    const VariantFileReader::Row row = reader.readRow(GetParam().fields);
+    EXPECT_EQ(row.problem, GetParam().problem);
+    ASSERT_EQ(row.day.has_value(), GetParam().day);
+    if (!row.day) return;
+    EXPECT_EQ(row.day->date, GetParam().fields[0]);
+    EXPECT_EQ(row.day->venue, GetParam().fields[1]);
+    EXPECT_EQ(row.day->surface, GetParam().surface);
+    EXPECT_EQ(row.day->tenths, GetParam().tenths);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, VariantFileRows,
+    ::testing::Values(
+        FileRow{"plain", {"2024/10/27", "東京", "芝", "-1.5"}, true, Surface::Turf, -15, ""},
+        FileRow{
+            "short_surface_full_width_number", {"20241027", "4東京8", "ダ", "＋１．２５"}, true, Surface::Dirt, 13, ""},
+        FileRow{"english", {"2024-10-27", "Kyoto", "turf", "2"}, true, Surface::Turf, 20, ""},
+        FileRow{"blank", {"", " ", "", ""}, false, Surface::Turf, 0, ""},
+        FileRow{
+            "no_number", {"2024/10/27", "東京", "芝", "fast"}, false, Surface::Turf, 0, "a variant that is no number"},
+        FileRow{"jump", {"2024/10/27", "東京", "障", "1.0"}, false, Surface::Turf, 0, "jump races have no variant"},
+        FileRow{"no_surface",
+                {"2024/10/27", "東京", "砂", "1.0"},
+                false,
+                Surface::Turf,
+                0,
+                "a surface that is neither turf nor dirt"},
+        FileRow{"no_date", {"", "東京", "芝", "1.0"}, false, Surface::Turf, 0, "no date"},
+        FileRow{"short", {"2024/10/27", "東京"}, false, Surface::Turf, 0, "fewer fields than the header has"}),
+    CaseName{});
+
+TEST(VariantFileHeader, names_the_columns_it_lacks) {
+    VariantFileReader reader;
+    const std::vector<std::string_view> header{"日付", "場所", "variant"};
+    const std::vector<std::string> problems = reader.readHeader(header);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0], "header lacks the column \"surface\"");
+}
+
+}  // namespace
+}  // namespace kestrova::variant

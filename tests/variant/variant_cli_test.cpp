@@ -1,0 +1,256 @@
+// kestrova-rate --variant as a user runs it: hand-worked cards in, whole
+// outputs compared; and a generated season whose planted variants it finds.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "encoding/converter.hpp"
+#include "run_program.hpp"
+#include "season_generator.hpp"
+#include "season_score.hpp"
+
+namespace {
+
+using kestrova::test::ProgramCall;
+using kestrova::test::readFile;
+using kestrova::test::runProgram;
+
+const std::string kFixtures = KESTROVA_VARIANT_FIXTURES;
+
+struct CliCase {
+    const char* name;
+    std::vector<std::string> args;
+    std::string expectedFile;  // the whole standard output; empty: no output
+    std::string expectedErr;   // the whole standard error
+    int status;
+    std::string pipedStdin = {};  // a fixture through a pipe, which cannot seek
+};
+
+std::string messages(std::initializer_list<std::string> lines) {
+    std::string all;
+    for (const std::string& l : lines) all += "kestrova-rate: " + l + "\n";
+    return all;
+}
+
+// card.csv, worked by hand. Every race is 京都 芝2000 良, where 1:58.0 is 100
+// and every 0.2 s slower a point less; no class is read, so the one par is
+// the median of all 13 race figures (mean of the first three):
+//   10/26 芝  99 101 95          over par 97:  2  4 -2       -> 2.0
+//   10/26 ダ  93.1 (one race)                                 -> none
+//   10/27 芝  94 91 97 95                     -3 -6  0 -2    -> -2.5
+//   11/02 芝  104 102 (two races)                             -> none
+//   11/03 芝  99 98 97                         2  1  0       -> 1.0
+//   11/03 障  jump race, no index                             -> none
+// With variants.csv, 11/03 芝 takes -2.0 from the file; with --weight-base 55
+// --per-kg 0.5, the 10/26 winner at 57 kg gets 100 - 2.0 + 1.0 = 99.0 and
+// the third at 54.5 kg 98 - 2.0 - 0.25 = 95.75, written 95.8. The horse
+// scratched (取消) keeps the day's variant and has no adjusted index.
+// race_id.csv: no finishing positions, so the best three of each race; par
+// the median of 99 101 95 90 91 92 = 93.5: 10/26 gives 5.5, 10/27 -2.5.
+const CliCase kCases[] = {
+    {"HandWorkedCard", {"--variant", "card.csv"}, "card.expected", "", 0},
+    {"VariantFileAndWeight",
+     {"--variant-file", "variants.csv", "--weight-base", "55", "--per-kg", "0.5", "card.csv"},
+     "card_file_weight.expected",
+     "",
+     0},
+    {"RatedFileRatesAgainInPlace", {"--variant", "card.expected"}, "card.expected", "", 0},
+    {"RaceIdAndBestThreeIndices", {"--variant", "race_id.csv"}, "race_id.expected", "", 0},
+    {"StandardInputThroughAPipeIsReadTwice", {"--variant"}, "card.expected", "", 0, "card.csv"},
+    {"HeaderWithoutRaceNumber",
+     {"--variant", "no_race_number.csv"},
+     "",
+     messages({"no_race_number.csv:1: header lacks the column \"race\" (or \"race-id\"), which --variant needs to tell "
+               "races apart"}),
+     65},
+    {"VariantFileFaultsAreToldAndSkipped",
+     {"--variant-file", "variants_faulty.csv", "--weight-base", "55", "--per-kg", "0.5", "card.csv"},
+     "card_file_weight.expected",
+     messages({"variants_faulty.csv:3: a variant that is no number",
+               "variants_faulty.csv:4: jump races have no variant",
+               "variants_faulty.csv:5: a second variant for a day the file gives already (-2.0); the first stands"}),
+     65},
+    {"MissingVariantFile",
+     {"--variant-file", "no-such-variants.csv", "card.csv"},
+     "card.expected",
+     messages({"no-such-variants.csv: No such file or directory"}),
+     66},
+    {"WeightWithoutVariant",
+     {"--weight-base", "55", "--per-kg", "0.5", "card.csv"},
+     "",
+     messages({"usage: --weight-base and --per-kg adjust the adjusted index: give --variant too"}),
+     64},
+};
+
+void PrintTo(const CliCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+ProgramCall callWith(std::vector<std::string> args) {
+    ProgramCall call;
+    call.program = KESTROVA_RATE_PROGRAM;
+    call.args = std::move(args);
+    call.directory = kFixtures;
+    return call;
+}
+
+class VariantCli : public testing::TestWithParam<CliCase> {};
+
+TEST_P(VariantCli, writes_the_whole_output_worked_by_hand) {
+    const CliCase& c = GetParam();
+    ProgramCall call = callWith(c.args);
+    if (!c.pipedStdin.empty()) {
+        call.stdinPath = kFixtures + "/" + c.pipedStdin;
+        call.stdinPiped = true;
+    }
+    const auto run = runProgram(call);
+    const std::string expected = c.expectedFile.empty() ? "" : readFile(kFixtures + "/" + c.expectedFile);
+    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(run.err, c.expectedErr);
+    EXPECT_EQ(run.status, c.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, VariantCli, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<CliCase>& param) { return std::string(param.param.name); });
+
+// kestrova-form --adjusted on card_horses.csv, the card above with horses:
+// ミスエー won on 10/26 (100 - 2.0 = 98.0), on 10/27 (98 + 2.5 = 100.5) and on
+// 11/02, a day of two races and so no variant: that run is refused. trend is
+// 100.5 - 98 = 2.5. ビーワン: 101 - 2.0 = 99, 92 + 2.5 = 94.5, 100 - 1.0 = 99;
+// mean3 97.5, trend 99 - (99 + 94.5) / 2 = 2.25, written 2.3. With
+// variants.csv, 11/03 takes -2.0: 100 + 2.0 = 102.
+struct FormCase {
+    const char* name;
+    std::vector<std::string> args;
+    std::string expectedFile;
+    std::string expectedErr;
+    int status;
+};
+
+std::string formMessages(std::initializer_list<std::string> lines) {
+    std::string all;
+    for (const std::string& l : lines) all += "kestrova-form: " + l + "\n";
+    return all;
+}
+
+const std::string kFormRefusals =
+    formMessages({"refused as adjusted-missing: 9", "refused as not-run: 1", "refused as bad-surface: 3"});
+
+const FormCase kFormCases[] = {
+    {"AdjustedIndices",
+     {"--adjusted", "card_horses.csv", "--horse", "ミスエー", "--horse", "ビーワン"},
+     "form_adjusted.expected",
+     kFormRefusals,
+     0},
+    {"VariantFileImpliesAdjusted",
+     {"--variant-file", "variants.csv", "card_horses.csv", "--horse", "ビーワン"},
+     "form_variant_file.expected",
+     kFormRefusals,
+     0},
+    {"WeightWithoutAdjusted",
+     {"--weight-base", "55", "--per-kg", "0.5", "card_horses.csv"},
+     "",
+     formMessages({"--weight-base and --per-kg adjust the adjusted index: give --adjusted too"}),
+     64},
+    {"WeightBaseAlone",
+     {"--adjusted", "--weight-base", "55", "card_horses.csv"},
+     "",
+     formMessages({"--weight-base and --per-kg go together"}),
+     64},
+};
+
+void PrintTo(const FormCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FormAdjusted : public testing::TestWithParam<FormCase> {};
+
+TEST_P(FormAdjusted, ranks_horses_by_the_adjusted_indices_worked_by_hand) {
+    const FormCase& c = GetParam();
+    ProgramCall call = callWith(c.args);
+    call.program = KESTROVA_FORM_PROGRAM;
+    const auto run = runProgram(call);
+    const std::string expected = c.expectedFile.empty() ? "" : readFile(kFixtures + "/" + c.expectedFile);
+    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(run.err, c.expectedErr);
+    EXPECT_EQ(run.status, c.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, FormAdjusted, testing::ValuesIn(kFormCases),
+                         [](const testing::TestParamInfo<FormCase>& param) { return std::string(param.param.name); });
+
+TEST(VariantCliOptions, help_states_the_method_its_rounding_and_a_day_worked_by_hand) {
+    const auto run = runProgram(callWith({"--help"}));
+    EXPECT_EQ(run.status, 0);
+    for (const char* part : {"--variant", "--variant-file", "--weight-base", "--per-kg", "馬場差", "レース名",
+                             "fewer than 20", "half away from zero", "95.75 is 95.8", "(-3 + -2) / 2 = -2.5"}) {
+        EXPECT_NE(run.out.find(part), std::string::npos) << part;
+    }
+}
+
+TEST(VariantCliOptions, weight_base_needs_points_a_kilogram) {
+    const auto run = runProgram(callWith({"--variant", "--weight-base", "55", "card.csv"}));
+    EXPECT_EQ(run.status, 64);
+    EXPECT_EQ(run.out, "");
+}
+
+struct SeasonForm {
+    const char* name;
+    bool cp932;  // as Excel saves it on a Japanese system
+    bool tabs;   // as a copy from a web page gives it
+};
+
+class GeneratedSeason : public testing::TestWithParam<SeasonForm> {};
+
+// Eight weeks: 96 days of 6 to 12 races, each with a planted variant. The
+// classes come from the race names, so a season read without them, or with
+// its names garbled, misses its days by the spread of the class levels.
+TEST_P(GeneratedSeason, planted_variants_are_found_and_adjusted_indices_spread_less) {
+    kestrova::season::SeasonPlan plan;
+    plan.weeks = 8;
+    const kestrova::season::Season season = kestrova::season::generateSeason(plan);
+    std::ostringstream written;
+    kestrova::season::writeResults(season, written);
+    std::string text = written.str();
+    if (GetParam().tabs) std::replace(text.begin(), text.end(), ',', '\t');
+    if (GetParam().cp932) {
+        std::string converted;
+        kestrova::encoding::Converter(kestrova::encoding::Encoding::Utf8, kestrova::encoding::Encoding::Cp932)
+            .convert(text, converted);
+        text = converted;
+    }
+    const std::string path = std::string(KESTROVA_TEST_SCRATCH_DIR) + "/generated-season-" + GetParam().name + ".csv";
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << text;
+    }
+    const auto run = runProgram(callWith({"--variant", path}));
+    std::remove(path.c_str());
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::string out = run.out;
+    if (GetParam().cp932) {
+        std::string converted;
+        kestrova::encoding::Converter(kestrova::encoding::Encoding::Cp932, kestrova::encoding::Encoding::Utf8)
+            .convert(out, converted);
+        out = converted;
+    }
+    if (GetParam().tabs) std::replace(out.begin(), out.end(), '\t', ',');
+    std::istringstream rated(out);
+    const kestrova::season::Score score = kestrova::season::scoreRated(season, rated);
+    EXPECT_EQ(score.days, 96);
+    EXPECT_GE(score.share, 0.9) << score.within << " of " << score.days << " days within 1.5 points";
+    EXPECT_GT(score.spreadRuns, 1000);
+    EXPECT_LT(score.adjustedSpread, score.rawSpread);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, GeneratedSeason,
+                         testing::Values(SeasonForm{"utf8", false, false}, SeasonForm{"cp932", true, false},
+                                         SeasonForm{"tabs", false, true}),
+                         [](const testing::TestParamInfo<SeasonForm>& param) { return std::string(param.param.name); });
+
+}  // namespace

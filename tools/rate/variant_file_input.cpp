@@ -1,0 +1,108 @@
+#include "rate/variant_file_input.hpp"
+
+#include <memory>
+#include <system_error>
+
+#include "common/exit_status.hpp"
+#include "csv/reader.hpp"
+#include "encoding/converter.hpp"
+#include "encoding/detect.hpp"
+#include "i18n/error_text.hpp"
+#include "i18n/translate.hpp"
+#include "rate/file_source.hpp"
+#include "variant/tenths.hpp"
+#include "variant/variant_file.hpp"
+
+namespace kestrova::rate {
+namespace {
+
+class FileReading {
+public:
+    FileReading(const std::string& path, encoding::Encoding e, const Reporter& report) : path_(path), report_(report) {
+        if (e == encoding::Encoding::Cp932)
+            toUtf8_ = std::make_unique<encoding::Converter>(encoding::Encoding::Cp932, encoding::Encoding::Utf8);
+    }
+
+    // The fields in UTF-8, or false when one does not convert.
+    bool utf8(const csv::Record& record) {
+        fields_.assign(record.fields.begin(), record.fields.end());
+        if (!toUtf8_) return true;
+        converted_.assign(fields_.size(), {});
+        for (std::size_t i = 0; i < fields_.size(); ++i) {
+            if (toUtf8_->convert(fields_[i], converted_[i])) return false;
+            fields_[i] = converted_[i];
+        }
+        return true;
+    }
+    std::span<const std::string_view> fields() const { return fields_; }
+
+    void fault(std::size_t line, std::string_view what) {
+        report_(path_ + ":" + std::to_string(line), what);
+        faulty_ = true;
+    }
+    bool faulty() const noexcept { return faulty_; }
+
+private:
+    std::string path_;
+    const Reporter& report_;
+    std::unique_ptr<encoding::Converter> toUtf8_;
+    std::vector<std::string_view> fields_;
+    std::vector<std::string> converted_;
+    bool faulty_ = false;
+};
+
+}  // namespace
+
+int readVariantFile(const std::string& path, VariantPass& pass, const Reporter& report) {
+    try {
+        FileSource source(path);
+        source.makeRewindable();
+        const auto d =
+            encoding::detectEncoding([&](std::span<char> out) { return source.read(out); }, [&] { source.rewind(); });
+        source.rewind();
+        if (!d.encoding) {
+            report(path + ":" + std::to_string(d.faultLine),
+                   i18n::translate("bytes that are neither UTF-8 nor CP932 (Shift_JIS)"));
+            return tools::kExitDataError;
+        }
+        FileReading reading(path, *d.encoding, report);
+        csv::Reader reader(source);
+        csv::Record record;
+        variant::VariantFileReader file;
+        if (!reader.next(record)) {
+            reading.fault(1, i18n::translate("variant file has no header"));
+            return tools::kExitDataError;
+        }
+        if (record.malformation || !reading.utf8(record)) {
+            reading.fault(record.line, i18n::translate("variant file header cannot be read"));
+            return tools::kExitDataError;
+        }
+        const std::vector<std::string> problems = file.readHeader(reading.fields());
+        for (const std::string& p : problems) reading.fault(record.line, p);
+        if (!problems.empty()) return tools::kExitDataError;
+        while (reader.next(record)) {
+            if (record.blank()) continue;
+            if (record.malformation || !reading.utf8(record)) {
+                reading.fault(record.line, i18n::translate("malformed record in the variant file"));
+                continue;
+            }
+            const variant::VariantFileReader::Row row = file.readRow(reading.fields());
+            if (!row.day) {
+                if (!row.problem.empty()) reading.fault(record.line, row.problem);
+                continue;
+            }
+            const auto& day = *row.day;
+            if (const auto first = pass.giveVariant(day.date, day.venue, day.surface, day.tenths)) {
+                reading.fault(record.line,
+                              i18n::message("a second variant for a day the file gives already ({1}); the first stands",
+                                            {variant::tenthsText(*first)}));
+            }
+        }
+        return reading.faulty() ? tools::kExitDataError : tools::kExitOk;
+    } catch (const std::system_error& e) {
+        report(path, i18n::errorText(e.code()));
+        return tools::kExitNoInput;
+    }
+}
+
+}  // namespace kestrova::rate

@@ -1,0 +1,24 @@
+// The adjusted index: the index less the day's variant, with an optional
+// allowance for the weight carried.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace kestrova::variant {
+
+// --weight-base KG with --per-kg POINTS: every kilogram over the base adds
+// the points (a horse that carried more ran better than its time says).
+struct WeightRule {
+    double base = 0.0;
+    double perKg = 0.0;
+};
+
+// (weight − base) × perKg for a weight text such as 57, 57.5 or ５７, or
+// nothing for a text that is no number.
+std::optional<double> weightPoints(const WeightRule& rule, std::string_view weight);
+
+// index − variant/10 + points, rounded to tenths as the variant is.
+std::optional<long long> adjustedTenths(double index, long long variantTenths, double points = 0.0) noexcept;
+
+}  // namespace kestrova::variant

@@ -1,0 +1,66 @@
+#include "variant/columns.hpp"
+
+#include "common/ascii_case.hpp"
+#include "i18n/translate.hpp"
+#include "variant/text_forms.hpp"
+
+namespace kestrova::variant {
+namespace {
+
+std::string quoted(std::string_view name) {
+    std::string text = "\"";
+    text += name;
+    text += '"';
+    return text;
+}
+
+std::string nameOf(VariantColumn c) {
+    return quoted(kVariantColumnNames[static_cast<std::size_t>(c)].english[0]);
+}
+
+}  // namespace
+
+std::optional<VariantColumn> variantColumnNamed(std::string_view cell) {
+    const std::string_view name = trimBlanks(cell);
+    for (std::size_t c = 0; c < kVariantColumnCount; ++c) {
+        for (const std::string_view english : kVariantColumnNames[c].english) {
+            if (!english.empty() && tools::equalsIgnoringAsciiCase(name, english)) return static_cast<VariantColumn>(c);
+        }
+        for (const std::string_view japanese : kVariantColumnNames[c].japanese) {
+            if (!japanese.empty() && name == japanese) return static_cast<VariantColumn>(c);
+        }
+    }
+    return std::nullopt;
+}
+
+VariantHeaderCheck locateVariantColumns(std::span<const std::string_view> header, bool needWeight) {
+    VariantHeaderCheck check;
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        const auto column = variantColumnNamed(header[i]);
+        if (!column) continue;
+        auto& at = check.positions.at[static_cast<std::size_t>(*column)];
+        if (at) {
+            check.problems.push_back(i18n::message("header names one column twice: {1} and {2}",
+                                                   {quoted(trimBlanks(header[*at])), quoted(trimBlanks(header[i]))}));
+            continue;
+        }
+        at = i;
+    }
+    const auto has = [&](VariantColumn c) { return check.positions.find(c).has_value(); };
+    if (!has(VariantColumn::Date)) {
+        check.problems.push_back(
+            i18n::message("header lacks the column {1}, which --variant needs", {nameOf(VariantColumn::Date)}));
+    }
+    if (!has(VariantColumn::RaceNumber) && !has(VariantColumn::RaceId)) {
+        check.problems.push_back(
+            i18n::message("header lacks the column {1} (or {2}), which --variant needs to tell races apart",
+                          {nameOf(VariantColumn::RaceNumber), nameOf(VariantColumn::RaceId)}));
+    }
+    if (needWeight && !has(VariantColumn::Weight)) {
+        check.problems.push_back(
+            i18n::message("header lacks the column {1}, which --weight-base needs", {nameOf(VariantColumn::Weight)}));
+    }
+    return check;
+}
+
+}  // namespace kestrova::variant
