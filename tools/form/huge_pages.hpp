@@ -24,20 +24,20 @@ public:
 
     T* allocate(std::size_t n) {
         const std::size_t bytes = n * sizeof(T);
-        if (!huge(bytes)) return static_cast<T*>(::operator new(bytes, std::align_val_t{alignof(T)}));
+        if (!huge(bytes)) return static_cast<T*>(::operator new (bytes, std::align_val_t{alignof(T)}));
 #if defined(__linux__)
         void* p = std::aligned_alloc(kHugePage, roundedUp(bytes));
         if (p == nullptr) throw std::bad_alloc();
         ::madvise(p, roundedUp(bytes), MADV_HUGEPAGE);  // a hint: refused, the pages stay small
         return static_cast<T*>(p);
 #else
-        return static_cast<T*>(::operator new(bytes, std::align_val_t{alignof(T)}));
+        return static_cast<T*>(::operator new (bytes, std::align_val_t{alignof(T)}));
 #endif
     }
 
     void deallocate(T* p, std::size_t n) noexcept {
         const std::size_t bytes = n * sizeof(T);
-        if (!huge(bytes)) return ::operator delete(p, std::align_val_t{alignof(T)});
+        if (!huge(bytes)) return ::operator delete (p, std::align_val_t{alignof(T)});
         std::free(p);
     }
 
