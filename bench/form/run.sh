@@ -15,25 +15,18 @@
 # kestrova-rate.
 set -euo pipefail
 
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../lib/turns.sh
+source "$here/../lib/turns.sh"
+
 rounds=3
 inputs=history-1M,history-2M
 results=form-bench-results.txt
-while getopts "r:f:o:" opt; do
-  case $opt in
-    r) rounds=$OPTARG ;;
-    f) inputs=$OPTARG ;;
-    o) results=$OPTARG ;;
-    *) exit 64 ;;
-  esac
-done
+read_options "$@"
 shift $((OPTIND - 1))
 [ $# -ge 2 ] || { echo "usage: run.sh [-r ROUNDS] [-f INPUTS] [-o RESULTS] RATE-PROGRAM [LABEL=]FORM-PROGRAM..." >&2; exit 64; }
 labels=(kestrova-rate) programs=("$1")
 shift
-
-here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=../lib/turns.sh
-source "$here/../lib/turns.sh"
 
 generate() {  # name
   case $1 in

@@ -10,6 +10,20 @@
 #   NAME KEY=LABEL UNIT=N input_bytes=… output_bytes=… round=R wall_s=… MUNIT_per_s=… peak_rss_kB=…
 # KESTROVA_BENCH_CPU picks the core (default 0).
 
+# Reads -r ROUNDS, -f INPUTS and -o RESULTS over the caller's defaults; the
+# caller then shifts by OPTIND - 1.
+read_options() {  # arg...
+  local opt
+  while getopts "r:f:o:" opt; do
+    case $opt in
+      r) rounds=$OPTARG ;;
+      f) inputs=$OPTARG ;;
+      o) results=$OPTARG ;;
+      *) exit 64 ;;
+    esac
+  done
+}
+
 # Appends each [LABEL=]PROGRAM to labels and programs; a program without a
 # label is labelled default, or by itself when default is empty.
 add_programs() {  # default arg...

@@ -17,23 +17,17 @@
 # records per second of each build and its ratio to the first build's.
 set -euo pipefail
 
-rounds=3
-inputs=realistic-1M,realistic-4M,any-distance-1M
-results=rate-bench-results.txt
-while getopts "r:f:o:" opt; do
-  case $opt in
-    r) rounds=$OPTARG ;;
-    f) inputs=$OPTARG ;;
-    o) results=$OPTARG ;;
-    *) exit 64 ;;
-  esac
-done
-shift $((OPTIND - 1))
-[ $# -gt 0 ] || { echo "usage: run.sh [-r ROUNDS] [-f INPUTS] [-o RESULTS] [LABEL=]PROGRAM..." >&2; exit 64; }
-
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../lib/turns.sh
 source "$here/../lib/turns.sh"
+
+rounds=3
+inputs=realistic-1M,realistic-4M,any-distance-1M
+results=rate-bench-results.txt
+read_options "$@"
+shift $((OPTIND - 1))
+[ $# -gt 0 ] || { echo "usage: run.sh [-r ROUNDS] [-f INPUTS] [-o RESULTS] [LABEL=]PROGRAM..." >&2; exit 64; }
+
 
 generate() {  # name
   local gen=(python3 "$here/generate_races.py")
