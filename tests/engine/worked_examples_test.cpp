@@ -46,9 +46,9 @@ TEST_P(WorkedExample, gives_the_index_and_display_text_worked_by_hand) {
     EXPECT_EQ(r.displayText(), w.display);
 }
 
-TEST_P(WorkedExample, gives_the_same_index_without_its_text_when_no_text_is_asked_for) {
+TEST_P(WorkedExample, gives_the_same_index_without_its_display_text) {
     const Worked& w = GetParam();
-    const SpeedIndexResult r = calculateSpeedIndex(viewOf(w.entry), {}, WithText::No);
+    const SpeedIndexResult r = calculateSpeedIndexValue(viewOf(w.entry));
     ASSERT_TRUE(r.hasIndex()) << calcFailureName(*r.failure());
     EXPECT_EQ(r.sisuu(), indexFromHosei(w.hosei));
     EXPECT_EQ(r.displayText(), "");

@@ -214,8 +214,7 @@ bool RatedInput::adoptHeader(const csv::Record& record, std::span<const std::str
     header_->record.plain = record.plain;
     header_->record.text = header_->text;
     header_->record.fields.assign(header_->raw.begin(), header_->raw.end());
-    rater_.emplace(positions_, headerUtf8_.size(), options_.windowFallback, options_.values,
-                   options_.indexText ? WithText::Yes : WithText::No);
+    rater_.emplace(positions_, headerUtf8_.size(), options_.windowFallback, options_.values, options_.indexText);
     read_.assign(headerUtf8_.size(), false);
     for (std::size_t c = 0; c < kColumnCount; ++c) {
         const auto column = static_cast<Column>(c);

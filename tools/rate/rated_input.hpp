@@ -64,7 +64,7 @@ struct InputOptions {
     std::optional<char> delimiter;                // ',' or '\t'; else told from the header line
     bool windowFallback = false;                  // read as the window does; see RecordRater
     bool everyFieldInUtf8 = false;                // else only the fields the rater reads are converted
-    bool indexText = true;                        // else a rating has the index's number only
+    bool indexText = true;                        // else ratings carry the index without its display text
     RaceValues values;                            // --venue, --going, --surface, --distance, --course
     std::array<std::string, kColumnCount> cells;  // --column QUANTITY=HEADER: the header cell to read
 };

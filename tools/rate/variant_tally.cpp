@@ -14,7 +14,10 @@ namespace {
 
 class Tally {
 public:
-    Tally(const InputOptions& options, VariantPass& pass) : options_(options), pass_(pass) {}
+    // The tally needs each run's index, not the digits it is shown in.
+    Tally(const InputOptions& options, VariantPass& pass) : options_(options), pass_(pass) {
+        options_.indexText = false;
+    }
 
     void input(InputBytes& bytes, const std::string& label) {
         RatedInput input(bytes, label, options_, [](std::string_view, std::string_view) {});
@@ -34,7 +37,7 @@ private:
         return true;
     }
 
-    const InputOptions& options_;
+    InputOptions options_;
     VariantPass& pass_;
     std::optional<std::vector<std::string>> header_;
 };

@@ -58,31 +58,34 @@ enum class CalcFailure {
 
 std::string_view calcFailureName(CalcFailure f) noexcept;
 
-// Whether a result carries its display text: a caller that keeps only the
-// number, as over a history of a million runs, is spared making it.
-enum class WithText : bool { No, Yes };
-
 class SpeedIndexResult {
 public:
     SpeedIndexResult(CalcFailure failure) noexcept : failure_(failure) {}
-    // The index with its display text, written with separator, or alone.
-    SpeedIndexResult(double sisuu, DecimalSeparator separator, WithText text = WithText::Yes) noexcept
-        : sisuu_(sisuu), text_(text == WithText::Yes ? displayTextOf(sisuu, separator) : DisplayText{}) {}
+    // The index with its display text, written with separator.
+    SpeedIndexResult(double sisuu, DecimalSeparator separator) noexcept
+        : sisuu_(sisuu), text_(displayTextOf(sisuu, separator)) {}
+    // The index alone, its display text left empty: for a caller that only
+    // sums or ranks indices, which need not pay for the digits.
+    static SpeedIndexResult withoutText(double sisuu) noexcept { return SpeedIndexResult(sisuu); }
 
     bool hasIndex() const noexcept { return !failure_; }
     std::optional<CalcFailure> failure() const noexcept { return failure_; }
     double sisuu() const noexcept { return sisuu_; }                        // 0 when refused
-    std::string_view displayText() const noexcept { return text_.view(); }  // empty when refused or not made
+    std::string_view displayText() const noexcept { return text_.view(); }  // empty when refused
 
 private:
+    explicit SpeedIndexResult(double sisuu) noexcept : sisuu_(sisuu) {}
+
     std::optional<CalcFailure> failure_;
     double sisuu_ = 0.0;
     DisplayText text_;
 };
 
 // Pure: the same entry and separator always give the same result.
-SpeedIndexResult calculateSpeedIndex(const RaceEntryView& entry, DecimalSeparator separator = {},
-                                     WithText text = WithText::Yes);
+SpeedIndexResult calculateSpeedIndex(const RaceEntryView& entry, DecimalSeparator separator = {});
+
+// The same index or refusal, without the display text (empty).
+SpeedIndexResult calculateSpeedIndexValue(const RaceEntryView& entry, DecimalSeparator separator = {});
 
 inline SpeedIndexResult calculateSpeedIndex(const RaceEntry& entry, DecimalSeparator separator = {}) {
     return calculateSpeedIndex(viewOf(entry), separator);
