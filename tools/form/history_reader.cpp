@@ -1,5 +1,6 @@
 #include "form/history_reader.hpp"
 
+#include <cstring>
 #include <system_error>
 
 #include "form/race_course.hpp"
@@ -141,12 +142,19 @@ void HistoryReader::take(const rate::RatedLine& line, const rate::ColumnPosition
     queue(run);
 }
 
+// Sized once and then copied into: the buffer is reused from run to run, so
+// this seldom allocates, and five appends each checking the room cost more.
 void HistoryReader::PendingRun::setTexts(std::initializer_list<std::string_view> all) {
-    texts.clear();
     std::size_t t = 0;
     for (const std::string_view s : all) {
-        texts.append(s);
-        ends[++t] = texts.size();
+        ends[t + 1] = ends[t] + s.size();
+        ++t;
+    }
+    texts.resize(ends[t]);
+    t = 0;
+    for (const std::string_view s : all) {
+        if (!s.empty()) std::memcpy(texts.data() + ends[t], s.data(), s.size());
+        ++t;
     }
 }
 
