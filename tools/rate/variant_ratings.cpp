@@ -35,8 +35,7 @@ void VariantRatings::keep(std::uint64_t print, const Rating& rating) {
 void VariantRatings::startTaking() {
     if (taking_) return;
     taking_ = true;
-    if (!lost_ && !buffer_.empty() &&
-        std::fwrite(buffer_.data(), 1, buffer_.size(), file_.get()) != buffer_.size())
+    if (!lost_ && !buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), file_.get()) != buffer_.size())
         lost_ = true;
     if (!lost_ && (std::fflush(file_.get()) != 0 || std::fseek(file_.get(), 0, SEEK_SET) != 0)) lost_ = true;
     buffer_.resize(kBufferBytes);
@@ -71,11 +70,11 @@ std::optional<Rating> VariantRatings::take(std::uint64_t print, bool indexText) 
     double index;
     std::memcpy(&index, kept + kIndexAt, sizeof index);
     // As the engine makes its answer: the same text from the same double.
-    return Rating{.result = indexText ? SpeedIndexResult(index, DecimalSeparator{})
-                                      : SpeedIndexResult::withoutText(index),
-                  .early = std::nullopt,
-                  .venueKnown = true,
-                  .goingKnown = true};
+    return Rating{
+        .result = indexText ? SpeedIndexResult(index, DecimalSeparator{}) : SpeedIndexResult::withoutText(index),
+        .early = std::nullopt,
+        .venueKnown = true,
+        .goingKnown = true};
 }
 
 }  // namespace kestrova::rate
