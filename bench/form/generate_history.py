@@ -10,7 +10,7 @@ import random
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "rate"))
-from generate_races import race  # noqa: E402  the races kestrova-rate is timed on
+from generate_races import race, write_lines  # noqa: E402  the races kestrova-rate is timed on
 
 KANA = "アイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨラリルレロワン"
 
@@ -35,16 +35,14 @@ def main():
     rng = random.Random(args.seed)
     out = sys.stdout
     out.write("日付,血統登録番号,馬名,開催地,馬場状態,芝・ダート,距離,分,秒,1/100\n")
-    batch = []
-    for _ in range(args.runs):
-        h = rng.randrange(horses)
-        date = f"{rng.randint(2015, 2024)}/{rng.randint(1, 12)}/{rng.randint(1, 28)}"
-        batch.append(",".join((date, str(2013100000 + h), horse_name(h)) + race(rng, False)))
-        if len(batch) == 10000:
-            out.write("\n".join(batch) + "\n")
-            batch.clear()
-    if batch:
-        out.write("\n".join(batch) + "\n")
+
+    def runs():
+        for _ in range(args.runs):
+            h = rng.randrange(horses)
+            date = f"{rng.randint(2015, 2024)}/{rng.randint(1, 12)}/{rng.randint(1, 28)}"
+            yield ",".join((date, str(2013100000 + h), horse_name(h)) + race(rng, False))
+
+    write_lines(out, runs())
 
 
 if __name__ == "__main__":

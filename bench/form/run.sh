@@ -4,7 +4,7 @@
 # set size. The history of 2M runs has the same horses as that of 1M, so its
 # peak memory shows what grows with the runs and what with the horses.
 #
-# Usage: bench/form/run.sh [-r ROUNDS] [-f INPUTS] [-o RESULTS-FILE] RATE-PROGRAM FORM-PROGRAM
+# Usage: bench/form/run.sh [-r ROUNDS] [-f INPUTS] [-o RESULTS-FILE] RATE-PROGRAM [LABEL=]FORM-PROGRAM...
 #   -r  rounds (default 3)
 #   -f  comma-separated inputs (default history-1M,history-2M):
 #         history-1M  1 000 000 runs of 100 000 horses, ten years, not sorted by date
@@ -15,26 +15,18 @@
 # kestrova-rate.
 set -euo pipefail
 
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../lib/turns.sh
+source "$here/../lib/turns.sh"
+
 rounds=3
 inputs=history-1M,history-2M
 results=form-bench-results.txt
-while getopts "r:f:o:" opt; do
-  case $opt in
-    r) rounds=$OPTARG ;;
-    f) inputs=$OPTARG ;;
-    o) results=$OPTARG ;;
-    *) exit 64 ;;
-  esac
-done
+read_options "$@"
 shift $((OPTIND - 1))
-[ $# -eq 2 ] || { echo "usage: run.sh [-r ROUNDS] [-f INPUTS] [-o RESULTS] RATE-PROGRAM FORM-PROGRAM" >&2; exit 64; }
-labels=(kestrova-rate kestrova-form)
-programs=("$1" "$2")
-
-cpu=${KESTROVA_BENCH_CPU:-0}  # one core, so the figure is per core
-here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+[ $# -ge 2 ] || { echo "usage: run.sh [-r ROUNDS] [-f INPUTS] [-o RESULTS] RATE-PROGRAM [LABEL=]FORM-PROGRAM..." >&2; exit 64; }
+labels=(kestrova-rate) programs=("$1")
+shift
 
 generate() {  # name
   case $1 in
@@ -44,36 +36,18 @@ generate() {  # name
   esac
 }
 
-: >"$results"
-IFS=, read -ra names <<<"$inputs"
-for name in "${names[@]}"; do
-  input="$work/$name.csv"
-  generate "$name" >"$input"
-  runs=$(($(wc -l <"$input") - 1))
-  cat "$input" >/dev/null  # into the page cache, so no run is timed on the disk
-  for round in $(seq "$rounds"); do
-    for i in "${!programs[@]}"; do
-      start=$EPOCHREALTIME
-      status=0
-      /usr/bin/time -v -o "$work/time.txt" taskset -c "$cpu" "${programs[$i]}" "$input" >"$work/out.csv" \
-        2>"$work/err.txt" || status=$?
-      end=$EPOCHREALTIME
-      [ "$status" = 0 ] || echo "run.sh: ${labels[$i]} on $name: exit status $status, $(head -c 200 "$work/err.txt")" >&2
-      rss=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$work/time.txt")
-      awk -v name="$name" -v label="${labels[$i]}" -v n="$runs" -v bytes="$(stat -c %s "$input")" \
-          -v round="$round" -v s="$start" -v e="$end" -v rss="$rss" -v out="$(stat -c %s "$work/out.csv")" \
-          'BEGIN {printf "%s program=%s runs=%d input_bytes=%d output_bytes=%d round=%d wall_s=%.3f Mruns_per_s=%.2f peak_rss_kB=%d\n",
-                  name, label, n, bytes, out, round, e - s, n / (e - s) / 1e6, rss}' | tee -a "$results"
-    done
-  done
-done
+# More than one build of kestrova-form take their turns in the same rounds,
+# so that an A/B comparison is made in one run.
+add_programs kestrova-form "$@"
+unit=runs key=program
+take_turns
 
-python3 - "$results" <<'PY'
+python3 - "$results" "$here/../lib" <<'PY'
 import statistics, sys
-runs = {}
-for line in open(sys.argv[1]):
-    f = dict(kv.split("=", 1) for kv in line.split()[1:])
-    runs.setdefault(line.split()[0], {}).setdefault(f["program"], []).append((float(f["wall_s"]), int(f["peak_rss_kB"])))
+sys.path.insert(0, sys.argv[2])
+from results import read_results
+runs = {name: {label: [(float(f["wall_s"]), int(f["peak_rss_kB"])) for f in lines] for label, lines in progs.items()}
+        for name, progs in read_results(sys.argv[1], "program").items()}
 print(f"\n{'input':<12} {'program':<14} {'median s':>9} {'min-max s':>13} {'time/rate':>9} {'peak RSS kB':>11}")
 for name, progs in runs.items():
     rate = statistics.median(x for x, _ in progs["kestrova-rate"])

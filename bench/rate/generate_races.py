@@ -27,6 +27,18 @@ def race(rng, any_distance):
             str(distance), str(minutes), str(seconds), str(tenths))
 
 
+def write_lines(out, lines):
+    """Writes the lines, each ended by a newline, ten thousand to a write."""
+    batch = []
+    for line in lines:
+        batch.append(line)
+        if len(batch) == 10000:
+            out.write("\n".join(batch) + "\n")
+            batch.clear()
+    if batch:
+        out.write("\n".join(batch) + "\n")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("records", type=int)
@@ -45,17 +57,15 @@ def main():
         out.write(sep.join(["開催", "馬場", "コース", "タイム"]) + "\n")
     else:
         out.write(sep.join(["開催地", "馬場状態", "芝・ダート", "距離", "分", "秒", "1/100"]) + "\n")
-    batch = []
-    for _ in range(args.records):
-        r = race(rng, args.any_distance)
-        if args.course_time:
-            r = (r[0], r[1], ("芝" if r[2] == "芝" else "ダ") + r[3], f"{r[4]}:{int(r[5]):02d}.{r[6]}")
-        batch.append(sep.join(r))
-        if len(batch) == 10000:
-            out.write("\n".join(batch) + "\n")
-            batch.clear()
-    if batch:
-        out.write("\n".join(batch) + "\n")
+
+    def records():
+        for _ in range(args.records):
+            r = race(rng, args.any_distance)
+            if args.course_time:
+                r = (r[0], r[1], ("芝" if r[2] == "芝" else "ダ") + r[3], f"{r[4]}:{int(r[5]):02d}.{r[6]}")
+            yield sep.join(r)
+
+    write_lines(out, records())
 
 
 if __name__ == "__main__":

@@ -17,24 +17,17 @@
 # records per second of each build and its ratio to the first build's.
 set -euo pipefail
 
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../lib/turns.sh
+source "$here/../lib/turns.sh"
+
 rounds=3
 inputs=realistic-1M,realistic-4M,any-distance-1M
 results=rate-bench-results.txt
-while getopts "r:f:o:" opt; do
-  case $opt in
-    r) rounds=$OPTARG ;;
-    f) inputs=$OPTARG ;;
-    o) results=$OPTARG ;;
-    *) exit 64 ;;
-  esac
-done
+read_options "$@"
 shift $((OPTIND - 1))
 [ $# -gt 0 ] || { echo "usage: run.sh [-r ROUNDS] [-f INPUTS] [-o RESULTS] [LABEL=]PROGRAM..." >&2; exit 64; }
 
-cpu=${KESTROVA_BENCH_CPU:-0}  # one core, so the figure is per core
-here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 generate() {  # name
   local gen=(python3 "$here/generate_races.py")
@@ -50,40 +43,16 @@ generate() {  # name
 }
 
 labels=() programs=()
-for arg in "$@"; do
-  if [[ $arg == *=* ]]; then labels+=("${arg%%=*}") programs+=("${arg#*=}"); else labels+=("$arg") programs+=("$arg"); fi
-done
+add_programs "" "$@"
+unit=records key=build
+take_turns
 
-: >"$results"
-IFS=, read -ra names <<<"$inputs"
-for name in "${names[@]}"; do
-  input="$work/$name.csv"
-  generate "$name" >"$input"
-  records=$(($(wc -l <"$input") - 1))
-  cat "$input" >/dev/null  # into the page cache, so no run is timed on the disk
-  for round in $(seq "$rounds"); do
-    for i in "${!programs[@]}"; do
-      start=$EPOCHREALTIME
-      status=0
-      /usr/bin/time -v -o "$work/time.txt" taskset -c "$cpu" "${programs[$i]}" "$input" >"$work/out.csv" \
-        2>"$work/err.txt" || status=$?
-      end=$EPOCHREALTIME
-      [ "$status" = 0 ] || echo "run.sh: ${labels[$i]} on $name: exit status $status, $(head -c 200 "$work/err.txt")" >&2
-      rss=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$work/time.txt")
-      awk -v name="$name" -v label="${labels[$i]}" -v n="$records" -v bytes="$(stat -c %s "$input")" \
-          -v round="$round" -v s="$start" -v e="$end" -v rss="$rss" -v out="$(stat -c %s "$work/out.csv")" \
-          'BEGIN {printf "%s build=%s records=%d input_bytes=%d output_bytes=%d round=%d wall_s=%.3f Mrecords_per_s=%.2f peak_rss_kB=%d\n",
-                  name, label, n, bytes, out, round, e - s, n / (e - s) / 1e6, rss}' | tee -a "$results"
-    done
-  done
-done
-
-python3 - "$results" <<'PY'
-import re, statistics, sys
-runs = {}
-for line in open(sys.argv[1]):
-    f = dict(kv.split("=", 1) for kv in line.split()[1:])
-    runs.setdefault(line.split()[0], {}).setdefault(f["build"], []).append((float(f["Mrecords_per_s"]), int(f["peak_rss_kB"])))
+python3 - "$results" "$here/../lib" <<'PY'
+import statistics, sys
+sys.path.insert(0, sys.argv[2])
+from results import read_results
+runs = {name: {label: [(float(f["Mrecords_per_s"]), int(f["peak_rss_kB"])) for f in lines] for label, lines in builds.items()}
+        for name, builds in read_results(sys.argv[1], "build").items()}
 print(f"\n{'input':<16} {'build':<16} {'median M/s':>10} {'min-max M/s':>13} {'ratio':>6} {'peak RSS kB':>11}")
 for name, builds in runs.items():
     first = None

@@ -88,7 +88,11 @@ std::string_view calcFailureName(CalcFailure f) noexcept {
     return "?";
 }
 
-SpeedIndexResult calculateSpeedIndex(const RaceEntryView& entry, DecimalSeparator sep) {
+namespace {
+
+// The index, or the failure of the first test the entry fails. Inline in
+// both callers, so that each result is still made where its caller keeps it.
+inline std::optional<CalcFailure> indexOf(const RaceEntryView& entry, DecimalSeparator sep, double& sisuu) {
     if (entry.basyo.empty()) return CalcFailure::VenueMissing;
     if (entry.jyoutai.empty()) return CalcFailure::GoingMissing;
     if (entry.kyori.empty()) return CalcFailure::DistanceMissing;
@@ -103,11 +107,25 @@ SpeedIndexResult calculateSpeedIndex(const RaceEntryView& entry, DecimalSeparato
     double distance = 0.0;
     if (!detail::readNumberInto(entry.kyori, sep, distance) || distance == 0.0) return CalcFailure::DistanceInvalid;
 
-    const double sisuu = rate(fun, byo, ss, distance, entry);
+    sisuu = rate(fun, byo, ss, distance, entry);
     if (!std::isfinite(sisuu)) return CalcFailure::DistanceInvalid;
+    return std::nullopt;
+}
+
+}  // namespace
+
+SpeedIndexResult calculateSpeedIndex(const RaceEntryView& entry, DecimalSeparator sep) {
+    double sisuu = 0.0;
+    if (const auto f = indexOf(entry, sep, sisuu)) return *f;
     // The text is made right in the result the caller keeps: a copy of it would
     // be read back whole just after its characters were stored one at a time.
     return SpeedIndexResult(sisuu, sep);
+}
+
+SpeedIndexResult calculateSpeedIndexValue(const RaceEntryView& entry, DecimalSeparator sep) {
+    double sisuu = 0.0;
+    if (const auto f = indexOf(entry, sep, sisuu)) return *f;
+    return SpeedIndexResult::withoutText(sisuu);
 }
 
 }  // namespace kestrova

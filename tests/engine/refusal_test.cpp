@@ -37,6 +37,13 @@ TEST_P(RefusedEntry, gives_the_failure_of_the_first_failed_test_and_no_index) {
     EXPECT_EQ(r.displayText(), "");
 }
 
+TEST_P(RefusedEntry, is_refused_for_the_same_failure_when_only_the_index_is_asked_for) {
+    const Refusal& c = GetParam();
+    const SpeedIndexResult r = calculateSpeedIndexValue(viewOf(c.entry));
+    ASSERT_FALSE(r.hasIndex()) << r.sisuu();
+    EXPECT_EQ(r.failure(), c.expected) << calcFailureName(*r.failure());
+}
+
 constexpr Surface T = Surface::Turf;
 using F = CalcFailure;
 

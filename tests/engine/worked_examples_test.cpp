@@ -46,6 +46,14 @@ TEST_P(WorkedExample, gives_the_index_and_display_text_worked_by_hand) {
     EXPECT_EQ(r.displayText(), w.display);
 }
 
+TEST_P(WorkedExample, gives_the_same_index_without_its_display_text) {
+    const Worked& w = GetParam();
+    const SpeedIndexResult r = calculateSpeedIndexValue(viewOf(w.entry));
+    ASSERT_TRUE(r.hasIndex()) << calcFailureName(*r.failure());
+    EXPECT_EQ(r.sisuu(), indexFromHosei(w.hosei));
+    EXPECT_EQ(r.displayText(), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Rows, WorkedExample,
     ::testing::Values(

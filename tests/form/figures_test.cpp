@@ -159,4 +159,28 @@ TEST_P(Histories, give_the_figures_worked_by_hand) {
 
 INSTANTIATE_TEST_SUITE_P(Form, Histories, ::testing::ValuesIn(kHistories), kestrova::testing_support::CaseName{});
 
+// Enough horses that the book's arrays move to larger storage many times over
+// (huge pages past 2 MB on Linux): every horse keeps its key, name and runs.
+TEST(LargeBook, keeps_every_horse_and_its_runs_while_its_storage_grows) {
+    constexpr unsigned kHorses = 60000;
+    FormBook book(5, {});
+    std::vector<std::string> keys;
+    for (unsigned h = 0; h < kHorses; ++h) keys.push_back("horse-" + std::to_string(h) + "-with-a-long-identifier");
+    std::uint64_t order = 0;
+    for (unsigned day = 1; day <= 2; ++day) {
+        for (unsigned h = 0; h < kHorses; ++h)
+            book.add({keys[h], keys[h], RunDate{20240100 + day}, order++, static_cast<double>(h + day)});
+    }
+    ASSERT_EQ(book.horses().size(), kHorses);
+    for (unsigned h = 0; h < kHorses; h += 997) {
+        const Horse* horse = book.find(keys[h]);
+        ASSERT_NE(horse, nullptr) << keys[h];
+        EXPECT_EQ(horse->shown(), keys[h]);
+        ASSERT_EQ(book.runsOf(*horse).size(), 2u);
+        EXPECT_EQ(book.runsOf(*horse)[0].index, h + 1.0);
+        EXPECT_EQ(book.runsOf(*horse)[1].index, h + 2.0);
+    }
+    EXPECT_EQ(book.find("no-such-horse"), nullptr);
+}
+
 }  // namespace

@@ -6,14 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "expect_run.hpp"
 #include "form/form_refusals.hpp"
 #include "kestrova/refusals.hpp"
 #include "run_program.hpp"
 
 namespace {
 
+using kestrova::test::callIn;
+using kestrova::test::expectRun;
 using kestrova::test::ProgramCall;
-using kestrova::test::readFile;
 using kestrova::test::runProgram;
 
 const std::string kFixtures = KESTROVA_FORM_FIXTURES;
@@ -138,11 +140,7 @@ const CliCase kCases[] = {
 };
 
 ProgramCall callWith(std::vector<std::string> args) {
-    ProgramCall call;
-    call.program = KESTROVA_FORM_PROGRAM;
-    call.args = std::move(args);
-    call.directory = kFixtures;
-    return call;
+    return callIn(kFixtures, KESTROVA_FORM_PROGRAM, std::move(args));
 }
 
 class FormCli : public testing::TestWithParam<CliCase> {};
@@ -151,10 +149,7 @@ TEST_P(FormCli, writes_the_whole_output_and_says_what_it_refused) {
     const CliCase& c = GetParam();
     ProgramCall call = callWith(c.args);
     if (!c.stdinFile.empty()) call.stdinPath = kFixtures + "/" + c.stdinFile;
-    const auto run = runProgram(call);
-    EXPECT_EQ(run.out, c.expectedFile.empty() ? "" : readFile(kFixtures + "/" + c.expectedFile));
-    EXPECT_EQ(run.err, c.expectedErr);
-    EXPECT_EQ(run.status, c.status);
+    expectRun(call, c.expectedFile, c.expectedErr, c.status);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, FormCli, testing::ValuesIn(kCases),

@@ -7,13 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "expect_run.hpp"
 #include "kestrova/refusals.hpp"
 #include "run_program.hpp"
 
 namespace {
 
+using kestrova::test::callIn;
+using kestrova::test::expectRun;
 using kestrova::test::ProgramCall;
-using kestrova::test::readFile;
 using kestrova::test::runProgram;
 
 const std::string kFixtures = KESTROVA_RATE_FIXTURES;
@@ -298,11 +300,7 @@ void PrintTo(const CliCase& c, std::ostream* os) {
 }
 
 ProgramCall callWith(std::vector<std::string> args) {
-    ProgramCall call;
-    call.program = KESTROVA_RATE_PROGRAM;
-    call.args = std::move(args);
-    call.directory = kFixtures;
-    return call;
+    return callIn(kFixtures, KESTROVA_RATE_PROGRAM, std::move(args));
 }
 
 class RateCli : public testing::TestWithParam<CliCase> {};
@@ -312,11 +310,7 @@ TEST_P(RateCli, WholeOutputs) {
     ProgramCall call = callWith(c.args);
     if (!c.stdinFile.empty()) call.stdinPath = kFixtures + "/" + c.stdinFile;
     call.stdinPiped = c.piped;
-    const auto run = runProgram(call);
-    const std::string expected = c.expectedFile.empty() ? "" : readFile(kFixtures + "/" + c.expectedFile);
-    EXPECT_EQ(run.out, expected);
-    EXPECT_EQ(run.err, c.expectedErr);
-    EXPECT_EQ(run.status, c.status);
+    expectRun(call, c.expectedFile, c.expectedErr, c.status);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, RateCli, testing::ValuesIn(kCases),

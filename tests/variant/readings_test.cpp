@@ -14,6 +14,8 @@
 namespace kestrova::variant {
 namespace {
 
+using kestrova::testing_support::CaseName;
+
 struct ClassReading {
     const char* name;
     std::string_view text;

@@ -11,6 +11,8 @@
 namespace kestrova::variant {
 namespace {
 
+using kestrova::testing_support::CaseName;
+
 // A race of a card worked by hand: three runs, each at its figure, so the
 // figure is the number written.
 struct Race {

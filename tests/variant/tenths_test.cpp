@@ -12,6 +12,8 @@
 namespace kestrova::variant {
 namespace {
 
+using kestrova::testing_support::CaseName;
+
 struct Rounding {
     const char* name;
     double value;

@@ -10,14 +10,16 @@
 #include <vector>
 
 #include "encoding/converter.hpp"
+#include "expect_run.hpp"
 #include "run_program.hpp"
 #include "season_generator.hpp"
 #include "season_score.hpp"
 
 namespace {
 
+using kestrova::test::callIn;
+using kestrova::test::expectRun;
 using kestrova::test::ProgramCall;
-using kestrova::test::readFile;
 using kestrova::test::runProgram;
 
 const std::string kFixtures = KESTROVA_VARIANT_FIXTURES;
@@ -92,11 +94,7 @@ void PrintTo(const CliCase& c, std::ostream* os) {
 }
 
 ProgramCall callWith(std::vector<std::string> args) {
-    ProgramCall call;
-    call.program = KESTROVA_RATE_PROGRAM;
-    call.args = std::move(args);
-    call.directory = kFixtures;
-    return call;
+    return callIn(kFixtures, KESTROVA_RATE_PROGRAM, std::move(args));
 }
 
 class VariantCli : public testing::TestWithParam<CliCase> {};
@@ -108,11 +106,7 @@ TEST_P(VariantCli, writes_the_whole_output_worked_by_hand) {
         call.stdinPath = kFixtures + "/" + c.pipedStdin;
         call.stdinPiped = true;
     }
-    const auto run = runProgram(call);
-    const std::string expected = c.expectedFile.empty() ? "" : readFile(kFixtures + "/" + c.expectedFile);
-    EXPECT_EQ(run.out, expected);
-    EXPECT_EQ(run.err, c.expectedErr);
-    EXPECT_EQ(run.status, c.status);
+    expectRun(call, c.expectedFile, c.expectedErr, c.status);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, VariantCli, testing::ValuesIn(kCases),
@@ -172,13 +166,7 @@ class FormAdjusted : public testing::TestWithParam<FormCase> {};
 
 TEST_P(FormAdjusted, ranks_horses_by_the_adjusted_indices_worked_by_hand) {
     const FormCase& c = GetParam();
-    ProgramCall call = callWith(c.args);
-    call.program = KESTROVA_FORM_PROGRAM;
-    const auto run = runProgram(call);
-    const std::string expected = c.expectedFile.empty() ? "" : readFile(kFixtures + "/" + c.expectedFile);
-    EXPECT_EQ(run.out, expected);
-    EXPECT_EQ(run.err, c.expectedErr);
-    EXPECT_EQ(run.status, c.status);
+    expectRun(callIn(kFixtures, KESTROVA_FORM_PROGRAM, c.args), c.expectedFile, c.expectedErr, c.status);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, FormAdjusted, testing::ValuesIn(kFormCases),

@@ -1,9 +1,7 @@
 // Writes race entries and what the native engine makes of them, one JSON
 // object a line, for comparing another build of the engine against it.
 // Usage: kestrova_web_oracle COUNT SEED OUT.jsonl
-#include <array>
 #include <cstdint>
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -13,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "json_text.hpp"
 #include "kestrova/decimal_separator.hpp"
 #include "kestrova/race_keys.hpp"
 #include "kestrova/refusals.hpp"
@@ -27,23 +26,7 @@ struct Case {
     std::string separator;
 };
 
-std::string jsonString(std::string_view s) {
-    std::string out = "\"";
-    for (const char c : s) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (u < 0x20) {
-            std::array<char, 8> esc{};
-            std::snprintf(esc.data(), esc.size(), "\\u%04x", static_cast<unsigned>(u));
-            out += esc.data();
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
+using kestrova::web::jsonString;
 
 std::size_t below(Random& r, std::size_t n) {
     return static_cast<std::size_t>(r() % n);

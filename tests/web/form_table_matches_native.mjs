@@ -2,9 +2,9 @@
 // generated histories in the forms it reads, with its filters and a field,
 // the same output bytes, the same messages and the same exit status.
 import { spawnSync } from 'node:child_process';
-import { mkdirSync, writeFileSync } from 'node:fs';
+import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { check, equal, finish, launch, ok, outputDir, serve } from './harness.mjs';
+import { caseDirectory, check, equal, finish, launch, nativeResult, ok, serve } from './harness.mjs';
 import { tableText } from './rate_inputs.mjs';
 
 const native = process.env.KESTROVA_NATIVE_FORM;
@@ -57,7 +57,7 @@ function nativeArguments(options, dir) {
 
 function nativeRun(dir, files, options) {
   const r = spawnSync(native, [...nativeArguments(options, dir), '--', ...files.map((x) => x.name)], { cwd: dir, maxBuffer: 1 << 30, env: { ...process.env, LANG: 'C', LC_ALL: 'C' } });
-  return { bytes: r.stdout, messages: r.stderr.toString('utf8').split('\n').filter((l) => l !== ''), status: r.status };
+  return nativeResult(r);
 }
 
 const server = await serve();
@@ -81,9 +81,7 @@ const pageRun = (files, options) => page.evaluate(async (list, opts) => {
 let records = 0;
 for (const [label, files, options] of CASES) {
   await check(label, async () => {
-    const dir = join(outputDir, 'form-cases', label.replace(/[^A-Za-z0-9]+/g, '-'));
-    mkdirSync(dir, { recursive: true });
-    for (const file of files) writeFileSync(join(dir, file.name), bytesOf(file));
+    const dir = caseDirectory('form-cases', label, files, bytesOf);
     const expected = nativeRun(dir, files, options);
     const actual = await pageRun(files, options);
     ok(!actual.thrown, `threw ${actual.thrown}: ${actual.message}`);
@@ -98,9 +96,7 @@ for (const [label, files, options] of CASES) {
 for (const [label, options] of REFUSED) {
   await check(`refused like the command line: ${label}`, async () => {
     const files = [f('a.csv', 'history', 10, 9)];
-    const dir = join(outputDir, 'form-cases', 'refused');
-    mkdirSync(dir, { recursive: true });
-    writeFileSync(join(dir, 'a.csv'), bytesOf(files[0]));
+    const dir = caseDirectory('form-cases', 'refused', files, bytesOf);
     const expected = nativeRun(dir, files, options);
     equal(expected.status, 64, 'native exit status');
     const actual = await pageRun(files, options);

@@ -2,6 +2,7 @@
 // through puppeteer-core, and a list of named checks that all run and are
 // reported together.
 import { spawn } from 'node:child_process';
+import { mkdirSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { execFileSync } from 'node:child_process';
@@ -92,4 +93,19 @@ export function equal(actual, expected, what) {
 
 export function ok(condition, what) {
   if (!condition) throw new Error(what);
+}
+
+// Where a native program is run on a case: a directory under the output
+// named after the label, holding the case's input files as bytesOf makes them.
+export function caseDirectory(group, label, files, bytesOf) {
+  const dir = join(outputDir, group, label.replace(/[^A-Za-z0-9]+/g, '-'));
+  mkdirSync(dir, { recursive: true });
+  for (const file of files) writeFileSync(join(dir, file.name), bytesOf(file));
+  return dir;
+}
+
+// A native run as the page's results are compared with it: the output
+// bytes, the message lines and the exit status.
+export function nativeResult(run) {
+  return { bytes: run.stdout, messages: run.stderr.toString('utf8').split('\n').filter((l) => l !== ''), status: run.status };
 }

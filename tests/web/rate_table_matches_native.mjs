@@ -2,9 +2,7 @@
 // generated tables of every form, the same output bytes, the same messages
 // and the same exit status.
 import { spawnSync } from 'node:child_process';
-import { mkdirSync, writeFileSync } from 'node:fs';
-import { join } from 'node:path';
-import { check, equal, finish, launch, ok, outputDir, serve } from './harness.mjs';
+import { caseDirectory, check, equal, finish, launch, nativeResult, ok, serve } from './harness.mjs';
 import { tableText } from './rate_inputs.mjs';
 import { decodeBytes, splitRecords, tableOf } from '../../web/site/table-text.mjs';
 
@@ -67,7 +65,7 @@ function nativeArguments(options) {
 function nativeRun(dir, files, options) {
   const args = nativeArguments(options);
   const r = spawnSync(native, [...args, '--', ...files.map((x) => x.name)], { cwd: dir, maxBuffer: 1 << 30 });
-  return { bytes: r.stdout, messages: r.stderr.toString('utf8').split('\n').filter((l) => l !== ''), status: r.status };
+  return nativeResult(r);
 }
 
 const server = await serve();
@@ -97,9 +95,7 @@ function firstDifference(a, b) {
 let records = 0;
 for (const [label, files, options] of CASES) {
   await check(label, async () => {
-    const dir = join(outputDir, 'rate-cases', label.replace(/[^A-Za-z0-9]+/g, '-'));
-    mkdirSync(dir, { recursive: true });
-    for (const file of files) writeFileSync(join(dir, file.name), bytesOf(file));
+    const dir = caseDirectory('rate-cases', label, files, bytesOf);
     const expected = nativeRun(dir, files, options);
     const actual = await pageRun(files, options);
     const at = firstDifference(actual.bytes, expected.bytes);
@@ -129,9 +125,7 @@ const REFUSED_OPTIONS = [
 for (const [label, options] of REFUSED_OPTIONS) {
   await check(`refused like the command line: ${label}`, async () => {
     const files = [f('a.csv', 'english', 10, 30)];
-    const dir = join(outputDir, 'rate-cases', 'refused-options');
-    mkdirSync(dir, { recursive: true });
-    writeFileSync(join(dir, 'a.csv'), bytesOf(files[0]));
+    const dir = caseDirectory('rate-cases', 'refused options', files, bytesOf);
     const expected = nativeRun(dir, files, options);
     equal(expected.status, 64, 'native exit status');
     const thrown = await page.evaluate(async (data, opts) => {

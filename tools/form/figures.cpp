@@ -20,6 +20,7 @@ Figures figuresOf(std::span<const RatedRun> runs, std::size_t lastN) {
     const std::size_t n = runs.size();
     f.last = runs.back();
     const std::span<const RatedRun> window = runs.last(std::min(lastN, n));
+    f.indices.reserve(window.size());  // one allocation a horse, not one for each doubling
     for (const RatedRun& r : window) {
         if (!f.best || r.index >= f.best->index) {
             f.best = r;

@@ -24,7 +24,7 @@ std::size_t FormBook::slotOf(std::string_view key, std::size_t hash) const noexc
 
 // Kept at most half full, so that a look-up seldom probes past one slot.
 void FormBook::grow() {
-    std::vector<Slot> old(slots_.size() * 2);
+    decltype(slots_) old(slots_.size() * 2);
     old.swap(slots_);
     const std::size_t mask = slots_.size() - 1;
     for (const Slot& s : old) {

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "form/huge_pages.hpp"
 #include "form/race_course.hpp"
 #include "form/run_filter.hpp"
 #include "form/run_history.hpp"
@@ -38,6 +39,7 @@ struct alignas(64) Horse {
     std::uint32_t kept = 0;   // of them in the book
     std::uint64_t nameWhen = 0;
     std::string key;
+    std::size_t hash = 0;   // of the key: the table grows without reading the keys again
     std::string name;       // of the latest record that gave one
     KeptCourse lastCourse;  // of the latest run that counts
 
@@ -90,9 +92,9 @@ private:
 
     std::size_t keep_;
     RunFilter filter_;
-    std::vector<Horse> horses_;
-    std::vector<RatedRun> runs_;  // keep_ a horse, in the horses' order
-    std::vector<Slot> slots_;
+    std::vector<Horse, HugePageAllocator<Horse>> horses_;
+    std::vector<RatedRun, HugePageAllocator<RatedRun>> runs_;  // keep_ a horse, in the horses' order
+    std::vector<Slot, HugePageAllocator<Slot>> slots_;
     mutable std::optional<std::unordered_map<std::string_view, std::size_t>> byName_;  // made when first asked
 };
 

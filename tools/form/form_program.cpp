@@ -35,6 +35,7 @@ rate::InputOptions inputOptionsOf(const FormOptions& o) {
     input.delimiter = o.delimiter;
     input.windowFallback = o.windowFallback;
     input.everyFieldInUtf8 = true;  // the horse's name is shown
+    input.indexText = false;        // made only for the runs shown, from the number
     return input;
 }
 

@@ -1,5 +1,6 @@
 #include "form/history_reader.hpp"
 
+#include <cstring>
 #include <system_error>
 
 #include "form/race_course.hpp"
@@ -80,13 +81,7 @@ void HistoryReader::read(const std::string& path) {
 
 void HistoryReader::readRecords(rate::RatedInput& input, const std::string& label) {
     if (!input.usable()) return;
-    std::vector<std::string_view> cells;
-    std::vector<std::string_view> spelled;
-    for (const std::string& h : input.header()) {
-        spelled.push_back(h);
-        cells.push_back(names::trimBlanks(h));
-    }
-    const HorseColumnsCheck check = locateHorseColumns(cells, spelled, true);
+    const HorseColumnsCheck check = locateHorseColumns(input.header(), true);
     if (!check.problems.empty()) {
         const std::string where = label + ":" + std::to_string(input.headerLine());
         for (const std::string& p : check.problems) report_(where, p);
@@ -147,12 +142,19 @@ void HistoryReader::take(const rate::RatedLine& line, const rate::ColumnPosition
     queue(run);
 }
 
+// Sized once and then copied into: the buffer is reused from run to run, so
+// this seldom allocates, and five appends each checking the room cost more.
 void HistoryReader::PendingRun::setTexts(std::initializer_list<std::string_view> all) {
-    texts.clear();
     std::size_t t = 0;
     for (const std::string_view s : all) {
-        texts.append(s);
-        ends[++t] = texts.size();
+        ends[t + 1] = ends[t] + s.size();
+        ++t;
+    }
+    texts.resize(ends[t]);
+    t = 0;
+    for (const std::string_view s : all) {
+        if (!s.empty()) std::memcpy(texts.data() + ends[t], s.data(), s.size());
+        ++t;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/ascii_case.hpp"
 #include "i18n/translate.hpp"
+#include "names/field_text.hpp"
 
 namespace kestrova::form {
 namespace {
@@ -67,6 +68,16 @@ HorseColumnsCheck locateHorseColumns(std::span<const std::string_view> cells, st
         }
     }
     return check;
+}
+
+HorseColumnsCheck locateHorseColumns(std::span<const std::string> header, bool needDate) {
+    std::vector<std::string_view> cells;
+    std::vector<std::string_view> spelled;
+    for (const std::string& h : header) {
+        spelled.push_back(h);
+        cells.push_back(names::trimBlanks(h));
+    }
+    return locateHorseColumns(cells, spelled, needDate);
 }
 
 }  // namespace kestrova::form

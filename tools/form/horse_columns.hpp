@@ -50,4 +50,8 @@ struct HorseColumnsCheck {
 HorseColumnsCheck locateHorseColumns(std::span<const std::string_view> cells, std::span<const std::string_view> spelled,
                                      bool needDate);
 
+// The same for a header as a file spells it: the cells are matched with the
+// blanks around them dropped, and named in messages as given.
+HorseColumnsCheck locateHorseColumns(std::span<const std::string> header, bool needDate);
+
 }  // namespace kestrova::form

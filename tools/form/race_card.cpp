@@ -113,10 +113,7 @@ void RaceCardReader::readCard(const std::string& path, RaceField& field) {
     std::optional<HorseColumnsCheck> header;
     for (std::size_t n = 0; n < kHeaderLines && lines.next(fields, line, ok, true); ++n) {
         if (!ok || lines.blank()) continue;
-        std::vector<std::string_view> cells;
-        for (const std::string& f : fields) cells.push_back(names::trimBlanks(f));
-        const std::vector<std::string_view> spelled(fields.begin(), fields.end());
-        HorseColumnsCheck check = locateHorseColumns(cells, spelled, false);
+        HorseColumnsCheck check = locateHorseColumns(fields, false);
         if (check.problems.empty()) {
             header = std::move(check);
             break;

@@ -69,13 +69,14 @@ int worse(int a, int b) {
 // writes every record with its day's variant. Only per-race sums are held
 // between them, never the records.
 int rateWithVariants(const std::vector<std::string>& files, RunOptions options, const VariantOptions& asked) {
-    VariantRequest request{.file = asked.file, .weight = std::nullopt};
+    VariantRequest request{.file = asked.file, .weight = std::nullopt, .keepRatings = true};
     if (asked.weightBase) request.weight = kestrova::variant::WeightRule{*asked.weightBase, *asked.perKg};
     // The variant's own columns (race names, dates) are read in UTF-8 too.
     options.input.everyFieldInUtf8 = true;
     const auto settled = settleVariants(files, options.input, request, report);
     if (!settled) return kExitNoInput;
     options.variant = &settled->pass;
+    options.input.ratings = settled->ratings.get();
     if (settled->standardInput) options.standardInput = &*settled->standardInput;
     return worse(rateAll(files, options), settled->status);
 }

@@ -1,6 +1,8 @@
 #include "rate/rated_input.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <type_traits>
@@ -74,6 +76,28 @@ HeaderRequest requestOf(const InputOptions& o) {
         r.given[c] = o.values[c].has_value();
     }
     return r;
+}
+
+// A print of a record's bytes, seeded with its input's: a word at a time,
+// the last one padded with zeros, the length mixed in so that trailing zero
+// bytes count.
+std::uint64_t finalMix(std::uint64_t z) noexcept {
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+std::uint64_t bytesPrint(std::uint64_t seed, std::string_view bytes) noexcept {
+    std::uint64_t h = seed ^ bytes.size();
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + i, sizeof word);
+        h = std::rotl((h ^ word) * 0x9E3779B97F4A7C15ull, 29);
+    }
+    std::uint64_t last = 0;
+    if (i < bytes.size()) std::memcpy(&last, bytes.data() + i, bytes.size() - i);
+    return finalMix(h ^ last);
 }
 
 }  // namespace
@@ -214,7 +238,9 @@ bool RatedInput::adoptHeader(const csv::Record& record, std::span<const std::str
     header_->record.plain = record.plain;
     header_->record.text = header_->text;
     header_->record.fields.assign(header_->raw.begin(), header_->raw.end());
-    rater_.emplace(positions_, headerUtf8_.size(), options_.windowFallback, options_.values);
+    rater_.emplace(positions_, headerUtf8_.size(), options_.windowFallback, options_.values, options_.indexText);
+    const auto how = static_cast<std::uint64_t>(encoding_) << 8 | static_cast<unsigned char>(delimiter_);
+    inputPrint_ = bytesPrint(finalMix(how + 1), header_->text);
     read_.assign(headerUtf8_.size(), false);
     for (std::size_t c = 0; c < kColumnCount; ++c) {
         const auto column = static_cast<Column>(c);
@@ -255,6 +281,18 @@ bool RatedInput::decode(const csv::Record& record, bool every) {
     return true;
 }
 
+Rating RatedInput::keptOrRated(std::span<const std::string_view> fields) const {
+    RatingStore& ratings = *options_.ratings;
+    const std::uint64_t print = bytesPrint(inputPrint_, record_.text);
+    if (ratings.taking()) {
+        if (std::optional<Rating> kept = ratings.take(print, options_.indexText)) return *kept;
+        return rater_->rate(fields);
+    }
+    Rating rating = rater_->rate(fields);
+    ratings.keep(print, rating);
+    return rating;
+}
+
 bool RatedInput::nextBeforeRecords(RatedLine& line) {
     if (!usable_) return false;
     line.malformed = false;
@@ -292,7 +330,7 @@ bool RatedInput::nextOtherRecord(RatedLine& line) {
     } else {
         line.kind = LineKind::Record;
         line.fields = decoded_;
-        ::new (static_cast<void*>(&line.rating)) Rating(rater_->rate(decoded_));
+        ::new (static_cast<void*>(&line.rating)) Rating(rated(decoded_));
         return true;
     }
     dataError_ = true;

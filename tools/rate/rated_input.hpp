@@ -20,6 +20,7 @@
 // one input once (make another over the rewound bytes to read it again).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <new>
@@ -59,11 +60,26 @@ private:
     std::string_view rest_;
 };
 
+// Where a first reading of some inputs keeps each rated record's rating,
+// and a second reading of the same inputs takes it instead of rating again.
+// A print of each record (its bytes, and its input's header, encoding and
+// delimiter) goes with it: a store answers only for the record it kept.
+class RatingStore {
+public:
+    virtual ~RatingStore() = default;
+    virtual bool taking() const noexcept = 0;  // else keeping
+    virtual void keep(std::uint64_t print, const Rating& rating) = 0;
+    // Nothing when the store has no rating for this record, from then on.
+    virtual std::optional<Rating> take(std::uint64_t print, bool indexText) = 0;
+};
+
 struct InputOptions {
     std::optional<encoding::Encoding> encoding;   // else told from the bytes
     std::optional<char> delimiter;                // ',' or '\t'; else told from the header line
     bool windowFallback = false;                  // read as the window does; see RecordRater
     bool everyFieldInUtf8 = false;                // else only the fields the rater reads are converted
+    bool indexText = true;                        // else ratings carry the index without its display text
+    RatingStore* ratings = nullptr;               // --variant: kept by the first reading, taken by the second
     RaceValues values;                            // --venue, --going, --surface, --distance, --course
     std::array<std::string, kColumnCount> cells;  // --column QUANTITY=HEADER: the header cell to read
 };
@@ -119,7 +135,7 @@ public:
         line.fields = record_.fields;
         // Made right in its place, not assigned from a copy: the engine's
         // display text would be read back just after it was written.
-        ::new (static_cast<void*>(&line.rating)) Rating(rater_->rate(record_.fields));
+        ::new (static_cast<void*>(&line.rating)) Rating(rated(record_.fields));
         return true;
     }
 
@@ -149,6 +165,10 @@ private:
     bool adoptHeader(const csv::Record& record, std::span<const std::string_view> utf8);
     bool decode(const csv::Record& record, bool every);
     void where(std::size_t line, std::string_view what);
+    Rating rated(std::span<const std::string_view> fields) const {
+        return options_.ratings ? keptOrRated(fields) : rater_->rate(fields);
+    }
+    Rating keptOrRated(std::span<const std::string_view> fields) const;
 
     InputBytes& bytes_;
     std::string label_;
@@ -167,7 +187,8 @@ private:
     std::vector<std::string> headerUtf8_;
     ColumnPositions positions_;
     std::optional<RecordRater> rater_;
-    std::vector<bool> read_;  // the columns the rater reads, by position
+    std::uint64_t inputPrint_ = 0;  // of the header, encoding and delimiter the records are rated by
+    std::vector<bool> read_;        // the columns the rater reads, by position
     std::unique_ptr<encoding::Converter> toUtf8_;
     std::vector<std::string_view> fields_;
     std::span<const std::string_view> decoded_;  // the last record's fields in UTF-8

@@ -80,8 +80,8 @@ CourseText RecordRater::courseOf(std::string_view text) const {
 namespace {}  // namespace
 
 RecordRater::RecordRater(const ColumnPositions& positions, std::size_t headerWidth, bool windowFallback,
-                         const RaceValues& values)
-    : positions_(positions), width_(headerWidth), windowFallback_(windowFallback) {
+                         const RaceValues& values, bool indexText)
+    : positions_(positions), width_(headerWidth), windowFallback_(windowFallback), indexText_(indexText) {
     for (std::size_t c = 0; c < kColumnCount; ++c) {
         if (values[c]) values_[c] = *values[c];
         anyValue_ = anyValue_ || values[c].has_value();
@@ -145,15 +145,15 @@ Rating RecordRater::rate(std::span<const std::string_view> record) const {
     if (noTime && !windowFallback_ && !venueText.empty() && !goingText.empty() && !course.distance.empty()) {
         return {.early = Refusal::TimeMissing};
     }
-    // Returned as it is made, so that the caller's rating is built in place.
-    return {calculateSpeedIndex(
-                RaceEntryView{.basyo = venue >= 0 ? kVenueTexts[static_cast<std::size_t>(venue)] : venueText,
+    const RaceEntryView entry{.basyo = venue >= 0 ? kVenueTexts[static_cast<std::size_t>(venue)] : venueText,
                               .jyoutai = going >= 0 ? kGoingTexts[static_cast<std::size_t>(going)] : goingText,
                               .siba = course.surface == names::SurfaceName::Turf ? Surface::Turf : Surface::Dirt,
                               .kyori = course.distance,
                               .fun = time.fun,
                               .byo = time.byo,
-                              .ss = time.ss}),
+                              .ss = time.ss};
+    // Returned as it is made, so that the caller's rating is built in place.
+    return {indexText_ ? calculateSpeedIndex(entry) : calculateSpeedIndexValue(entry),
             {},
             venue >= 0 || windowFallback_,
             going >= 0 || windowFallback_};

@@ -38,7 +38,8 @@ struct Rating {
         if (!goingKnown) return Refusal::GoingUnknown;
         return std::nullopt;
     }
-    // The window's display text; empty when refused.
+    // The window's display text; empty when refused, or when the rater was
+    // asked for the index alone.
     std::string_view index() const noexcept { return refusal() ? std::string_view{} : result.displayText(); }
 };
 
@@ -51,9 +52,10 @@ public:
     // With windowFallback the rater reads as the window does: a venue or
     // going that names none of the table's is rated on its fallback line,
     // and an empty time is 0:00.0. Without, such a record is refused rather
-    // than given a number nobody would trust.
+    // than given a number nobody would trust. Without indexText the ratings
+    // carry the index alone, its display text empty.
     RecordRater(const ColumnPositions& positions, std::size_t headerWidth, bool windowFallback,
-                const RaceValues& values = {});
+                const RaceValues& values = {}, bool indexText = true);
     RecordRater(const RecordRater&) = delete;  // it keeps views of its own values
     RecordRater& operator=(const RecordRater&) = delete;
 
@@ -85,6 +87,7 @@ private:
     ColumnPositions positions_;
     std::size_t width_;
     bool windowFallback_;
+    bool indexText_;
     std::array<std::string, kColumnCount> values_;
     std::array<std::size_t, kColumnCount> index_{};  // the field of each column, or of its value
     bool anyValue_ = false;

@@ -14,7 +14,10 @@ namespace {
 
 class Tally {
 public:
-    Tally(const InputOptions& options, VariantPass& pass) : options_(options), pass_(pass) {}
+    // The tally needs each run's index, not the digits it is shown in.
+    Tally(const InputOptions& options, VariantPass& pass) : options_(options), pass_(pass) {
+        options_.indexText = false;
+    }
 
     void input(InputBytes& bytes, const std::string& label) {
         RatedInput input(bytes, label, options_, [](std::string_view, std::string_view) {});
@@ -34,7 +37,7 @@ private:
         return true;
     }
 
-    const InputOptions& options_;
+    InputOptions options_;
     VariantPass& pass_;
     std::optional<std::vector<std::string>> header_;
 };
@@ -74,7 +77,13 @@ std::unique_ptr<SettledVariants> settleVariants(const std::vector<std::string>& 
         }
     }
     FileSource* standardInput = settled->standardInput ? &*settled->standardInput : nullptr;
-    tallyInputs(files, options, settled->pass, standardInput);
+    InputOptions tallied = options;
+    if (request.keepRatings) {
+        settled->ratings = std::make_unique<VariantRatings>();
+        tallied.ratings = settled->ratings.get();
+    }
+    tallyInputs(files, tallied, settled->pass, standardInput);
+    if (settled->ratings) settled->ratings->startTaking();
     settled->pass.settle();
     return settled;
 }

@@ -11,6 +11,7 @@
 #include "rate/file_source.hpp"
 #include "rate/rated_input.hpp"
 #include "rate/variant_pass.hpp"
+#include "rate/variant_ratings.hpp"
 
 namespace kestrova::rate {
 
@@ -25,6 +26,7 @@ void tallyInputs(const std::vector<std::string>& files, const InputOptions& opti
 struct VariantRequest {
     std::string file;  // --variant-file; empty: none
     std::optional<variant::WeightRule> weight;
+    bool keepRatings = false;  // for a second reading that rates the same records: see VariantRatings
 };
 
 // The settled pass, and standard input kept for the second reading when it
@@ -32,7 +34,8 @@ struct VariantRequest {
 struct SettledVariants {
     VariantPass pass;
     std::optional<FileSource> standardInput;
-    int status = 0;  // of the variant file: 0, or the exit status its faults add
+    std::unique_ptr<VariantRatings> ratings;  // when asked for, ready to be taken
+    int status = 0;                           // of the variant file: 0, or the exit status its faults add
 
     explicit SettledVariants(std::optional<variant::WeightRule> weight) : pass(weight) {}
 };

@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 #include <variant>
-#include <vector>
 
 #include "form/horse_columns.hpp"
 #include "form/race_course.hpp"
@@ -35,13 +34,7 @@ form::DateReading dateOf(std::span<const std::string_view> fields, const form::H
 
 void appendRuns(rate::RatedInput& input, std::string& out) {
     if (!input.usable()) return;
-    std::vector<std::string_view> cells;
-    std::vector<std::string_view> spelled;
-    for (const std::string& h : input.header()) {
-        spelled.push_back(h);
-        cells.push_back(names::trimBlanks(h));
-    }
-    const form::HorseColumnsCheck check = form::locateHorseColumns(cells, spelled, true);
+    const form::HorseColumnsCheck check = form::locateHorseColumns(input.header(), true);
     if (!check.problems.empty()) return;
     const rate::ColumnPositions race = input.columns();
     std::string course;

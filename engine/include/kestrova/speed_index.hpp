@@ -64,6 +64,9 @@ public:
     // The index with its display text, written with separator.
     SpeedIndexResult(double sisuu, DecimalSeparator separator) noexcept
         : sisuu_(sisuu), text_(displayTextOf(sisuu, separator)) {}
+    // The index alone, its display text left empty: for a caller that only
+    // sums or ranks indices, which need not pay for the digits.
+    static SpeedIndexResult withoutText(double sisuu) noexcept { return SpeedIndexResult(sisuu); }
 
     bool hasIndex() const noexcept { return !failure_; }
     std::optional<CalcFailure> failure() const noexcept { return failure_; }
@@ -71,6 +74,8 @@ public:
     std::string_view displayText() const noexcept { return text_.view(); }  // empty when refused
 
 private:
+    explicit SpeedIndexResult(double sisuu) noexcept : sisuu_(sisuu) {}
+
     std::optional<CalcFailure> failure_;
     double sisuu_ = 0.0;
     DisplayText text_;
@@ -78,6 +83,9 @@ private:
 
 // Pure: the same entry and separator always give the same result.
 SpeedIndexResult calculateSpeedIndex(const RaceEntryView& entry, DecimalSeparator separator = {});
+
+// The same index or refusal, without the display text (empty).
+SpeedIndexResult calculateSpeedIndexValue(const RaceEntryView& entry, DecimalSeparator separator = {});
 
 inline SpeedIndexResult calculateSpeedIndex(const RaceEntry& entry, DecimalSeparator separator = {}) {
     return calculateSpeedIndex(viewOf(entry), separator);
