@@ -25,6 +25,22 @@ QList<unsigned> motifHints(WId window) {
     return numbers;
 }
 
+// The left, right, top and bottom widths of the frame the window manager
+// put round a window (_NET_FRAME_EXTENTS), read from the X server itself:
+// Qt's idea of its frame can lag behind on a busy machine.
+QList<int> frameExtents(WId window) {
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"),
+                {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_FRAME_EXTENTS")});
+    if (!xprop.waitForFinished(5000)) return {};
+    const QString out = QString::fromLatin1(xprop.readAllStandardOutput());
+    const qsizetype equals = out.indexOf(QLatin1Char('='));
+    if (equals < 0) return {};
+    QList<int> widths;
+    for (const QString& part : out.mid(equals + 1).split(QLatin1Char(','))) widths << part.trimmed().toInt();
+    return widths.size() == 4 ? widths : QList<int>{};
+}
+
 constexpr unsigned kHintFunctions = 1, kHintDecorations = 2;
 constexpr unsigned kFunctionMaximise = 0x10, kDecorationMaximise = 0x40;
 
@@ -47,10 +63,17 @@ protected:
 class WindowManagerTest : public WindowTestCase {
     Q_OBJECT
 
-    // Waits until the window manager has put its frame round the window.
+    // Waits until the window manager has put its frame, with a title bar,
+    // round the window; a window manager on a busy machine may take seconds.
     bool framed() {
-        return QTest::qWaitFor([this] { return fx.window()->frameGeometry() != fx.window()->geometry(); }, 5000);
+        return QTest::qWaitFor(
+            [this] {
+                extents = frameExtents(fx.window()->winId());
+                return !extents.isEmpty() && extents[2] > 0;
+            },
+            30000);
     }
+    QList<int> extents;  // as framed() last read them
 
 private Q_SLOTS:
     void initTestCase() {
@@ -73,8 +96,7 @@ private Q_SLOTS:
         const QRect before = window->geometry();
         MaximiseWatch watch;
         window->installEventFilter(&watch);
-        const QRect frame = window->frameGeometry();
-        const QPoint title(frame.center().x(), frame.top() + (before.top() - frame.top()) / 2);
+        const QPoint title(before.center().x(), before.top() - extents[2] / 2);
         QProcess::execute(QStringLiteral("xdotool"),
                           {QStringLiteral("mousemove"), QString::number(title.x()), QString::number(title.y()),
                            QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
