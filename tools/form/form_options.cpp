@@ -22,16 +22,6 @@ Surface surfaceOf(const std::string& text) {
     }
 }
 
-RunDate sinceOf(const std::string& text) {
-    const DateReading d = readDate(text);
-    if (const RunDate* date = std::get_if<RunDate>(&d)) return *date;
-    if (std::get<DateFault>(d) == DateFault::Ambiguous)
-        throw UsageError(
-            i18n::message("--since: \"{1}\" is ambiguous; give the year in four digits, as 2024/10/28", {text}));
-    throw UsageError(
-        i18n::message("--since: \"{1}\" is no date; give it as 2024/10/28, 2024-10-28 or 20241028", {text}));
-}
-
 RankBy rankByOf(const std::string& text) {
     if (named(text, "best")) return RankBy::Best;
     if (named(text, "last")) return RankBy::Last;
@@ -57,10 +47,20 @@ void readFilter(const CommandLine& c, FormOptions& o) {
     if (c.within && !c.distance)
         throw UsageError(i18n::translate("--within: needs --distance, the distance it is counted from"));
     if (c.distance) o.filter.distance = DistanceWindow{*c.distance, c.within.value_or(0)};
-    if (!c.since.empty()) o.filter.since = sinceOf(c.since);
+    if (!c.since.empty()) o.filter.since = dateOption("--since", c.since);
 }
 
 }  // namespace
+
+RunDate dateOption(std::string_view option, const std::string& text) {
+    const DateReading d = readDate(text);
+    if (const RunDate* date = std::get_if<RunDate>(&d)) return *date;
+    if (std::get<DateFault>(d) == DateFault::Ambiguous)
+        throw UsageError(i18n::message("{1}: \"{2}\" is ambiguous; give the year in four digits, as 2024/10/28",
+                                       {option, text}));
+    throw UsageError(
+        i18n::message("{1}: \"{2}\" is no date; give it as 2024/10/28, 2024-10-28 or 20241028", {option, text}));
+}
 
 FormOptions optionsOf(const CommandLine& c) {
     FormOptions o;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "encoding/encoding.hpp"
@@ -60,6 +61,10 @@ struct FormOptions {
     rate::VariantRequest variant;
     bool field() const noexcept { return entries.has_value() || !horses.empty(); }
 };
+
+// A date an option gives, in any form a results file writes it; throws
+// UsageError naming the option.
+RunDate dateOption(std::string_view option, const std::string& text);
 
 // Throws UsageError naming the option and what it takes.
 FormOptions optionsOf(const CommandLine& c);

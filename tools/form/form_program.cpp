@@ -10,6 +10,7 @@
 #include "form/history_reader.hpp"
 #include "form/japanese_locale.hpp"
 #include "form/race_card.hpp"
+#include "form/standard_output.hpp"
 #include "form/table_writer.hpp"
 #include "form/terminal_progress.hpp"
 #include "i18n/error_text.hpp"
@@ -23,11 +24,10 @@ namespace {
 constexpr int kStandardError = 2;
 
 void report(std::string_view where, std::string_view what) {
-    std::string line = "kestrova-form: ";
-    if (!where.empty()) line.append(where).append(": ");
-    line.append(what).push_back('\n');
-    std::fwrite(line.data(), 1, line.size(), stderr);
+    reportAs("kestrova-form", where, what);
 }
+
+}  // namespace
 
 rate::InputOptions inputOptionsOf(const FormOptions& o) {
     rate::InputOptions input;
@@ -39,11 +39,7 @@ rate::InputOptions inputOptionsOf(const FormOptions& o) {
     return input;
 }
 
-struct Status {
-    bool data = false;
-    bool input = false;
-    int exit() const noexcept { return input ? tools::kExitNoInput : data ? tools::kExitDataError : tools::kExitOk; }
-};
+namespace {
 
 TableStyle styleOf(const FormOptions& o) {
     TableStyle style = o.style;
@@ -51,7 +47,7 @@ TableStyle styleOf(const FormOptions& o) {
     return style;
 }
 
-FormTable fieldOf(const FormOptions& o, const FormBook& book, const rate::InputOptions& input, Status& status) {
+FormTable fieldOf(const FormOptions& o, const FormBook& book, const rate::InputOptions& input, RunStatus& status) {
     RaceCardReader cards(book, input, report);
     RaceField field;
     if (o.entries) {
@@ -67,42 +63,6 @@ FormTable fieldOf(const FormOptions& o, const FormBook& book, const rate::InputO
     return fieldTable(book, field.entries, field.passedHeader, styleOf(o));
 }
 
-// Standard output, written in pieces of about a megabyte, each converted to
-// the output's encoding on its way; a character it cannot hold is a "?".
-class Output {
-public:
-    static constexpr std::size_t kPiece = std::size_t{1} << 20;
-
-    explicit Output(encoding::Encoding e) {
-        if (e != encoding::Encoding::Utf8) recode_ = std::make_unique<encoding::Converter>(encoding::Encoding::Utf8, e);
-    }
-
-    std::string& text() noexcept { return text_; }
-    // False once a write failed.
-    bool flushIfFull() { return text_.size() < kPiece || flush(); }
-    bool flush() {
-        if (error_ != 0) return false;
-        std::string_view bytes = text_;
-        if (recode_) {
-            converted_.clear();
-            replaced_ += recode_->convertReplacing(text_, converted_);
-            bytes = converted_;
-        }
-        error_ = platform::writeAll(platform::kStandardOutput, bytes);
-        text_.clear();
-        return error_ == 0;
-    }
-    int error() const noexcept { return error_; }
-    std::size_t replaced() const noexcept { return replaced_; }
-
-private:
-    std::unique_ptr<encoding::Converter> recode_;
-    std::string text_;
-    std::string converted_;
-    std::size_t replaced_ = 0;
-    int error_ = 0;
-};
-
 // Every horse of the book, as CSV made a row at a time: a book of 100 000
 // horses is never held twice, once as cells and once as text.
 void writeBookCsv(const FormBook& book, const TableStyle& style, Output& out) {
@@ -114,7 +74,7 @@ void writeBookCsv(const FormBook& book, const TableStyle& style, Output& out) {
     }
 }
 
-void writeTable(const FormOptions& o, const FormBook& book, const rate::InputOptions& input, Status& status,
+void writeTable(const FormOptions& o, const FormBook& book, const rate::InputOptions& input, RunStatus& status,
                 Output& out) {
     if (o.field()) {
         const FormTable table = fieldOf(o, book, input, status);
@@ -124,7 +84,6 @@ void writeTable(const FormOptions& o, const FormBook& book, const rate::InputOpt
     } else {
         writeBookCsv(book, styleOf(o), out);
     }
-    out.flush();
 }
 
 }  // namespace
@@ -145,7 +104,7 @@ int runForm(const FormOptions& o) {
     if (o.files.empty()) history.read("-");
     for (const std::string& f : o.files) history.read(f);
     if (history.usageError()) return tools::kExitUsage;
-    Status status{history.dataError(), history.inputError()};
+    RunStatus status{history.dataError(), history.inputError()};
     if (variants) {
         status.data = status.data || variants->status == tools::kExitDataError;
         status.input = status.input || variants->status == tools::kExitNoInput;
@@ -155,15 +114,9 @@ int runForm(const FormOptions& o) {
     for (const std::string& line : history.refusals().lines(english)) report({}, line);
     Output out(o.encoding.value_or(encoding::Encoding::Utf8));
     writeTable(o, book, input, status, out);
-    if (out.error() != 0) {
-        report(i18n::translate("standard output"), i18n::errorText(out.error()));
-        return tools::kExitIoError;
-    }
-    if (out.replaced() > 0) {
-        report(i18n::translate("standard output"),
-               i18n::translate("characters that CP932 cannot hold, written as \"?\""));
-        status.data = true;
-    }
+    const int written = finishOutput("kestrova-form", out);
+    if (written == tools::kExitIoError) return written;
+    status.data = status.data || written == tools::kExitDataError;
     return status.exit();
 }
 

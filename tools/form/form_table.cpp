@@ -30,17 +30,17 @@ std::string_view RowMaker::rounded(double value, int decimals, std::string& out)
 }
 
 // An index as kestrova-rate writes it, or rounded when asked.
-void RowMaker::indexText(double index, std::string& out) {
-    if (style_.decimals) {
-        rounded(index, *style_.decimals, out);
+void RowMaker::indexText(double index, const TableStyle& style, std::string& out) {
+    if (style.decimals) {
+        rounded(index, *style.decimals, out);
     } else {
         out.assign(displayTextOf(index).view());
     }
 }
 
-std::string_view RowMaker::meanText(const std::optional<double>& v, std::string& out) {
+std::string_view RowMaker::meanText(const std::optional<double>& v, const TableStyle& style, std::string& out) {
     if (!v) return {};
-    return rounded(*v, style_.decimals.value_or(1), out);
+    return rounded(*v, style.decimals.value_or(1), out);
 }
 
 template <class Cell>
@@ -56,7 +56,7 @@ void RowMaker::emit(std::string_view name, const Horse* h, Cell&& cell) {
     if (texts_.size() < f.indices.size()) texts_.resize(f.indices.size());
     indices_.clear();
     for (std::size_t i = 0; i < f.indices.size(); ++i) {
-        indexText(f.indices[i], texts_[i]);
+        indexText(f.indices[i], style_, texts_[i]);
         if (i > 0) indices_.push_back('/');
         indices_.append(texts_[i]);
     }
@@ -76,8 +76,8 @@ void RowMaker::emit(std::string_view name, const Horse* h, Cell&& cell) {
     cell(course_);
     cell(f.best ? std::string_view(texts_[f.bestAt]) : std::string_view());
     date(f.best);
-    cell(meanText(f.mean3, mean_));
-    cell(meanText(f.trend, trend_));
+    cell(meanText(f.mean3, style_, mean_));
+    cell(meanText(f.trend, style_, trend_));
     cell(indices_);
 }
 
@@ -115,11 +115,7 @@ FormTable emptyTable(const TableStyle& style, bool field) {
 
 // The figure a field is ranked by, as it is written: two horses whose
 // figures read the same share a rank.
-std::optional<double> rankFigure(const FormRow& row, RankBy by) {
-    const FormColumn column = by == RankBy::Best   ? FormColumn::Best
-                              : by == RankBy::Last ? FormColumn::Last
-                                                   : FormColumn::Mean3;
-    const std::string& text = row.cells[static_cast<std::size_t>(column)];
+std::optional<double> writtenValue(const std::string& text) {
     if (text.empty()) return std::nullopt;
 #if defined(__cpp_lib_to_chars)
     double value = 0.0;
@@ -135,6 +131,13 @@ std::optional<double> rankFigure(const FormRow& row, RankBy by) {
     if (end != text.data() + text.size()) return std::nullopt;
     return value;
 #endif
+}
+
+std::optional<double> rankFigure(const FormRow& row, RankBy by) {
+    const FormColumn column = by == RankBy::Best   ? FormColumn::Best
+                              : by == RankBy::Last ? FormColumn::Last
+                                                   : FormColumn::Mean3;
+    return writtenValue(row.cells[static_cast<std::size_t>(column)]);
 }
 
 }  // namespace
@@ -177,6 +180,24 @@ FormTable fieldTable(const FormBook& book, std::span<const FieldEntry> field, st
         cells.resize(t.header.size());  // a short card record still fills every column
     }
     return t;
+}
+
+std::optional<double> rankedFigure(const Figures& f, RankBy by, const TableStyle& style, std::string& buffer) {
+    switch (by) {
+        case RankBy::Best:
+            if (!f.best) return std::nullopt;
+            RowMaker::indexText(f.best->index, style, buffer);
+            break;
+        case RankBy::Last:
+            if (!f.last) return std::nullopt;
+            RowMaker::indexText(f.last->index, style, buffer);
+            break;
+        case RankBy::Mean3:
+            if (!f.mean3) return std::nullopt;
+            buffer.assign(RowMaker::meanText(f.mean3, style, buffer));
+            break;
+    }
+    return writtenValue(buffer);
 }
 
 }  // namespace kestrova::form

@@ -63,8 +63,13 @@ private:
     template <class Cell>
     void emit(std::string_view name, const Horse* horse, Cell&& cell);
     static std::string_view rounded(double value, int decimals, std::string& out);
-    void indexText(double index, std::string& out);
-    std::string_view meanText(const std::optional<double>& v, std::string& out);
+
+public:
+    // The texts the figures are written as.
+    static void indexText(double index, const TableStyle& style, std::string& out);
+    static std::string_view meanText(const std::optional<double>& v, const TableStyle& style, std::string& out);
+
+private:
 
     const FormBook& book_;
     const TableStyle& style_;
@@ -82,5 +87,9 @@ private:
 // and mark; passedHeader names them.
 FormTable fieldTable(const FormBook& book, std::span<const FieldEntry> field, std::span<const std::string> passedHeader,
                      const TableStyle& style);
+
+// A figure as a row writes it and a field is ranked by (two figures that
+// read the same tie), or none when the horse lacks it. buffer holds the text.
+std::optional<double> rankedFigure(const Figures& figures, RankBy by, const TableStyle& style, std::string& buffer);
 
 }  // namespace kestrova::form

@@ -47,7 +47,45 @@ private:
 
 }  // namespace
 
-void HistoryReader::read(const std::string& path) {
+RunReading readRun(const rate::RatedLine& line, const HorseColumns& c, const rate::VariantPass* variant) {
+    RunReading run;
+    const rate::Rating& rating = line.rating;
+    const std::optional<Refusal> refusal = rating.refusal();
+    if (refusal && (*refusal == Refusal::MalformedRecord || *refusal == Refusal::WrongFieldCount)) {
+        run.refusal = *refusal;
+        return run;
+    }
+    const std::span<const std::string_view> fields = line.fields;
+    const std::string_view id = at(fields, c.find(HorseColumn::HorseId));
+    run.name = at(fields, c.find(HorseColumn::Horse));
+    run.horse = c.find(HorseColumn::HorseId) ? id : run.name;
+    if (run.horse.empty()) {
+        run.refusal = FormRefusal::HorseMissing;
+        return run;
+    }
+    const DateReading date = dateOf(fields, c);
+    if (const DateFault* fault = std::get_if<DateFault>(&date)) {
+        run.refusal = refusalOf(*fault);
+        return run;
+    }
+    run.date = std::get<RunDate>(date);
+    run.known = true;
+    if (refusal) {
+        run.refusal = *refusal;
+        return run;
+    }
+    run.index = rating.result.sisuu();
+    if (variant) {
+        const rate::VariantPass::Tenths tenths = variant->tenthsOf(fields, rating);
+        if (tenths.adjusted)
+            run.adjusted = static_cast<double>(*tenths.adjusted) / 10.0;
+        else
+            run.refusal = FormRefusal::AdjustedMissing;
+    }
+    return run;
+}
+
+void ResultReader::read(const std::string& path) {
     const std::string label = path == "-" ? std::string(i18n::translate("standard input")) : path;
     try {
         // Standard input read once already, for --adjusted, is read from where that kept it.
@@ -66,12 +104,12 @@ void HistoryReader::read(const std::string& path) {
         rate::InputBytes& bytes = metered ? static_cast<rate::InputBytes&>(*metered) : *source;
         rate::RatedInput input(bytes, label, options_, report_);
         readRecords(input, label);
-        flush();
+        inputEnded();
         if (meter_ != nullptr && path != "-") meter_->finish();
         dataError_ = dataError_ || input.dataError();
         usageError_ = usageError_ || input.usageError();
     } catch (const std::system_error& e) {
-        flush();
+        inputEnded();
         if (meter_ != nullptr) meter_->finish();
         // Opening or reading failed; the runs read before the fault still count.
         report_(label, i18n::errorText(e.code()));
@@ -79,66 +117,46 @@ void HistoryReader::read(const std::string& path) {
     }
 }
 
+std::optional<HorseColumns> ResultReader::horseColumnsOf(const rate::RatedInput& input, const std::string& label,
+                                                         std::vector<std::string> moreProblems) {
+    HorseColumnsCheck check = locateHorseColumns(input.header(), true);
+    check.problems.insert(check.problems.end(), moreProblems.begin(), moreProblems.end());
+    if (check.problems.empty()) return check.columns;
+    const std::string where = label + ":" + std::to_string(input.headerLine());
+    for (const std::string& p : check.problems) report_(where, p);
+    report_(where, i18n::translate("input skipped"));
+    dataError_ = true;
+    return std::nullopt;
+}
+
 void HistoryReader::readRecords(rate::RatedInput& input, const std::string& label) {
     if (!input.usable()) return;
-    const HorseColumnsCheck check = locateHorseColumns(input.header(), true);
-    if (!check.problems.empty()) {
-        const std::string where = label + ":" + std::to_string(input.headerLine());
-        for (const std::string& p : check.problems) report_(where, p);
-        report_(where, i18n::translate("input skipped"));
-        dataError_ = true;
-        return;
-    }
+    const std::optional<HorseColumns> columns = horseColumnsOf(input, label);
+    if (!columns) return;
     const rate::ColumnPositions race = input.columns();
     for (rate::RatedLine line; input.next(line);) {
-        if (line.kind == rate::LineKind::Record) take(line, race, check.columns);
+        if (line.kind == rate::LineKind::Record) take(line, race, *columns);
     }
 }
 
 void HistoryReader::take(const rate::RatedLine& line, const rate::ColumnPositions& race, const HorseColumns& c) {
     const std::uint64_t order = order_++;
-    const rate::Rating& rating = line.rating;
-    const std::optional<Refusal> refusal = rating.refusal();
-    if (refusal && (*refusal == Refusal::MalformedRecord || *refusal == Refusal::WrongFieldCount)) {
-        refusals_.count(*refusal);
+    const RunReading reading = readRun(line, c, variant_);
+    if (reading.refusal) {
+        std::visit([&](auto r) { refusals_.count(r); }, *reading.refusal);
         return;
     }
     const std::span<const std::string_view> fields = line.fields;
-    const std::string_view id = at(fields, c.find(HorseColumn::HorseId));
-    const std::string_view name = at(fields, c.find(HorseColumn::Horse));
-    const std::string_view horse = c.find(HorseColumn::HorseId) ? id : name;
-    if (horse.empty()) {
-        refusals_.count(FormRefusal::HorseMissing);
-        return;
-    }
-    const DateReading date = dateOf(fields, c);
-    if (const DateFault* fault = std::get_if<DateFault>(&date)) {
-        refusals_.count(refusalOf(*fault));
-        return;
-    }
-    if (refusal) {
-        refusals_.count(*refusal);
-        return;
-    }
-    double index = rating.result.sisuu();
-    if (variant_) {
-        const rate::VariantPass::Tenths tenths = variant_->tenthsOf(fields, rating);
-        if (!tenths.adjusted) {
-            refusals_.count(FormRefusal::AdjustedMissing);
-            return;
-        }
-        index = static_cast<double>(*tenths.adjusted) / 10.0;
-    }
     PendingRun& run = pending_[(first_ + queued_) % kAhead];
-    run.date = std::get<RunDate>(date);
+    run.date = reading.date;
     run.order = order;
-    run.index = index;
+    run.index = variant_ ? *reading.adjusted : reading.index;
     // Kept as texts: the course is read only for a filter, or when the run
     // turns out to be a horse's latest.
     const CourseFields course = courseFieldsOf(race, fields);
     run.courseForm = race.course;
-    run.setTexts({horse, name, at(fields, race.find(rate::Column::Venue)), course.first, course.second});
-    run.hash = FormBook::hashOf(horse);
+    run.setTexts({reading.horse, reading.name, at(fields, race.find(rate::Column::Venue)), course.first, course.second});
+    run.hash = FormBook::hashOf(reading.horse);
     queue(run);
 }
 

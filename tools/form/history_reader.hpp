@@ -5,7 +5,10 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "form/form_book.hpp"
 #include "form/horse_columns.hpp"
@@ -26,29 +29,93 @@ public:
     virtual void finish() = 0;
 };
 
-class HistoryReader {
+// A record as a horse's run: whose it is, when, and its index, or why it
+// gives none.
+struct RunReading {
+    std::string_view horse;  // the identifier where the header has one, else the name
+    std::string_view name;   // may be empty when an identifier decides
+    RunDate date;
+    double index = 0.0;  // when rated: no refusal, or only AdjustedMissing
+    // With a variant pass: the adjusted index, when the run's day has one.
+    std::optional<double> adjusted;
+    // The first refusal met in the order a run is tested: the record's own
+    // faults, the horse, the date, the rating, then the adjusted index.
+    std::optional<std::variant<Refusal, FormRefusal>> refusal;
+    bool known = false;  // the horse and the date were read
+    bool rated() const noexcept {
+        return !refusal || (std::holds_alternative<FormRefusal>(*refusal) &&
+                                std::get<FormRefusal>(*refusal) == FormRefusal::AdjustedMissing);
+    }
+};
+
+// variant may be null; the views point into line.
+RunReading readRun(const rate::RatedLine& line, const HorseColumns& columns, const rate::VariantPass* variant);
+
+// Result files opened and read one after the other, each handed to
+// readRecords; what went wrong is reported and remembered, and the run goes
+// on with the next input.
+class ResultReader {
 public:
     // options must outlive the reader; meter may be null.
-    HistoryReader(FormBook& book, const rate::InputOptions& options, rate::Reporter report,
-                  ProgressMeter* meter = nullptr)
-        : book_(book), options_(options), report_(std::move(report)), meter_(meter) {}
+    ResultReader(const rate::InputOptions& options, rate::Reporter report, ProgressMeter* meter = nullptr)
+        : options_(options), report_(std::move(report)), meter_(meter) {}
+    virtual ~ResultReader() = default;
+    ResultReader(const ResultReader&) = delete;
+    ResultReader& operator=(const ResultReader&) = delete;
 
-    // "-" is standard input. Problems are reported and remembered; the run
-    // goes on with the next input.
+    // "-" is standard input.
     void read(const std::string& path);
 
-    // --adjusted: every run counts by its adjusted index from the settled
-    // pass, and standard input is read again from where the pass kept it.
-    // Both must outlive the reader.
-    void adjustBy(const rate::VariantPass& pass, rate::FileSource* standardInput) noexcept {
-        variant_ = &pass;
-        standardInput_ = standardInput;
-    }
+    // --adjusted: every run also has its adjusted index from the settled
+    // pass. Must outlive the reader.
+    void adjustBy(const rate::VariantPass& pass) noexcept { variant_ = &pass; }
+    // Standard input read before (for --adjusted, say) is read again from
+    // where it was kept. Must outlive the reader.
+    void readStandardInputFrom(rate::FileSource* standardInput) noexcept { standardInput_ = standardInput; }
 
     const RefusalTally& refusals() const noexcept { return refusals_; }
     bool dataError() const noexcept { return dataError_; }
     bool inputError() const noexcept { return inputError_; }
     bool usageError() const noexcept { return usageError_; }
+
+protected:
+    // The records of one input; header problems are reported through
+    // skipInput.
+    virtual void readRecords(rate::RatedInput& input, const std::string& label) = 0;
+    // After the input's last record, or after a fault reading it.
+    virtual void inputEnded() {}
+    // The header's horse and date columns, or nothing when the input is
+    // skipped (the problems reported).
+    std::optional<HorseColumns> horseColumnsOf(const rate::RatedInput& input, const std::string& label,
+                                               std::vector<std::string> moreProblems = {});
+    void report(std::string_view where, std::string_view what) const { report_(where, what); }
+
+    const rate::InputOptions& options_;
+    rate::Reporter report_;
+    ProgressMeter* meter_;
+    const rate::VariantPass* variant_ = nullptr;
+    rate::FileSource* standardInput_ = nullptr;
+    RefusalTally refusals_;
+    std::uint64_t order_ = 0;  // across inputs: a later file's record on one date is the later run
+    bool dataError_ = false;
+    bool inputError_ = false;
+    bool usageError_ = false;
+};
+
+class HistoryReader final : public ResultReader {
+public:
+    // options must outlive the reader; meter may be null.
+    HistoryReader(FormBook& book, const rate::InputOptions& options, rate::Reporter report,
+                  ProgressMeter* meter = nullptr)
+        : ResultReader(options, std::move(report), meter), book_(book) {}
+
+    // --adjusted: every run counts by its adjusted index from the settled
+    // pass, and standard input is read again from where the pass kept it.
+    // Both must outlive the reader.
+    void adjustBy(const rate::VariantPass& pass, rate::FileSource* standardInput) noexcept {
+        ResultReader::adjustBy(pass);
+        readStandardInputFrom(standardInput);
+    }
 
 private:
     // A run read, on its way to the book. The book is touched a few runs
@@ -78,23 +145,14 @@ private:
     void enter(const PendingRun& run);
     void flush();
 
-    void readRecords(rate::RatedInput& input, const std::string& label);
+    void readRecords(rate::RatedInput& input, const std::string& label) override;
+    void inputEnded() override { flush(); }
     void take(const rate::RatedLine& line, const rate::ColumnPositions& race, const HorseColumns& at);
 
     FormBook& book_;
-    const rate::InputOptions& options_;
-    rate::Reporter report_;
-    ProgressMeter* meter_;
-    const rate::VariantPass* variant_ = nullptr;
-    rate::FileSource* standardInput_ = nullptr;
-    RefusalTally refusals_;
     std::array<PendingRun, kAhead> pending_;
     std::size_t first_ = 0;  // the oldest pending run
     std::size_t queued_ = 0;
-    std::uint64_t order_ = 0;  // across inputs: a later file's record on one date is the later run
-    bool dataError_ = false;
-    bool inputError_ = false;
-    bool usageError_ = false;
 };
 
 }  // namespace kestrova::form

@@ -85,6 +85,10 @@ std::string alignedText(const FormTable& table) {
         lines[l].insert(lines[l].begin() + kIndicesColumn + 1, spark);
     }
     numbers.insert(numbers.begin() + kIndicesColumn + 1, false);
+    return alignedLines(lines, numbers);
+}
+
+std::string alignedLines(const std::vector<std::vector<std::string>>& lines, const std::vector<bool>& numbers) {
     std::vector<std::size_t> widths(numbers.size(), 0);
     for (const auto& cells : lines) {
         for (std::size_t i = 0; i < cells.size() && i < widths.size(); ++i)
@@ -95,7 +99,7 @@ std::string alignedText(const FormTable& table) {
         std::string line;
         for (std::size_t i = 0; i < cells.size(); ++i) {
             if (i > 0) line.append(kGap);
-            appendCell(line, cells[i], widths[i], numbers[i], i + 1 == cells.size());
+            appendCell(line, cells[i], widths[i], i < numbers.size() && numbers[i], i + 1 == cells.size());
         }
         while (!line.empty() && line.back() == ' ') line.pop_back();
         out.append(line).push_back('\n');

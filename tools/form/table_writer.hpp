@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "form/form_table.hpp"
 
@@ -16,6 +17,10 @@ void appendCsvRecord(std::string& out, const std::vector<std::string>& cells);
 // Columns parted by two blanks, numbers right-aligned, and each horse's
 // indices drawn after the indices column on the scale of the whole table.
 std::string alignedText(const FormTable& table);
+
+// Lines of cells, the header first, in columns parted by two blanks; a
+// column whose numbers flag is set is right-aligned.
+std::string alignedLines(const std::vector<std::vector<std::string>>& lines, const std::vector<bool>& numbers);
 
 // Columns a terminal gives the UTF-8 text: two for East Asian wide and
 // full-width characters, one for any other.

@@ -1,0 +1,53 @@
+// Standard output and standard error as the form's programs write them.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "common/exit_status.hpp"
+#include "encoding/converter.hpp"
+#include "encoding/encoding.hpp"
+
+namespace kestrova::form {
+
+// What the inputs' faults add up to as an exit status.
+struct RunStatus {
+    bool data = false;
+    bool input = false;
+    int exit() const noexcept { return input ? tools::kExitNoInput : data ? tools::kExitDataError : tools::kExitOk; }
+};
+
+// "program: where: what" on standard error; where may be empty.
+void reportAs(std::string_view program, std::string_view where, std::string_view what);
+
+// Standard output, written in pieces of about a megabyte, each converted to
+// the output's encoding on its way; a character it cannot hold is a "?".
+class Output {
+public:
+    static constexpr std::size_t kPiece = std::size_t{1} << 20;
+
+    explicit Output(encoding::Encoding e);
+
+    std::string& text() noexcept { return text_; }
+    // False once a write failed.
+    bool flushIfFull() { return text_.size() < kPiece || flush(); }
+    bool flush();
+    int error() const noexcept { return error_; }
+    std::size_t replaced() const noexcept { return replaced_; }
+
+private:
+    std::unique_ptr<encoding::Converter> recode_;
+    std::string text_;
+    std::string converted_;
+    std::size_t replaced_ = 0;
+    int error_ = 0;
+};
+
+// The output flushed: 0, or the exit status its faults add up to (74 when
+// it could not be written, 65 when characters were replaced), reported as
+// program.
+int finishOutput(std::string_view program, Output& out);
+
+}  // namespace kestrova::form
