@@ -9,6 +9,7 @@
 #include "form/form_options.hpp"
 #include "form/form_program.hpp"
 #include "form/form_refusals.hpp"
+#include "form/shared_options.hpp"
 #include "form/usage_text.hpp"
 #include "i18n/cli_text.hpp"
 #include "i18n/translate.hpp"
@@ -42,13 +43,7 @@ std::string refusalList() {
 }
 
 void declareOptions(CLI::App& app, form::CommandLine& c) {
-    app.add_option("FILE", c.files, translate("Results, read in order; - or none for standard input"));
-    app.add_option("--last", c.last, translate("How many of the latest rated runs best and indices read (5)"))
-        ->check(CLI::Range(1, 100))
-        ->type_name("N");
-    app.add_option("--decimals", c.decimals, translate("Round every index to N decimals, 0 to 3"))
-        ->check(CLI::Range(0, 3))
-        ->type_name("N");
+    form::declareHistoryOptions(app, c);
     app.add_option("--surface", c.surface, translate("Count only runs on turf or dirt (芝, ダート)"))
         ->type_name("NAME");
     app.add_option("--distance", c.distance, translate("Count only runs near this distance in metres"))->type_name("D");
@@ -62,30 +57,7 @@ void declareOptions(CLI::App& app, form::CommandLine& c) {
         ->allow_extra_args(false)
         ->type_name("NAME");
     app.add_option("--rank-by", c.rankBy, translate("best (the default), last or mean3"))->type_name("NAME");
-    app.add_option("--format", c.format, translate("csv (the default) or text, an aligned table for a terminal"))
-        ->type_name("NAME");
-    app.add_flag("--japanese", c.japanese, translate("Japanese captions in the header"));
-    app.add_option("--encoding", c.encoding,
-                   translate("utf-8 or cp932: read every input in this encoding, and write the output in it"))
-        ->type_name("NAME");
-    app.add_option("--delimiter", c.delimiter,
-                   translate("comma or tab: split every input so, rather than tell it from its header line"))
-        ->type_name("NAME");
-    app.add_flag("--adjusted", c.adjusted,
-                 translate("Count every run by its adjusted index: the index less its day's track variant, as "
-                           "kestrova-rate --variant works it out from the same files"));
-    app.add_option("--variant-file", c.variantFile,
-                   translate("CSV of date, venue, surface, variant: these days take the file's variant (implies "
-                             "--adjusted)"))
-        ->type_name("FILE");
-    app.add_option("--weight-base", c.weightBase,
-                   translate("with --per-kg: adjusted gains (weight - KG) x POINTS, from the weight column"))
-        ->type_name("KG");
-    app.add_option("--per-kg", c.perKg, translate("points a kilogram over --weight-base is worth"))
-        ->type_name("POINTS");
-    app.add_flag("--window-fallback", c.windowFallback,
-                 translate("read as the window does: a venue or going the table does not know on the window's "
-                           "fallback line, an empty time as 0:00.0"));
+    form::declareReadingOptions(app, c);
     app.set_version_flag("--version", std::string("kestrova-form ").append(kVersion), i18n::versionHelp());
     app.footer(i18n::message(form::kFooter, {columnList(), refusalList()}));
 }

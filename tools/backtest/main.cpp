@@ -1,0 +1,81 @@
+// kestrova-backtest: how well each figure would have picked the winners,
+// race by race, with only what was known before the race.
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <string>
+
+#include "backtest/backtest_columns.hpp"
+#include "backtest/backtest_options.hpp"
+#include "backtest/backtest_program.hpp"
+#include "backtest/race_reader.hpp"
+#include "backtest/usage_text.hpp"
+#include "common/exit_status.hpp"
+#include "form/form_refusals.hpp"
+#include "form/shared_options.hpp"
+#include "i18n/cli_text.hpp"
+#include "i18n/translate.hpp"
+#include "kestrova/refusals.hpp"
+#include "kestrova/version.hpp"
+#include "platform/program_start.hpp"
+
+namespace {
+
+using namespace kestrova;
+using i18n::translate;
+
+std::string columnList() {
+    std::string list;
+    for (const form::OutputColumn& c : backtest::kBacktestColumns) list.append(list.empty() ? "" : ",").append(c.english);
+    return list;
+}
+
+std::string reasonList() {
+    std::string list;
+    const auto add = [&](std::string_view name, const char* meaning) {
+        std::string line = std::string("  ").append(name);
+        line.append(line.size() < 22 ? 22 - line.size() : 1, ' ');
+        list.append(line).append(translate(meaning)).push_back('\n');
+    };
+    for (const form::FormRefusalText& r : form::kFormRefusalTexts) add(r.name, r.meaning.data());
+    for (const RefusalText& r : kRefusalTexts) add(r.name, r.meaning.data());
+    for (const backtest::LeftOutText& r : backtest::kLeftOutTexts) add(r.name, r.meaning.data());
+    return list;
+}
+
+void declareOptions(CLI::App& app, backtest::CommandLine& c) {
+    form::declareHistoryOptions(app, c.form);
+    app.add_flag("--same-surface", c.sameSurface, translate("Count only earlier runs on the race's surface"));
+    app.add_option("--within", c.within,
+                   translate("Count only earlier runs within W metres of the race's distance"))
+        ->type_name("W");
+    app.add_option("--since", c.since, translate("Score only races on this date or later"))->type_name("DATE");
+    app.add_option("--until", c.until, translate("Score only races on this date or earlier"))->type_name("DATE");
+    app.add_option("--by", c.by,
+                   translate("Split every figure's line by surface, distance, class, venue or month (comma-separated)"))
+        ->type_name("LIST");
+    form::declareReadingOptions(app, c.form);
+    app.set_version_flag("--version", std::string("kestrova-backtest ").append(kVersion), i18n::versionHelp());
+    app.footer(i18n::message(backtest::kFooter, {columnList(), reasonList()}));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const platform::ProgramStart start(argc, argv);
+    CLI::App app{translate(backtest::kDescription), "kestrova-backtest"};
+    i18n::translateCli(app);
+    backtest::CommandLine c;
+    declareOptions(app, c);
+    backtest::BacktestOptions options;
+    try {
+        app.parse(argc, argv);
+        options = backtest::optionsOf(c);
+    } catch (const CLI::ParseError& e) {
+        const int status = app.exit(e);  // prints the help, the version or the error
+        return status == 0 ? tools::kExitOk : tools::kExitUsage;
+    } catch (const backtest::UsageError& e) {
+        std::cerr << "kestrova-backtest: " << e.what() << "\n";
+        return tools::kExitUsage;
+    }
+    return backtest::runBacktest(options);
+}

@@ -1,0 +1,99 @@
+#include "backtest/race_reader.hpp"
+
+#include <variant>
+
+#include "form/race_course.hpp"
+#include "names/field_text.hpp"
+#include "variant/keys.hpp"
+#include "variant/race_fields.hpp"
+#include "variant/text_forms.hpp"
+
+namespace kestrova::backtest {
+namespace {
+
+std::string_view at(std::span<const std::string_view> fields, std::optional<std::size_t> i) {
+    return i && *i < fields.size() ? names::trimBlanks(fields[*i]) : std::string_view();
+}
+
+}  // namespace
+
+std::vector<std::string> RaceReader::leftOutLines(bool english) const {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < leftOut_.size(); ++i) {
+        if (leftOut_[i] == 0) continue;
+        const LeftOutText& t = kLeftOutTexts[i];
+        out.push_back(i18n::message("left out of the races as {1}: {2}",
+                                    {english ? t.name : t.japanese, std::to_string(leftOut_[i])}));
+    }
+    return out;
+}
+
+void RaceReader::readRecords(rate::RatedInput& input, const std::string& label) {
+    if (!input.usable() || walk_.outOfOrder()) return;
+    const rate::ColumnPositions rating = input.columns();
+    const RaceColumnsCheck race = locateRaceColumns(input.header(), rating.find(rate::Column::Finish).has_value());
+    const std::optional<form::HorseColumns> horses = horseColumnsOf(input, label, race.problems);
+    if (!horses) return;
+    for (rate::RatedLine line; input.next(line);) {
+        if (line.kind != rate::LineKind::Record) continue;
+        take(line, rating, *horses, race.columns);
+        if (walk_.outOfOrder()) return;  // read again, holding every day
+    }
+}
+
+void RaceReader::take(const rate::RatedLine& line, const rate::ColumnPositions& rating,
+                      const form::HorseColumns& horses, const RaceColumns& race) {
+    const std::uint64_t order = order_++;
+    const form::RunReading run = form::readRun(line, horses, variant_);
+    if (run.refusal) std::visit([&](auto r) { refusals_.count(r); }, *run.refusal);
+    if (!run.known) return;
+    Day* day = walk_.dayFor(run.date);
+    if (day == nullptr) return;
+
+    const std::span<const std::string_view> fields = line.fields;
+    DayEntry e;
+    e.keyAt = static_cast<std::uint32_t>(day->texts.size());
+    e.keyLength = static_cast<std::uint32_t>(run.horse.size());
+    day->texts.append(run.horse);
+    e.order = order;
+    e.rated = run.rated();
+    e.index = run.index;
+    e.adjusted = run.adjusted;
+    if (e.rated && walk_.needsCourse())
+        e.course = form::raceCourseOf(rating.course, form::courseFieldsOf(rating, fields));
+    e.starter.place = readStarterPlace(at(fields, rating.find(rate::Column::Finish)));
+    e.starter.odds = readOdds(at(fields, race.find(RaceColumn::Odds)));
+    e.starter.popularity = readPopularity(at(fields, race.find(RaceColumn::Popularity)));
+    const auto index = static_cast<std::uint32_t>(day->entries.size());
+    day->entries.push_back(e);
+
+    if (e.starter.place.kind == StarterPlace::NotStarted) return;
+    if (e.starter.place.kind == StarterPlace::Unread) {
+        ++leftOut_[static_cast<std::size_t>(LeftOut::PlacingUnread)];
+        return;
+    }
+    // The race: its id, or the venue and number on this day.
+    const std::string_view venue = at(fields, rating.find(rate::Column::Venue));
+    key_.clear();
+    if (race.find(RaceColumn::RaceId)) {
+        const std::string_view id = at(fields, race.find(RaceColumn::RaceId));
+        if (!id.empty()) key_.append("#").append(id);
+    } else {
+        const std::string_view number = at(fields, race.find(RaceColumn::RaceNumber));
+        if (!number.empty()) key_.append(variant::venueKeyOf(venue)).append("\x1F").append(variant::raceNumberKey(number));
+    }
+    if (key_.empty()) {
+        ++leftOut_[static_cast<std::size_t>(LeftOut::RaceMissing)];
+        return;
+    }
+    auto [found, added] = day->raceAt.try_emplace(key_, static_cast<std::uint32_t>(day->races.size()));
+    if (added) {
+        DayRace& r = day->races.emplace_back();
+        r.venue = variant::venueKeyOf(venue);
+        r.raceClass = variant::readRaceClass(at(fields, race.find(RaceColumn::Class)));
+        if (!r.raceClass) r.raceClass = variant::readRaceClass(at(fields, race.find(RaceColumn::RaceName)));
+    }
+    day->races[found->second].starters.push_back(index);
+}
+
+}  // namespace kestrova::backtest

@@ -1,0 +1,36 @@
+#include "backtest/starter_place.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "variant/race_fields.hpp"
+#include "variant/text_forms.hpp"
+
+namespace kestrova::backtest {
+namespace {
+
+constexpr std::string_view kNotStarted[] = {"取消", "除外", "出走取消", "競走除外"};
+constexpr std::string_view kNotFinished[] = {"中止", "競走中止", "失格"};
+
+template <std::size_t N>
+bool among(const std::string_view (&list)[N], std::string_view text) {
+    return std::find(std::begin(list), std::end(list), text) != std::end(list);
+}
+
+}  // namespace
+
+StarterPlace readStarterPlace(std::string_view text) {
+    std::string folded;
+    variant::foldFullWidthAscii(variant::trimBlanks(text), folded);
+    std::string_view t = folded;
+    if (among(kNotStarted, t)) return {StarterPlace::NotStarted};
+    if (among(kNotFinished, t)) return {StarterPlace::NotFinished};
+    // The printed number, and a note in brackets after it: 3(降), 1(同).
+    if (const std::size_t open = t.find('('); open != std::string_view::npos && open > 0 && t.back() == ')')
+        t = t.substr(0, open);
+    const std::optional<int> n = variant::readFinishPosition(t);
+    if (!n) return {StarterPlace::Unread};
+    return {StarterPlace::Finished, static_cast<unsigned>(*n)};
+}
+
+}  // namespace kestrova::backtest
