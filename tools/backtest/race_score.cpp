@@ -1,5 +1,6 @@
 #include "backtest/race_score.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -56,7 +57,7 @@ std::optional<double> spearman(const std::vector<double>& figures, const std::ve
 struct Pick {
     double win = 0.0;
     double top3 = 0.0;
-    std::optional<double> returned;
+    double returned = 0.0;
 };
 
 // The horses chosen share 100 yen and the counts.
@@ -66,21 +67,24 @@ Pick pickOf(std::span<const RaceStarter> starters, const std::vector<bool>& chos
     Pick p;
     if (k == 0) return p;
     const double share = 1.0 / static_cast<double>(k);
-    double returned = 0.0;
-    bool oddsKnown = true;
     for (std::size_t i = 0; i < starters.size(); ++i) {
         if (!chosen[i]) continue;
         const RaceStarter& s = starters[i];
-        if (s.place.won()) p.win += share;
-        if (s.place.placed()) p.top3 += share;
-        if (!s.odds) {
-            oddsKnown = false;
-        } else if (s.place.won()) {
-            returned += 100.0 * share * *s.odds;
+        if (s.place.won()) {
+            p.win += share;
+            p.returned += 100.0 * share * s.odds.value_or(0.0);
         }
+        if (s.place.placed()) p.top3 += share;
     }
-    if (oddsKnown) p.returned = returned;
     return p;
+}
+
+// A race's return is known when the file gives every winner's odds: a pick
+// that lost returns nothing whatever its odds, and files that print only the
+// winner's payout serve as well as full ones.
+bool winnersPriced(std::span<const RaceStarter> starters) {
+    return std::all_of(starters.begin(), starters.end(),
+                       [](const RaceStarter& s) { return !s.place.won() || s.odds.has_value(); });
 }
 
 }  // namespace
@@ -97,9 +101,10 @@ RaceScore scoreRace(std::span<const RaceStarter> starters, std::span<const std::
     std::vector<bool> top(starters.size());
     for (std::size_t i = 0; i < starters.size(); ++i) top[i] = ranks[i].rank == 1u;
     const Pick pick = pickOf(starters, top);
+    const bool priced = winnersPriced(starters);
     s.win = pick.win;
     s.top3 = pick.top3;
-    s.returned = pick.returned;
+    if (priced) s.returned = pick.returned;
 
     if (s.withFigure >= 3) {
         std::vector<double> f, p;
@@ -120,7 +125,7 @@ RaceScore scoreRace(std::span<const RaceStarter> starters, std::span<const std::
     if (any) {
         const Pick fav = pickOf(starters, favourite);
         s.favouriteWin = fav.win;
-        s.favouriteReturned = fav.returned;
+        if (priced) s.favouriteReturned = fav.returned;
     }
     return s;
 }

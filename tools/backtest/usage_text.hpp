@@ -27,7 +27,7 @@ inline constexpr const char* kFooter = i18n::marked(
     "  win, top3    the races whose top-rated horse won, or was in the first\n"
     "               three; k horses tied at the top count 1/k each\n"
     "  roi          100 yen on the top-rated horse, returned as a percentage of\n"
-    "               the stakes, over the races where its odds are given\n"
+    "               the stakes, over the races whose winners' odds are given\n"
     "  rho          the mean Spearman correlation of figure and placing, over the\n"
     "               races with three or more starters with the figure\n"
     "  favourite-win, favourite-roi  the same for popularity 1\n"
