@@ -56,7 +56,7 @@ case_control() {
   # The dependencies must be exactly what dpkg-shlibdeps finds in the
   # packaged binaries: nothing written by hand, nothing missing.
   local bins=(-e "$ROOT/usr/bin/kestrova" -e "$ROOT/usr/bin/kestrova-rate" -e "$ROOT/usr/bin/kestrova-par"
-    -e "$ROOT/usr/bin/kestrova-form")
+    -e "$ROOT/usr/bin/kestrova-form" -e "$ROOT/usr/bin/kestrova-backtest")
   local scratch="$PKG_WORK_DIR/shlibdeps"
   rm -rf "$scratch" && mkdir -p "$scratch/debian" || exit 1
   printf 'Source: kestrova\n\nPackage: kestrova\nArchitecture: any\n' >"$scratch/debian/control"
@@ -82,15 +82,16 @@ case_layout() {
     usr/bin/kestrova-rate usr/share/man/man1/kestrova-rate.1.gz
     usr/bin/kestrova-par usr/share/man/man1/kestrova-par.1.gz
     usr/bin/kestrova-form usr/share/man/man1/kestrova-form.1.gz
+    usr/bin/kestrova-backtest usr/share/man/man1/kestrova-backtest.1.gz
     usr/share/man/ja/man1/kestrova-rate.1.gz usr/share/man/ja/man1/kestrova-par.1.gz
-    usr/share/man/ja/man1/kestrova-form.1.gz
+    usr/share/man/ja/man1/kestrova-form.1.gz usr/share/man/ja/man1/kestrova-backtest.1.gz
     usr/share/locale/ja/LC_MESSAGES/kestrova.mo)
   local path missing=0
   for path in "${expected[@]}"; do
     [[ -f "$ROOT/$path" ]] || { echo "missing: /$path" >&2; missing=1; }
   done
   local exe
-  for exe in kestrova kestrova-rate kestrova-par kestrova-form; do
+  for exe in kestrova kestrova-rate kestrova-par kestrova-form kestrova-backtest; do
     if [[ -e "$ROOT/usr/bin/$exe" && ! -x "$ROOT/usr/bin/$exe" ]]; then
       echo "not executable: /usr/bin/$exe" >&2
       missing=1
@@ -150,7 +151,7 @@ case_rate() {
 # catalogue beside them, with nothing pointing them to it.
 case_japanese() {
   local program out
-  for program in kestrova-rate kestrova-par; do
+  for program in kestrova-rate kestrova-par kestrova-backtest; do
     out=$(env -u KESTROVA_LOCALEDIR -u LC_ALL -u LC_MESSAGES -u LANGUAGE LOCPATH="${PKG_TEST_LOCALES:?}" \
       LANG=ja_JP.UTF-8 "$ROOT/usr/bin/$program" --help) || fail "$program --help failed"
     [[ "$out" == *"使い方: $program"* ]] || fail "$program --help is not Japanese under ja_JP.UTF-8:"$'\n'"$out"
