@@ -86,8 +86,10 @@ struct CliCase {
 const CliCase kCases[] = {
     {"three_races_worked_by_hand", {"three_races.csv"}, kThreeRaces, ""},
     {"the_newest_first_history_walked_in_date_order", {"newest_first.csv"}, kThreeRaces, ""},
-    {"only_races_since_the_date_are_scored_with_every_run_before", {"--since", "2024-01-20", "three_races.csv"},
-     kLastDay, ""},
+    {"only_races_since_the_date_are_scored_with_every_run_before",
+     {"--since", "2024-01-20", "three_races.csv"},
+     kLastDay,
+     ""},
     {"segments_split_every_figure_after_all",
      {"--by", "venue,surface", "--until", "2024/01/13", "three_races.csv"},
      kHeader + "all,last,1,75.0,0.0,100.0,0.0,-0.500,0.0,0.0,25.0\n"

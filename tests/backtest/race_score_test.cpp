@@ -1,4 +1,6 @@
 // One race scored for one figure, each case worked by hand.
+#include "backtest/race_score.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "backtest/race_score.hpp"
 #include "backtest/starter_place.hpp"
 #include "case_name.hpp"
 
@@ -141,8 +142,7 @@ TEST_P(RaceScoreTable, scores_the_race_as_worked_by_hand) {
     near(s.favouriteReturned, c.favouriteReturned, "favourite returned");
 }
 
-INSTANTIATE_TEST_SUITE_P(Races, RaceScoreTable, testing::ValuesIn(kScoreCases),
-                         kestrova::testing_support::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Races, RaceScoreTable, testing::ValuesIn(kScoreCases), kestrova::testing_support::CaseName{});
 
 struct PlaceCase {
     std::string name;

@@ -31,8 +31,8 @@ struct CommandLine {
 
 struct BacktestOptions {
     form::FormOptions form;
-    bool sameSurface = false;       // only earlier runs on the race's surface count
-    std::optional<unsigned> within;  // only earlier runs within this many metres of the race's distance
+    bool sameSurface = false;            // only earlier runs on the race's surface count
+    std::optional<unsigned> within;      // only earlier runs within this many metres of the race's distance
     std::optional<form::RunDate> since;  // the races evaluated, both days included
     std::optional<form::RunDate> until;
     std::vector<SegmentKind> by;

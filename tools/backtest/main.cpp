@@ -25,7 +25,8 @@ using i18n::translate;
 
 std::string columnList() {
     std::string list;
-    for (const form::OutputColumn& c : backtest::kBacktestColumns) list.append(list.empty() ? "" : ",").append(c.english);
+    for (const form::OutputColumn& c : backtest::kBacktestColumns)
+        list.append(list.empty() ? "" : ",").append(c.english);
     return list;
 }
 
@@ -45,8 +46,7 @@ std::string reasonList() {
 void declareOptions(CLI::App& app, backtest::CommandLine& c) {
     form::declareHistoryOptions(app, c.form);
     app.add_flag("--same-surface", c.sameSurface, translate("Count only earlier runs on the race's surface"));
-    app.add_option("--within", c.within,
-                   translate("Count only earlier runs within W metres of the race's distance"))
+    app.add_option("--within", c.within, translate("Count only earlier runs within W metres of the race's distance"))
         ->type_name("W");
     app.add_option("--since", c.since, translate("Score only races on this date or later"))->type_name("DATE");
     app.add_option("--until", c.until, translate("Score only races on this date or earlier"))->type_name("DATE");

@@ -71,8 +71,7 @@ RaceColumnsCheck locateRaceColumns(std::span<const std::string> header, bool has
     if (!check.columns.find(RaceColumn::RaceNumber) && !check.columns.find(RaceColumn::RaceId))
         check.problems.push_back(i18n::message("header lacks the column {1} (or {2}), which tells the races apart",
                                                {"\"race\" (\"レース\")", "\"race-id\" (\"レースID\")"}));
-    if (!hasFinish)
-        check.problems.push_back(i18n::message("header lacks the column {1}", {"\"finish\" (\"着順\")"}));
+    if (!hasFinish) check.problems.push_back(i18n::message("header lacks the column {1}", {"\"finish\" (\"着順\")"}));
     return check;
 }
 

@@ -55,6 +55,7 @@ void RaceReader::take(const rate::RatedLine& line, const rate::ColumnPositions& 
     e.keyAt = static_cast<std::uint32_t>(day->texts.size());
     e.keyLength = static_cast<std::uint32_t>(run.horse.size());
     day->texts.append(run.horse);
+    e.hash = form::FormBook::hashOf(run.horse);
     e.order = order;
     e.rated = run.rated();
     e.index = run.index;
@@ -80,7 +81,8 @@ void RaceReader::take(const rate::RatedLine& line, const rate::ColumnPositions& 
         if (!id.empty()) key_.append("#").append(id);
     } else {
         const std::string_view number = at(fields, race.find(RaceColumn::RaceNumber));
-        if (!number.empty()) key_.append(variant::venueKeyOf(venue)).append("\x1F").append(variant::raceNumberKey(number));
+        if (!number.empty())
+            key_.append(variant::venueKeyOf(venue)).append("\x1F").append(variant::raceNumberKey(number));
     }
     if (key_.empty()) {
         ++leftOut_[static_cast<std::size_t>(LeftOut::RaceMissing)];

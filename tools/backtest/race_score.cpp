@@ -19,16 +19,19 @@ double placeKey(const StarterPlace& p) noexcept {
 // Ranks from 1, ties given the mean of the ranks they span; higherFirst
 // ranks the highest value 1.
 std::vector<double> averageRanks(const std::vector<double>& values, bool higherFirst) {
+    std::vector<std::size_t> order(values.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return higherFirst ? values[a] > values[b] : values[a] < values[b];
+    });
     std::vector<double> ranks(values.size());
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        std::size_t before = 0, equal = 0;
-        for (const double v : values) {
-            if (v == values[i])
-                ++equal;
-            else if (higherFirst ? v > values[i] : v < values[i])
-                ++before;
-        }
-        ranks[i] = static_cast<double>(before) + (static_cast<double>(equal) + 1.0) / 2.0;
+    for (std::size_t from = 0; from < order.size();) {
+        std::size_t to = from + 1;
+        while (to < order.size() && values[order[to]] == values[order[from]]) ++to;
+        // Places from + 1 to `to`, shared.
+        const double mean = (static_cast<double>(from + 1) + static_cast<double>(to)) / 2.0;
+        for (std::size_t k = from; k < to; ++k) ranks[order[k]] = mean;
+        from = to;
     }
     return ranks;
 }

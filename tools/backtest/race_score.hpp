@@ -24,8 +24,8 @@ struct RaceScore {
     // k horses tied at the top share the pick: each counts 1/k.
     double win = 0.0;
     double top3 = 0.0;
-    std::optional<double> returned;  // of 100 yen on the pick, when every winner's odds are given
-    std::optional<double> rho;       // with three or more ranked starters, unless all tie in figure or placing
+    std::optional<double> returned;           // of 100 yen on the pick, when every winner's odds are given
+    std::optional<double> rho;                // with three or more ranked starters, unless all tie in figure or placing
     std::optional<double> favouriteWin;       // with a starter of popularity 1
     std::optional<double> favouriteReturned;  // and every winner's odds given
     double randomWin = 0.0;                   // 100 / starters

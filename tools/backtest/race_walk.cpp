@@ -60,6 +60,15 @@ void Walk::finish() {
 void Walk::close(form::RunDate date, Day& day) {
     const bool scored = (!options_.since || date >= *options_.since) && (!options_.until || date <= *options_.until);
     if (scored) {
+        // The day's horses fetched into the cache together, all of them on
+        // their way at once: one by one, each look-up would wait on memory.
+        if (!filtered_) {
+            for (const form::FormBook* b : {books_.plain.get(), books_.adjusted.get()}) {
+                if (b == nullptr) continue;
+                for (const DayEntry& e : day.entries) b->prefetchSlot(e.hash);
+                for (const DayEntry& e : day.entries) b->prefetchHorse(e.hash);
+            }
+        }
         for (const DayRace& race : day.races) score(date, day, race);
     }
     feed(date, day);
@@ -88,20 +97,21 @@ void Walk::feed(form::RunDate date, const Day& day) {
                 }) == courses_.end())
                 courses_.push_back(*e.course);
         }
+        const std::size_t hash = filtered_ ? form::FormBook::hashOf(key) : e.hash;
         form::RunRecord run{key, {}, date, e.order, e.index};
-        books_.plain->add(run);
+        books_.plain->add(run, hash);
         if (books_.adjusted && e.adjusted) {
             run.index = *e.adjusted;
-            books_.adjusted->add(run);
+            books_.adjusted->add(run, hash);
         }
     }
 }
 
-
-std::span<const form::RatedRun> Walk::runsOf(const form::FormBook& book, std::string_view key,
+std::span<const form::RatedRun> Walk::runsOf(const form::FormBook& book, const Day& day, const DayEntry& entry,
                                              const std::optional<form::RaceCourse>& course) {
+    const std::string_view key = day.keyOf(entry);
     if (!filtered_) {
-        const form::Horse* h = book.find(key);
+        const form::Horse* h = book.find(key, entry.hash);
         return h ? book.runsOf(*h) : std::span<const form::RatedRun>();
     }
     // The latest runs of each course that passes, merged: the latest of them
@@ -111,8 +121,8 @@ std::span<const form::RatedRun> Walk::runsOf(const form::FormBook& book, std::st
     for (const form::RaceCourse& c : courses_) {
         if (options_.sameSurface && c.surface != course->surface) continue;
         if (options_.within) {
-            const unsigned gap = c.distance > course->distance ? c.distance - course->distance
-                                                               : course->distance - c.distance;
+            const unsigned gap =
+                c.distance > course->distance ? c.distance - course->distance : course->distance - c.distance;
             if (gap > *options_.within) continue;
         }
         if (const form::Horse* h = book.find(bucketKey(key, c))) {
@@ -149,7 +159,7 @@ void Walk::score(form::RunDate date, const Day& day, const DayRace& race) {
         std::vector<form::Figures> figures;
         figures.reserve(starters.size());
         for (const std::uint32_t i : race.starters)
-            figures.push_back(form::figuresOf(runsOf(b, day.keyOf(day.entries[i]), course), style_.lastN));
+            figures.push_back(form::figuresOf(runsOf(b, day, day.entries[i], course), style_.lastN));
         for (std::size_t f = book * 3; f < book * 3 + 3; ++f) {
             for (std::size_t s = 0; s < starters.size(); ++s)
                 values[s] = form::rankedFigure(figures[s], kFigureKinds[f].by, style_, scratch_);

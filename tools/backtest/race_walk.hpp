@@ -42,6 +42,7 @@ inline constexpr std::array<FigureKind, 6> kFigureKinds{{
 struct DayEntry {
     std::uint32_t keyAt = 0;  // the horse's key in Day::texts
     std::uint32_t keyLength = 0;
+    std::size_t hash = 0;  // of the key, as the books hash it
     std::uint64_t order = 0;
     bool rated = false;
     double index = 0.0;
@@ -61,7 +62,9 @@ struct Day {
     std::vector<DayEntry> entries;  // in input order
     std::vector<DayRace> races;     // in the order first met
     std::unordered_map<std::string, std::uint32_t> raceAt;
-    std::string_view keyOf(const DayEntry& e) const noexcept { return std::string_view(texts).substr(e.keyAt, e.keyLength); }
+    std::string_view keyOf(const DayEntry& e) const noexcept {
+        return std::string_view(texts).substr(e.keyAt, e.keyLength);
+    }
 };
 
 // A figure's line for one segment.
@@ -99,7 +102,7 @@ private:
     void close(form::RunDate date, Day& day);
     void score(form::RunDate date, const Day& day, const DayRace& race);
     void feed(form::RunDate date, const Day& day);
-    std::span<const form::RatedRun> runsOf(const form::FormBook& book, std::string_view key,
+    std::span<const form::RatedRun> runsOf(const form::FormBook& book, const Day& day, const DayEntry& entry,
                                            const std::optional<form::RaceCourse>& course);
     std::string bucketKey(std::string_view key, const form::RaceCourse& course) const;
     SegmentLines& segment(int kind, std::int64_t order, std::string label);

@@ -81,8 +81,8 @@ std::span<const RatedRun> FormBook::runsOf(const Horse& h) const noexcept {
     return {runs_.data() + place * keep_, h.kept};
 }
 
-const Horse* FormBook::find(std::string_view key) const noexcept {
-    const Slot& s = slots_[slotOf(key, hashOf(key))];
+const Horse* FormBook::find(std::string_view key, std::size_t hash) const noexcept {
+    const Slot& s = slots_[slotOf(key, hash)];
     return s.place == 0 ? nullptr : &horses_[s.place - 1];
 }
 

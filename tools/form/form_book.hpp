@@ -74,7 +74,8 @@ public:
     std::span<const RatedRun> runsOf(const Horse& h) const noexcept;
 
     // By the key runs were added under.
-    const Horse* find(std::string_view key) const noexcept;
+    const Horse* find(std::string_view key) const noexcept { return find(key, hashOf(key)); }
+    const Horse* find(std::string_view key, std::size_t hash) const noexcept;
     // By the name shown, for a race card that names horses whose runs an
     // identifier decided; the first horse of that name.
     const Horse* findByName(std::string_view name) const;

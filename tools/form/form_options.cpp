@@ -56,8 +56,8 @@ RunDate dateOption(std::string_view option, const std::string& text) {
     const DateReading d = readDate(text);
     if (const RunDate* date = std::get_if<RunDate>(&d)) return *date;
     if (std::get<DateFault>(d) == DateFault::Ambiguous)
-        throw UsageError(i18n::message("{1}: \"{2}\" is ambiguous; give the year in four digits, as 2024/10/28",
-                                       {option, text}));
+        throw UsageError(
+            i18n::message("{1}: \"{2}\" is ambiguous; give the year in four digits, as 2024/10/28", {option, text}));
     throw UsageError(
         i18n::message("{1}: \"{2}\" is no date; give it as 2024/10/28, 2024-10-28 or 20241028", {option, text}));
 }

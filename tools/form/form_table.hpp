@@ -70,7 +70,6 @@ public:
     static std::string_view meanText(const std::optional<double>& v, const TableStyle& style, std::string& out);
 
 private:
-
     const FormBook& book_;
     const TableStyle& style_;
     Figures figures_;

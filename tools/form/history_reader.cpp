@@ -155,7 +155,8 @@ void HistoryReader::take(const rate::RatedLine& line, const rate::ColumnPosition
     // turns out to be a horse's latest.
     const CourseFields course = courseFieldsOf(race, fields);
     run.courseForm = race.course;
-    run.setTexts({reading.horse, reading.name, at(fields, race.find(rate::Column::Venue)), course.first, course.second});
+    run.setTexts(
+        {reading.horse, reading.name, at(fields, race.find(rate::Column::Venue)), course.first, course.second});
     run.hash = FormBook::hashOf(reading.horse);
     queue(run);
 }

@@ -44,7 +44,7 @@ struct RunReading {
     bool known = false;  // the horse and the date were read
     bool rated() const noexcept {
         return !refusal || (std::holds_alternative<FormRefusal>(*refusal) &&
-                                std::get<FormRefusal>(*refusal) == FormRefusal::AdjustedMissing);
+                            std::get<FormRefusal>(*refusal) == FormRefusal::AdjustedMissing);
     }
 };
 
