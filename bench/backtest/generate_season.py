@@ -16,22 +16,14 @@ import os
 import random
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "rate"))
+here = os.path.dirname(os.path.abspath(__file__))
+sys.path[:0] = [os.path.join(here, "..", "rate"), os.path.join(here, "..", "form")]
+from generate_history import horse_name  # noqa: E402  one name for each horse
 from generate_races import DIRT_DISTANCES, GOING_WEIGHTS, GOINGS, TURF_DISTANCES, VENUES, write_lines  # noqa: E402
 
 CLASSES = ["新馬", "未勝利", "1勝クラス", "2勝クラス", "3勝クラス", "オープン", "G3", "G2", "G1"]
 CLASS_WEIGHTS = [8, 30, 25, 15, 8, 8, 3, 2, 1]
 RACES_A_DAY = 24  # two meetings of twelve
-KANA = "アイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨラリルレロワン"
-
-
-def horse_name(n):
-    chars = []
-    n += 1
-    while n:
-        n, k = divmod(n, len(KANA))
-        chars.append(KANA[k])
-    return "".join(["ミ"] + chars)
 
 
 def main():

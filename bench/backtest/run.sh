@@ -41,17 +41,5 @@ add_programs kestrova-backtest "$@"
 unit=runs key=program
 take_turns
 
-python3 - "$results" "$here/../lib" <<'PY'
-import statistics, sys
-sys.path.insert(0, sys.argv[2])
-from results import read_results
-runs = {name: {label: [(float(f["wall_s"]), int(f["peak_rss_kB"])) for f in lines] for label, lines in progs.items()}
-        for name, progs in read_results(sys.argv[1], "program").items()}
-print(f"\n{'input':<12} {'program':<18} {'median s':>9} {'min-max s':>13} {'time/form':>9} {'peak RSS kB':>11}")
-for name, progs in runs.items():
-    form = statistics.median(x for x, _ in progs["kestrova-form"])
-    for label, r in progs.items():
-        med = statistics.median(x for x, _ in r)
-        lo, hi = min(x for x, _ in r), max(x for x, _ in r)
-        print(f"{name:<12} {label:<18} {med:>9.3f} {lo:>6.3f}-{hi:<6.3f} {med / form:>9.2f} {max(k for _, k in r):>11}")
-PY
+python3 -c 'import sys; sys.path.insert(0, sys.argv[2]); from results import print_against; print_against(sys.argv[1], "kestrova-form")' \
+  "$results" "$here/../lib"

@@ -42,17 +42,5 @@ add_programs kestrova-form "$@"
 unit=runs key=program
 take_turns
 
-python3 - "$results" "$here/../lib" <<'PY'
-import statistics, sys
-sys.path.insert(0, sys.argv[2])
-from results import read_results
-runs = {name: {label: [(float(f["wall_s"]), int(f["peak_rss_kB"])) for f in lines] for label, lines in progs.items()}
-        for name, progs in read_results(sys.argv[1], "program").items()}
-print(f"\n{'input':<12} {'program':<14} {'median s':>9} {'min-max s':>13} {'time/rate':>9} {'peak RSS kB':>11}")
-for name, progs in runs.items():
-    rate = statistics.median(x for x, _ in progs["kestrova-rate"])
-    for label, r in progs.items():
-        med = statistics.median(x for x, _ in r)
-        lo, hi = min(x for x, _ in r), max(x for x, _ in r)
-        print(f"{name:<12} {label:<14} {med:>9.3f} {lo:>6.3f}-{hi:<6.3f} {med / rate:>9.2f} {max(k for _, k in r):>11}")
-PY
+python3 -c 'import sys; sys.path.insert(0, sys.argv[2]); from results import print_against; print_against(sys.argv[1], "kestrova-rate")' \
+  "$results" "$here/../lib"

@@ -10,11 +10,10 @@
 #include "backtest/race_reader.hpp"
 #include "backtest/usage_text.hpp"
 #include "common/exit_status.hpp"
-#include "form/form_refusals.hpp"
+#include "form/help_lists.hpp"
 #include "form/shared_options.hpp"
 #include "i18n/cli_text.hpp"
 #include "i18n/translate.hpp"
-#include "kestrova/refusals.hpp"
 #include "kestrova/version.hpp"
 #include "platform/program_start.hpp"
 
@@ -23,23 +22,10 @@ namespace {
 using namespace kestrova;
 using i18n::translate;
 
-std::string columnList() {
-    std::string list;
-    for (const form::OutputColumn& c : backtest::kBacktestColumns)
-        list.append(list.empty() ? "" : ",").append(c.english);
-    return list;
-}
-
+// The refusals, then the records left out.
 std::string reasonList() {
-    std::string list;
-    const auto add = [&](std::string_view name, const char* meaning) {
-        std::string line = std::string("  ").append(name);
-        line.append(line.size() < 22 ? 22 - line.size() : 1, ' ');
-        list.append(line).append(translate(meaning)).push_back('\n');
-    };
-    for (const form::FormRefusalText& r : form::kFormRefusalTexts) add(r.name, r.meaning.data());
-    for (const RefusalText& r : kRefusalTexts) add(r.name, r.meaning.data());
-    for (const backtest::LeftOutText& r : backtest::kLeftOutTexts) add(r.name, r.meaning.data());
+    std::string list = form::refusalList();
+    for (const backtest::LeftOutText& r : backtest::kLeftOutTexts) form::appendHelpLine(list, r.name, r.meaning.data());
     return list;
 }
 
@@ -55,7 +41,7 @@ void declareOptions(CLI::App& app, backtest::CommandLine& c) {
         ->type_name("LIST");
     form::declareReadingOptions(app, c.form);
     app.set_version_flag("--version", std::string("kestrova-backtest ").append(kVersion), i18n::versionHelp());
-    app.footer(i18n::message(backtest::kFooter, {columnList(), reasonList()}));
+    app.footer(i18n::message(backtest::kFooter, {form::columnList(backtest::kBacktestColumns), reasonList()}));
 }
 
 }  // namespace

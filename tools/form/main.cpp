@@ -8,7 +8,7 @@
 #include "form/form_columns.hpp"
 #include "form/form_options.hpp"
 #include "form/form_program.hpp"
-#include "form/form_refusals.hpp"
+#include "form/help_lists.hpp"
 #include "form/shared_options.hpp"
 #include "form/usage_text.hpp"
 #include "i18n/cli_text.hpp"
@@ -21,26 +21,6 @@ namespace {
 
 using namespace kestrova;
 using i18n::translate;
-
-// The columns and refusals for --help, from the tables the output reads.
-std::string columnList() {
-    std::string list;
-    for (const form::OutputColumn& c : form::kFormColumns) list.append(list.empty() ? "" : ",").append(c.english);
-    for (const form::OutputColumn& c : form::kFieldColumns) list.append(",").append(c.english);
-    return list;
-}
-
-std::string refusalList() {
-    std::string list;
-    const auto add = [&](std::string_view name, const char* meaning) {
-        std::string line = std::string("  ").append(name);
-        line.append(line.size() < 22 ? 22 - line.size() : 1, ' ');
-        list.append(line).append(translate(meaning)).push_back('\n');
-    };
-    for (const form::FormRefusalText& r : form::kFormRefusalTexts) add(r.name, r.meaning.data());
-    for (const RefusalText& r : kRefusalTexts) add(r.name, r.meaning.data());
-    return list;
-}
 
 void declareOptions(CLI::App& app, form::CommandLine& c) {
     form::declareHistoryOptions(app, c);
@@ -59,7 +39,9 @@ void declareOptions(CLI::App& app, form::CommandLine& c) {
     app.add_option("--rank-by", c.rankBy, translate("best (the default), last or mean3"))->type_name("NAME");
     form::declareReadingOptions(app, c);
     app.set_version_flag("--version", std::string("kestrova-form ").append(kVersion), i18n::versionHelp());
-    app.footer(i18n::message(form::kFooter, {columnList(), refusalList()}));
+    app.footer(i18n::message(
+        form::kFooter,
+        {form::columnList(form::kFieldColumns, form::columnList(form::kFormColumns)), form::refusalList()}));
 }
 
 }  // namespace
