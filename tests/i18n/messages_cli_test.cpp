@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,7 @@ struct Said {
     std::string_view japanese;  // the same message in Japanese
     std::string stdinPath = "/dev/null";
     std::string stdoutPath = {};  // empty: a scratch file
+    friend void PrintTo(const Said& s, std::ostream* os) { *os << s.name; }
 };
 
 class SaysInTheUsersLanguage : public ::testing::TestWithParam<Said> {};
