@@ -13,6 +13,7 @@ file(GLOB kestrova_web_tool_sources CONFIGURE_DEPENDS
   "${kestrova_tools_dir}/variant/*.cpp"
   "${kestrova_tools_dir}/rate/*.cpp"
   "${kestrova_tools_dir}/form/*.cpp"
+  "${kestrova_tools_dir}/backtest/*.cpp"
   "${kestrova_tools_dir}/i18n/*.cpp"
   "${kestrova_tools_dir}/common/*.cpp")
 list(FILTER kestrova_web_tool_sources EXCLUDE REGEX
@@ -39,14 +40,18 @@ target_link_libraries(kestrova_web_tool_libraries PUBLIC Kestrova::engine Kestro
 # Usage errors are thrown for main to catch; elsewhere nothing is caught, and
 # code built without exception support runs without its cost on every call.
 set_source_files_properties("${kestrova_tools_dir}/form/form_options.cpp" "${kestrova_tools_dir}/i18n/cli_text.cpp"
+  "${kestrova_tools_dir}/backtest/backtest_options.cpp"
   TARGET_DIRECTORY kestrova_web_tool_libraries PROPERTIES COMPILE_OPTIONS -fexceptions)
 
 # The mains, renamed; CLI11 reports a bad option by throwing, so these catch.
-add_library(kestrova_web_tool_mains OBJECT "${kestrova_tools_dir}/rate/main.cpp" "${kestrova_tools_dir}/form/main.cpp")
+add_library(kestrova_web_tool_mains OBJECT "${kestrova_tools_dir}/rate/main.cpp" "${kestrova_tools_dir}/form/main.cpp"
+  "${kestrova_tools_dir}/backtest/main.cpp")
 set_source_files_properties("${kestrova_tools_dir}/rate/main.cpp" TARGET_DIRECTORY kestrova_web_tool_mains
   PROPERTIES COMPILE_DEFINITIONS main=kestrova_rate_main)
 set_source_files_properties("${kestrova_tools_dir}/form/main.cpp" TARGET_DIRECTORY kestrova_web_tool_mains
   PROPERTIES COMPILE_DEFINITIONS main=kestrova_form_main)
+set_source_files_properties("${kestrova_tools_dir}/backtest/main.cpp" TARGET_DIRECTORY kestrova_web_tool_mains
+  PROPERTIES COMPILE_DEFINITIONS main=kestrova_backtest_main)
 target_link_libraries(kestrova_web_tool_mains PRIVATE kestrova_web_tool_libraries)
 target_compile_options(kestrova_web_tool_mains PRIVATE -fexceptions)
 

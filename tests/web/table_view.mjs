@@ -11,6 +11,8 @@ import { decodeBytes, splitRecords, tableOf } from '../../web/site/table-text.mj
 
 const native = process.env.KESTROVA_NATIVE_RATE;
 const nativeForm = process.env.KESTROVA_NATIVE_FORM;
+const nativeBacktest = process.env.KESTROVA_NATIVE_BACKTEST;
+const seasonGenerator = join(process.env.KESTROVA_SOURCE_DIR, 'bench', 'backtest', 'generate_season.py');
 const dir = join(outputDir, 'table-view');
 mkdirSync(dir, { recursive: true });
 
@@ -20,6 +22,7 @@ const files = {
   'big.csv': Buffer.from(tableText('english', 100000, 22)),
   'small.csv': Buffer.from('venue,going,surface,distance,minutes,seconds,tenths\n京都,良,芝,2000,2,0,3\n'),
   'history.csv': cp932(tableText('history', 6000, 24)),
+  'season.csv': spawnSync('python3', [seasonGenerator, '4000', '--seed', '25']).stdout,
 };
 for (const [name, bytes] of Object.entries(files)) writeFileSync(join(dir, name), bytes);
 const nativeOf = (name) => spawnSync(native, [name], { cwd: dir, maxBuffer: 1 << 30 }).stdout;
@@ -258,6 +261,22 @@ await check('an entries list is ranked as kestrova-form --entries ranks it, with
   const shown = await gridCells(page, 'fieldGrid');
   equal(shown, formOf(['--rank-by', 'last', ...names.flatMap((n) => ['--horse', n])]).rows, 'ranked field');
   ok(shown.some((r) => r.at(-1) === '◎'), 'a ◎ for the first');
+});
+
+await check('検証 scores each figure on the loaded history as kestrova-backtest does', async () => {
+  await rateBy(page, () => drop(page, ['season.csv']));
+  await page.waitForSelector('#formSection:not([hidden])');
+  await page.select('#backtestBy', 'surface');
+  await page.click('#backtestRun');
+  await page.waitForSelector('#backtestResult:not([hidden])');
+  const run = spawnSync(nativeBacktest, ['--japanese', '--by', 'surface', '--', 'season.csv'], { cwd: dir, maxBuffer: 1 << 30 });
+  const expected = tableOf(splitRecords(decodeBytes(run.stdout, 'utf-8'), ','));
+  await page.waitForFunction((n) => document.querySelectorAll('#backtestGrid tbody tr:not(.spacer)').length === n, {}, expected.rows.length);
+  const header = await page.$$eval('#backtestGrid thead th', (ths) => ths.map((th) => th.textContent));
+  equal(header, expected.header, 'header');
+  equal(await gridCells(page, 'backtestGrid'), expected.rows, 'every segment\'s lines');
+  ok(expected.rows.some((r) => r[0] === 'surface=dirt'), 'a line for dirt');
+  ok((await page.$eval('#backtestStatus', (e) => e.textContent)).includes('レースを検証しました'), 'status');
 });
 
 await check('nothing is fetched from anywhere but the page\'s own server, and nothing goes wrong', async () => {

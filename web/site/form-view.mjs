@@ -1,7 +1,7 @@
 // The 馬柱 part of the 一覧 view, for tables with a horse and a date column:
 // every horse's figures as kestrova-form computes them, a chart of the
 // picked horse's indices over time, and the field of the next race ranked.
-import { formTable, horseRuns } from './kestrova.mjs';
+import { backtestTable, formTable, horseRuns } from './kestrova.mjs';
 import { drawChart, fillValues } from './form-chart.mjs';
 import { Grid } from './table-grid.mjs';
 import { splitRecords } from './table-text.mjs';
@@ -13,6 +13,7 @@ let inputs = null;
 let runs = null;
 let formGrid = null;
 let fieldGrid = null;
+let backtestGrid = null;
 
 function filters() {
   const options = {};
@@ -87,6 +88,28 @@ async function rankField() {
   }
 }
 
+// Each figure scored on the loaded history, as kestrova-backtest scores it.
+async function runBacktest() {
+  const options = { japanese: true, language: 'ja' };
+  for (const [id, name] of [['backtestBy', 'by'], ['backtestSince', 'since'], ['backtestUntil', 'until']]) {
+    const v = $(id).value.trim();
+    if (v !== '') options[name] = v;
+  }
+  say('backtestStatus', '検証しています…');
+  try {
+    const result = await backtestTable(inputs, options);
+    const t = tableOf(result.bytes);
+    backtestGrid.setTable(t.header, t.rows);
+    $('backtestResult').hidden = false;
+    const races = t.rows.find((r) => r[0] === 'all')?.[2] ?? '0';
+    const problems = result.messages.length > 0 ? ` ${result.messages.join(' ')}` : '';
+    say('backtestStatus', `${races} レースを検証しました（前走指数）。${problems}`);
+  } catch (e) {
+    $('backtestResult').hidden = true;
+    say('backtestStatus', `検証できませんでした: ${e.message}`);
+  }
+}
+
 function numeric(grid) {
   return (c) => NUMBER_COLUMNS.has(grid.header[c]);
 }
@@ -107,6 +130,12 @@ export function startFormView() {
     e.preventDefault();
     rankField();
   });
+  // Every column but the segment and the figure holds numbers.
+  backtestGrid = new Grid($('backtestGrid'), { label: '検証', rightAligned: (c) => c >= 2 });
+  $('backtestForm').addEventListener('submit', (e) => {
+    e.preventDefault();
+    runBacktest();
+  });
 }
 
 // After a table is rated: the 馬柱 part shows when the table has horses and
@@ -116,6 +145,8 @@ export async function formFor(newInputs) {
   runs = null;
   $('horseChartBox').hidden = true;
   $('fieldResult').hidden = true;
+  $('backtestResult').hidden = true;
+  say('backtestStatus', '');
   say('formStatus', '馬柱を作っています…');
   $('formSection').hidden = !(await showBook());
 }

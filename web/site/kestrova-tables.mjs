@@ -35,6 +35,22 @@ const FORM_OPTIONS = {
   format: 'value',
 };
 
+// backtestTable's, as kestrova-backtest takes them.
+const BACKTEST_OPTIONS = {
+  last: 'value',
+  decimals: 'value',
+  sameSurface: 'flag',
+  within: 'value',
+  since: 'value',
+  until: 'value',
+  by: 'value',
+  japanese: 'flag',
+  encoding: 'value',
+  delimiter: 'value',
+  windowFallback: 'flag',
+  format: 'value',
+};
+
 let tools = null;
 let messages = [];
 
@@ -269,6 +285,17 @@ export async function formTable(inputs, options = {}) {
   const lines = () => out.bytes.reduce((n, b) => n + (b === 0x0a), 0) - 1;
   const horses = options.format === 'text' ? Math.max(0, lines()) : out.counts[0];
   return { bytes: out.bytes, horses, messages: out.messages, status: out.status };
+}
+
+// inputs: result files with races, placings and, if given, odds and
+// popularity; options: kestrova-backtest's options as fields ({last, by,
+// since, until, sameSurface, within, ...}). Resolves to {bytes, lines,
+// messages, status}: lines counts the segment and figure lines.
+export async function backtestTable(inputs, options = {}) {
+  const args = optionArguments(options, BACKTEST_OPTIONS);
+  const out = await run(3, 'kestrova-backtest', inputsOf(inputs, options), args, [], options.language ?? 'en');
+  const lines = out.bytes.reduce((n, b) => n + (b === 0x0a), 0) - 1;
+  return { bytes: out.bytes, lines: Math.max(0, lines), messages: out.messages, status: out.status };
 }
 
 // Every rated run of every horse in the inputs, in the order read, for a

@@ -88,6 +88,19 @@ const TABLE_VIEW = `
   </form>
   <p id="fieldStatus" class="status" role="status" aria-live="polite"></p>
   <div id="fieldResult" hidden><div id="fieldGrid"></div></div>
+  <form id="backtestForm" class="entries" novalidate>
+    <h3>検証</h3>
+    <p class="hint">読み込んだ成績をレースの日付順にたどり、各指数がレースの日より前の走だけで勝ち馬をどれだけ当てたかを測ります。レース・着順の列が要ります（単勝・人気の列があれば回収率と1番人気も）。</p>
+    <label for="backtestBy">分けて見る</label>
+    <select id="backtestBy"><option value="">全体だけ</option><option value="surface">芝・ダート</option><option value="distance">距離</option><option value="class">クラス</option><option value="venue">開催地</option><option value="month">月</option></select>
+    <label for="backtestSince">この日以降のレース</label>
+    <input id="backtestSince" type="text" placeholder="2024/01/01" autocomplete="off">
+    <label for="backtestUntil">この日以前のレース</label>
+    <input id="backtestUntil" type="text" placeholder="2024/12/31" autocomplete="off">
+    <button type="submit" id="backtestRun">検証する</button>
+  </form>
+  <p id="backtestStatus" class="status" role="status" aria-live="polite"></p>
+  <div id="backtestResult" hidden><div id="backtestGrid"></div></div>
 </section>`;
 
 let tableView = null;

@@ -21,6 +21,7 @@
 // The tools' own entry points, renamed from main when they are built for the page.
 int kestrova_rate_main(int argc, char** argv);
 int kestrova_form_main(int argc, char** argv);
+int kestrova_backtest_main(int argc, char** argv);
 
 namespace {
 
@@ -117,8 +118,8 @@ EMSCRIPTEN_KEEPALIVE char* kestrova_tools_arguments(std::size_t bytes) {
     return arguments.data();
 }
 
-// Runs kestrova-rate (tool 0), kestrova-form (1) or the listing of every
-// horse's rated runs (2) to its end and forgets the files. Gives its
+// Runs kestrova-rate (tool 0), kestrova-form (1), the listing of every
+// horse's rated runs (2) or kestrova-backtest (3) to its end and forgets the files. Gives its
 // exit status; what it wrote on standard error has gone to the page's
 // printErr line by line.
 EMSCRIPTEN_KEEPALIVE int kestrova_tools_run(int tool) {
@@ -133,6 +134,9 @@ EMSCRIPTEN_KEEPALIVE int kestrova_tools_run(int tool) {
     } else if (tool == 1) {
         status = kestrova_form_main(argc, argv.data());
         countRecords(out, isJapanese(argv) ? "馬名" : "horse", false);  // one record a horse
+    } else if (tool == 3) {
+        status = kestrova_backtest_main(argc, argv.data());
+        counts = {};
     } else if (tool == 2) {
         const bool fallback = arguments.find(std::string_view("--window-fallback\0", 18)) != std::string::npos;
         status = kestrova::web::writeHorseRuns(names, fallback);

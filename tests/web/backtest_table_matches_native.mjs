@@ -1,0 +1,99 @@
+// The page's backtestTable in Chromium against the native kestrova-backtest:
+// for generated seasons, by every segment and option, the same output
+// bytes, the same messages and the same exit status.
+import { spawnSync } from 'node:child_process';
+import { join } from 'node:path';
+import { caseDirectory, check, equal, finish, launch, nativeResult, ok, serve } from './harness.mjs';
+
+const native = process.env.KESTROVA_NATIVE_BACKTEST;
+if (!native) {
+  console.error('KESTROVA_NATIVE_BACKTEST is not set; run the page tests through scripts/test-web');
+  process.exit(1);
+}
+const generator = join(process.env.KESTROVA_SOURCE_DIR, 'bench', 'backtest', 'generate_season.py');
+
+const cp932 = (text) => spawnSync('iconv', ['-f', 'UTF-8', '-t', 'CP932'], { input: text, maxBuffer: 1 << 30 }).stdout;
+const seasons = new Map();
+function bytesOf(file) {
+  const key = `${file.count}/${file.seed}/${file.encoding}`;
+  if (!seasons.has(key)) {
+    const text = spawnSync('python3', [generator, String(file.count), '--seed', String(file.seed)], { maxBuffer: 1 << 30 }).stdout;
+    seasons.set(key, file.encoding === 'cp932' ? cp932(text) : text);
+  }
+  return seasons.get(key);
+}
+
+const f = (name, count, seed, more = {}) => ({ name, count, seed, ...more });
+const CASES = [
+  ['a UTF-8 season by every segment', [f('season.csv', 30000, 1)], { by: 'surface,distance,class,venue,month' }],
+  ['a CP932 season, Japanese captions, two months', [f('jra.csv', 10000, 2, { encoding: 'cp932' })],
+    { japanese: true, since: '2014-01-15', until: '2014/03/15' }],
+  ['two files, the last 3, as an aligned table', [f('a.csv', 5000, 3), f('b.csv', 5000, 4)], { last: 3, format: 'text' }],
+  ['earlier runs on the surface within 200 m', [f('season.csv', 8000, 5)], { sameSurface: true, within: 200 }],
+];
+const REFUSED = [
+  ['a segment that is none', { by: 'going' }],
+  ['until before since', { since: '2024-02-01', until: '2024-01-01' }],
+];
+
+function nativeArguments(options) {
+  const args = [];
+  for (const [name, value] of Object.entries(options)) {
+    const flag = `--${name.replace(/[A-Z]/g, (c) => `-${c.toLowerCase()}`)}`;
+    if (value === true) args.push(flag);
+    else args.push(flag, String(value));
+  }
+  return args;
+}
+
+function nativeRun(dir, files, options) {
+  const r = spawnSync(native, [...nativeArguments(options), '--', ...files.map((x) => x.name)], { cwd: dir, maxBuffer: 1 << 30, env: { ...process.env, LANG: 'C', LC_ALL: 'C' } });
+  return nativeResult(r);
+}
+
+const server = await serve();
+const browser = await launch();
+const page = await browser.newPage();
+await page.goto(server.url, { waitUntil: 'networkidle0' });
+
+const pageRun = (files, options) => page.evaluate(async (list, opts) => {
+  const { backtestTable } = await import('./kestrova.mjs');
+  const inputs = list.map(({ name, data }) => ({ name, bytes: Uint8Array.from(atob(data), (c) => c.charCodeAt(0)) }));
+  try {
+    const r = await backtestTable(inputs, opts);
+    let text = '';
+    for (let i = 0; i < r.bytes.length; i += 0x8000) text += String.fromCharCode(...r.bytes.subarray(i, i + 0x8000));
+    return { data: btoa(text), messages: r.messages, status: r.status, lines: r.lines };
+  } catch (e) {
+    return { thrown: e.constructor.name, message: e.message };
+  }
+}, files.map((x) => ({ name: x.name, data: bytesOf(x).toString('base64') })), options);
+
+for (const [label, files, options] of CASES) {
+  await check(label, async () => {
+    const dir = caseDirectory('backtest-cases', label, files, bytesOf);
+    const expected = nativeRun(dir, files, options);
+    const actual = await pageRun(files, options);
+    ok(!actual.thrown, `threw ${actual.thrown}: ${actual.message}`);
+    const bytes = Buffer.from(actual.data, 'base64');
+    ok(bytes.equals(expected.bytes), `output differs (${bytes.length} bytes, native ${expected.bytes.length})`);
+    equal(actual.messages, expected.messages, 'messages');
+    equal(actual.status, expected.status, 'exit status');
+    ok(actual.lines >= 3, `${actual.lines} lines`);
+  });
+}
+for (const [label, options] of REFUSED) {
+  await check(`refused like the command line: ${label}`, async () => {
+    const files = [f('a.csv', 100, 9)];
+    const dir = caseDirectory('backtest-cases', 'refused', files, bytesOf);
+    const expected = nativeRun(dir, files, options);
+    equal(expected.status, 64, 'native exit status');
+    const actual = await pageRun(files, options);
+    equal(actual.thrown, 'RangeError', 'thrown');
+    equal(actual.message, expected.messages.filter((l) => !l.startsWith('Run with')).join('\n'), 'message');
+  });
+}
+
+await browser.close();
+await server.stop();
+finish();
