@@ -24,5 +24,15 @@ for options in "--by surface,distance,class,venue,month" "--last 3"; do
     status=1
   fi
 done
+# --adjusted adds the adjusted figures; a run without a variant still counts
+# for the others.
+python3 "$here/check_metrics.py" "$work/rated.csv" >"$work/expected.csv"
+"$backtest" --adjusted "$work/season.csv" 2>"$work/err.txt" | grep -v ',adjusted-' >"$work/out.csv"
+if ! diff "$work/expected.csv" "$work/out.csv"; then
+  echo "compare.sh: kestrova-backtest --adjusted differs from the definitions on the plain figures" >&2
+  status=1
+fi
+[ "$("$backtest" --adjusted "$work/season.csv" 2>/dev/null | grep -c ',adjusted-')" = 3 ] ||
+  { echo "compare.sh: --adjusted gives no three adjusted lines" >&2; status=1; }
 [ $status = 0 ] && echo "compare.sh: $runs runs, every line as the definitions give it"
 exit $status
