@@ -111,6 +111,8 @@ async function openTable() {
     tableView.id = 'tableView';
     tableView.className = 'table-view';
     tableView.setAttribute('aria-labelledby', 'tableTitle');
+    // Shown by route() once its modules have started, after the window is hidden.
+    tableView.hidden = true;
     tableView.innerHTML = TABLE_VIEW;
     document.body.append(tableView);
     const [{ startTableView }, { startFormView }] = await Promise.all([import('./table-view.mjs'), import('./form-view.mjs')]);
