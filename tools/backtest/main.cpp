@@ -39,7 +39,11 @@ void declareOptions(CLI::App& app, backtest::CommandLine& c) {
     app.add_option("--by", c.by,
                    translate("Split every figure's line by surface, distance, class, venue or month (comma-separated)"))
         ->type_name("LIST");
-    form::declareReadingOptions(app, c.form);
+    form::declareReadingOptions(
+        app, c.form,
+        i18n::marked("Score adjusted-last, adjusted-best and adjusted-mean3 too: the figures by "
+                     "the index less its day's track variant, as kestrova-rate --variant works "
+                     "it out from the same files"));
     app.set_version_flag("--version", std::string("kestrova-backtest ").append(kVersion), i18n::versionHelp());
     app.footer(i18n::message(backtest::kFooter, {form::columnList(backtest::kBacktestColumns), reasonList()}));
 }

@@ -37,7 +37,9 @@ void declareOptions(CLI::App& app, form::CommandLine& c) {
         ->allow_extra_args(false)
         ->type_name("NAME");
     app.add_option("--rank-by", c.rankBy, translate("best (the default), last or mean3"))->type_name("NAME");
-    form::declareReadingOptions(app, c);
+    form::declareReadingOptions(app, c,
+                                i18n::marked("Count every run by its adjusted index: the index less its day's track "
+                                             "variant, as kestrova-rate --variant works it out from the same files"));
     app.set_version_flag("--version", std::string("kestrova-form ").append(kVersion), i18n::versionHelp());
     app.footer(i18n::message(
         form::kFooter,

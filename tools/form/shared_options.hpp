@@ -21,8 +21,9 @@ inline void declareHistoryOptions(CLI::App& app, CommandLine& c) {
         ->type_name("N");
 }
 
-// The output and the reading: --format to --window-fallback.
-inline void declareReadingOptions(CLI::App& app, CommandLine& c) {
+// The output and the reading: --format to --window-fallback. adjustedHelp
+// says what --adjusted does in the program (a marked literal).
+inline void declareReadingOptions(CLI::App& app, CommandLine& c, const char* adjustedHelp) {
     using i18n::translate;
     app.add_option("--format", c.format, translate("csv (the default) or text, an aligned table for a terminal"))
         ->type_name("NAME");
@@ -33,9 +34,7 @@ inline void declareReadingOptions(CLI::App& app, CommandLine& c) {
     app.add_option("--delimiter", c.delimiter,
                    translate("comma or tab: split every input so, rather than tell it from its header line"))
         ->type_name("NAME");
-    app.add_flag("--adjusted", c.adjusted,
-                 translate("Count every run by its adjusted index: the index less its day's track variant, as "
-                           "kestrova-rate --variant works it out from the same files"));
+    app.add_flag("--adjusted", c.adjusted, translate(adjustedHelp));
     app.add_option("--variant-file", c.variantFile,
                    translate("CSV of date, venue, surface, variant: these days take the file's variant (implies "
                              "--adjusted)"))
