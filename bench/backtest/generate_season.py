@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 """Writes seasons of races as CSV, oldest first: N runs by about N/10 horses
-in fields of 8 to 12, each horse with an ability of its own. A horse's
-time in a race is the race's pace (its course, going and day) less its
-ability plus noise, so the finishing order follows ability plus noise, and
-a horse's past indices tell something of its next run. The market knows
-the abilities with noise of its own: win odds (a few missing) and
-popularity follow them, a fifth of the stakes kept. Now and then a horse
-is scratched (取消) or does not finish (中止). The same file for the same
-seed."""
+in fields of 8 to 12 (a horse once a day at most), each horse with an
+ability of its own. A horse's time in a race is the race's pace (its
+course, going and day) less its ability plus noise, so the finishing order
+follows ability plus noise, and a horse's past indices tell something of
+its next run. The market knows the abilities with noise of its own: win
+odds (a few missing) and popularity follow them, a fifth of the stakes
+kept. Now and then a horse is scratched (取消) or does not finish (中止).
+The same file for the same seed."""
 
 import argparse
 import datetime
@@ -42,10 +42,12 @@ def main():
         written = 0
         race_number = 0
         day = datetime.date(2014, 1, 4)
+        ran_today = set()  # a horse runs once a day at most
         while written < args.runs:
             if race_number == RACES_A_DAY:
                 race_number = 0
                 day += datetime.timedelta(days=1)
+                ran_today.clear()
             venue = VENUES[(day.toordinal() * 2 + race_number // 12) % len(VENUES)]
             number = race_number % 12 + 1
             race_number += 1
@@ -55,7 +57,16 @@ def main():
             race_class = rng.choices(CLASSES, CLASS_WEIGHTS)[0]
             # Seconds a kilometre: the course's, and the day's.
             pace = 58.0 + (distance - 1000) / 1000 * 1.2 + (0 if turf else 1.5) + rng.gauss(0, 0.5)
-            field = rng.sample(range(horses), min(horses, rng.randint(8, 12)))
+            size = min(horses, rng.randint(8, 12))
+            if horses - len(ran_today) < size:  # too few horses for the day's races: a new day
+                race_number = RACES_A_DAY
+                continue
+            field = []
+            while len(field) < size:
+                h = rng.randrange(horses)
+                if h not in ran_today:
+                    ran_today.add(h)
+                    field.append(h)
             runs = []
             for h in field:
                 seconds = (pace - 0.5 * (ability[h] + rng.gauss(0.0, 1.0))) * distance / 1000
