@@ -1,5 +1,4 @@
-#include "variant/tenths.hpp"
-
+// The one rounding on exact values, and the adjusted index worked with it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,12 +6,17 @@
 #include <optional>
 
 #include "case_name.hpp"
+#include "lib/decimal/median.hpp"
+#include "lib/decimal/rounding.hpp"
 #include "variant/adjusted.hpp"
 
-namespace kestrova::variant {
+namespace kestrova::decimal {
 namespace {
 
 using kestrova::testing_support::CaseName;
+using variant::adjustedTenths;
+using variant::weightPoints;
+using variant::WeightRule;
 
 struct Rounding {
     const char* name;
@@ -70,9 +74,9 @@ class Adjusting : public ::testing::TestWithParam<Adjustment> {};
 
 TEST_P(Adjusting, takes_off_the_variant_and_adds_the_weight_allowance) {
     const Adjustment& a = GetParam();
-    double points = 0.0;
+    Exact points;
     if (a.weight) {
-        const std::optional<double> p = weightPoints(WeightRule{.base = 55.0, .perKg = 0.5}, a.weight);
+        const std::optional<Exact> p = weightPoints(WeightRule{.base = 55.0, .perKg = 0.5}, a.weight);
         if (!p) {
             EXPECT_EQ(a.adjusted, std::nullopt);
             return;
@@ -91,9 +95,73 @@ INSTANTIATE_TEST_SUITE_P(Cards, Adjusting,
                                            Adjustment{"half_kilo_under_the_base", 88.5, 20, "54.5", 863},
                                            Adjustment{"full_width_weight", 88.5, 20, "５７", 875},
                                            Adjustment{"weight_at_the_base", 88.5, 20, "55", 865},
+                                           // 88.5 - 2.0 + (57.3 - 55) x 0.5 = 87.65, a tie
+                                           Adjustment{"tie_with_a_weight", 88.5, 20, "57.3", 877},
                                            Adjustment{"weight_no_number", 88.5, 20, "▲52", std::nullopt},
                                            Adjustment{"weight_empty", 88.5, 20, "", std::nullopt}),
                          CaseName{});
 
+Exact exact(std::string_view text) {
+    return *readDecimal(text);
+}
+
+// Sums, means, medians and differences of shown values, each rounded once:
+// worked in doubles, every one of these lies a hair off its tie.
+struct Working {
+    const char* name;
+    Exact value;
+    long long tenths;
+};
+
+class ExactWorking : public ::testing::TestWithParam<Working> {};
+
+TEST_P(ExactWorking, rounds_the_exact_result_once) {
+    EXPECT_EQ(roundToTenths(GetParam().value), GetParam().tenths);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ExactWorking,
+    ::testing::Values(Working{"trend_of_a_mean_of_two", exact("97.3") - (exact("99.5") + exact("87")).dividedBy(2), 41},
+                      Working{"negative_trend", exact("92.2") - (exact("99.5") + exact("87")).dividedBy(2), -11},
+                      Working{"median_of_an_even_count",
+                              median({exact("2.7"), exact("2.8"), exact("2.7"), exact("2.8")}), 28},
+                      Working{"median_of_an_odd_count", median({exact("-3.4"), exact("-3.5"), exact("-3.45")}), -35},
+                      Working{"a_third_is_no_tie", (exact("88.4") + exact("88.5") + exact("88.5")).dividedBy(3), 885},
+                      Working{"one_third_below_a_tie", (exact("0.1") + exact("0.05") + exact("0.2")).dividedBy(3), 1},
+                      Working{"product_of_weight_and_points", (exact("57.3") - exact("55")) * exact("0.5"), 12},
+                      Working{"whole_and_tenths", Exact::whole(100) - Exact::tenths(27), 973}),
+    CaseName{});
+
+struct Read {
+    const char* name;
+    const char* text;
+    std::optional<Exact> value;
+};
+
+class DecimalTexts : public ::testing::TestWithParam<Read> {};
+
+TEST_P(DecimalTexts, read_exactly_or_not_at_all) {
+    EXPECT_EQ(readDecimal(GetParam().text), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, DecimalTexts,
+                         ::testing::Values(Read{"whole", "88", Exact::whole(88)},
+                                           Read{"tenths", "-4.5", Exact::tenths(-45)},
+                                           Read{"trailing_zeros_are_the_same_value", "4.50", Exact::tenths(45)},
+                                           Read{"binary_tail_as_shown", "46.8000000000001",
+                                                Exact::whole(468000000000001).dividedBy(10000000000000)},
+                                           Read{"no_digits_before_the_point", ".5", std::nullopt},
+                                           Read{"empty", "", std::nullopt}, Read{"minus_alone", "-", std::nullopt},
+                                           Read{"e_form", "1.5E+15", std::nullopt},
+                                           Read{"plus_sign", "+5", std::nullopt}, Read{"comma", "88,5", std::nullopt},
+                                           Read{"two_points", "1.2.3", std::nullopt}),
+                         CaseName{});
+
+TEST(ExactOrder, compares_values_not_their_terms) {
+    EXPECT_LT(exact("-3.45"), exact("-3.4"));
+    EXPECT_EQ(exact("0.5"), Exact::whole(1).dividedBy(2));
+    EXPECT_GT(Exact::whole(1).dividedBy(3), exact("0.333333333333333"));
+}
+
 }  // namespace
-}  // namespace kestrova::variant
+}  // namespace kestrova::decimal
