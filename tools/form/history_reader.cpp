@@ -7,14 +7,14 @@
 #include "form/run_date.hpp"
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
-#include "names/field_text.hpp"
+#include "lib/text/field_text.hpp"
 #include "rate/file_source.hpp"
 
 namespace kestrova::form {
 namespace {
 
 std::string_view at(std::span<const std::string_view> fields, std::optional<std::size_t> i) {
-    return i && *i < fields.size() ? names::trimBlanks(fields[*i]) : std::string_view();
+    return i && *i < fields.size() ? text::trimBlanks(fields[*i]) : std::string_view();
 }
 
 DateReading dateOf(std::span<const std::string_view> fields, const HorseColumns& c) {

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "lib/decimal/rounding.hpp"
-#include "names/field_text.hpp"
+#include "lib/text/field_text.hpp"
 #include "rate/course_text.hpp"
 #include "variant/race_fields.hpp"
 
@@ -15,7 +15,7 @@ using variant::VariantColumn;
 
 // As the rater reads it: trimmed, half-width kana in full width.
 names::SurfaceName surfaceNamed(const ColumnPositions& at, std::string_view text) {
-    names::FieldReader reader;
+    text::FieldReader reader;
     if (at.course == CourseForm::SurfaceAndDistance) return names::readSurface(reader.read(text));
     return readCourseText(reader.read(text)).surface;
 }

@@ -13,8 +13,8 @@
 #include "form/horse_columns.hpp"
 #include "form/race_course.hpp"
 #include "form/run_date.hpp"
+#include "lib/text/field_text.hpp"
 #include "memory_files.hpp"
-#include "names/field_text.hpp"
 #include "rate/rated_input.hpp"
 
 namespace kestrova::web {
@@ -23,7 +23,7 @@ namespace {
 using form::HorseColumn;
 
 std::string_view fieldAt(std::span<const std::string_view> fields, std::optional<std::size_t> i) {
-    return i && *i < fields.size() ? names::trimBlanks(fields[*i]) : std::string_view();
+    return i && *i < fields.size() ? text::trimBlanks(fields[*i]) : std::string_view();
 }
 
 form::DateReading dateOf(std::span<const std::string_view> fields, const form::HorseColumns& c) {
