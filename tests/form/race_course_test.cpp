@@ -1,11 +1,12 @@
 // The distance a run is filtered and shown by is the one the engine rated it
 // on, whatever form the record writes it in.
+#include "form/race_course.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string_view>
 
 #include "case_name.hpp"
-#include "form/race_course.hpp"
 
 namespace kestrova::form {
 namespace {

@@ -81,9 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"point", "９８．５", "98.5"}, TextCase{"minus_sign", "\u22122０", "-20"},
                       TextCase{"plus", "＋１６００", "+1600"}, TextCase{"mixed_widths", "1６0０", "1600"},
                       TextCase{"metres", "１６００ｍ", "1600m"}, TextCase{"capital_metres", "１６００Ｍ", "1600M"},
-                      TextCase{"time", "１：３３．５", "1:33.5"}, TextCase{"date", "２０２４／１０／２８", "2024/10/28"},
-                      TextCase{"race_number", "１１Ｒ", "11R"}, TextCase{"class", "（Ｇ１）", "(G1)"},
-                      TextCase{"first_and_last_forms", "！～", "!~"},
+                      TextCase{"time", "１：３３．５", "1:33.5"},
+                      TextCase{"date", "２０２４／１０／２８", "2024/10/28"}, TextCase{"race_number", "１１Ｒ", "11R"},
+                      TextCase{"class", "（Ｇ１）", "(G1)"}, TextCase{"first_and_last_forms", "！～", "!~"},
                       TextCase{"ideographic_space", "1\u30002", "1 2"},
                       TextCase{"kanji_and_kana_untouched", "東京芝ダート", "東京芝ダート"},
                       TextCase{"half_width_kana_untouched", "ﾀﾞ", "ﾀﾞ"},
@@ -103,15 +103,16 @@ TEST_P(DisplayWidths, count_wide_characters_as_two_columns) {
     EXPECT_EQ(displayWidth(GetParam().text), GetParam().columns);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, DisplayWidths,
-    ::testing::Values(WidthCase{"ascii", "1:33.5", 6u}, WidthCase{"katakana_and_digit", "アイ1", 5u},
-                      WidthCase{"half_width_katakana", "ｱｲ", 2u}, WidthCase{"blocks_of_a_sparkline", "▁█", 2u},
-                      WidthCase{"kanji", "東京芝", 6u}, WidthCase{"full_width_digits", "１６", 4u},
-                      WidthCase{"ideographic_space", "\u3000", 2u}, WidthCase{"accented_latin", "é", 1u},
-                      WidthCase{"minus_sign", "\u2212", 1u}, WidthCase{"refusal_text", "出走取消等", 10u},
-                      WidthCase{"empty", "", 0u}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(Texts, DisplayWidths,
+                         ::testing::Values(WidthCase{"ascii", "1:33.5", 6u},
+                                           WidthCase{"katakana_and_digit", "アイ1", 5u},
+                                           WidthCase{"half_width_katakana", "ｱｲ", 2u},
+                                           WidthCase{"blocks_of_a_sparkline", "▁█", 2u},
+                                           WidthCase{"kanji", "東京芝", 6u}, WidthCase{"full_width_digits", "１６", 4u},
+                                           WidthCase{"ideographic_space", "\u3000", 2u},
+                                           WidthCase{"accented_latin", "é", 1u}, WidthCase{"minus_sign", "\u2212", 1u},
+                                           WidthCase{"refusal_text", "出走取消等", 10u}, WidthCase{"empty", "", 0u}),
+                         CaseName{});
 
 }  // namespace
 }  // namespace kestrova::text

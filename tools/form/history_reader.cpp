@@ -23,6 +23,15 @@ DateReading dateOf(std::span<const std::string_view> fields, const HorseColumns&
                     at(fields, c.find(HorseColumn::Day)));
 }
 
+constexpr Refusal refusalOf(DateFault f) noexcept {
+    switch (f) {
+        case DateFault::Missing: return Refusal::DateMissing;
+        case DateFault::Ambiguous: return Refusal::DateAmbiguous;
+        case DateFault::Invalid: return Refusal::DateInvalid;
+    }
+    return Refusal::DateInvalid;
+}
+
 // Counts the bytes read, for the progress meter.
 class MeteredBytes final : public rate::InputBytes {
 public:
@@ -99,7 +108,7 @@ void HistoryReader::take(const rate::RatedLine& line, const rate::ColumnPosition
     const std::uint64_t order = order_++;
     const rate::Rating& rating = line.rating;
     const std::optional<Refusal> refusal = rating.refusal();
-    if (refusal && (*refusal == Refusal::MalformedRecord || *refusal == Refusal::WrongFieldCount)) {
+    if (refusal && stageOf(*refusal) == RefusalStage::Record) {
         refusals_.count(*refusal);
         return;
     }
@@ -108,7 +117,7 @@ void HistoryReader::take(const rate::RatedLine& line, const rate::ColumnPosition
     const std::string_view name = at(fields, c.find(HorseColumn::Horse));
     const std::string_view horse = c.find(HorseColumn::HorseId) ? id : name;
     if (horse.empty()) {
-        refusals_.count(FormRefusal::HorseMissing);
+        refusals_.count(Refusal::HorseMissing);
         return;
     }
     const DateReading date = dateOf(fields, c);
@@ -124,7 +133,7 @@ void HistoryReader::take(const rate::RatedLine& line, const rate::ColumnPosition
     if (variant_) {
         const rate::VariantPass::Tenths tenths = variant_->tenthsOf(fields, rating);
         if (!tenths.adjusted) {
-            refusals_.count(FormRefusal::AdjustedMissing);
+            refusals_.count(Refusal::AdjustedMissing);
             return;
         }
         index = static_cast<double>(*tenths.adjusted) / 10.0;

@@ -10,7 +10,7 @@
 #include "form/form_book.hpp"
 #include "form/horse_columns.hpp"
 #include "form/race_course.hpp"
-#include "form/refusal_tally.hpp"
+#include "lib/refusals/refusal_tally.hpp"
 #include "rate/file_source.hpp"
 #include "rate/rated_input.hpp"
 #include "rate/variant_pass.hpp"

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "kestrova/refusals.hpp"
 #include "kestrova/speed_index.hpp"
+#include "lib/refusals/refusals.hpp"
 #include "lib/text/field_text.hpp"
 #include "names/names.hpp"
 #include "rate/columns.hpp"

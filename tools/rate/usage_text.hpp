@@ -1,14 +1,12 @@
 // The texts of --help and --version.
 #pragma once
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 
 #include "csv/reader.hpp"
 #include "i18n/translate.hpp"
-#include "kestrova/refusals.hpp"
-#include "lib/text/display_width.hpp"
+#include "lib/refusals/refusal_list.hpp"
 
 namespace kestrova::rate {
 
@@ -87,19 +85,8 @@ inline constexpr const char* kExamplesText = i18n::marked(
 // The refusal list, from the one table of refusals; the record limit in MiB
 // where it is told.
 inline std::string refusalList() {
-    std::string list;
-    for (const RefusalText& r : kRefusalTexts) {
-        std::string line = "  " + std::string(r.name);
-        line.resize(std::max<std::size_t>(line.size() + 1, 21), ' ');
-        line.append(r.japanese)
-            .append(std::max<std::size_t>(14 - std::min<std::size_t>(14, text::displayWidth(r.japanese)), 1), ' ');
-        // A meaning is a whole literal of the table, so its view ends in a NUL.
-        line.append(i18n::translate(r.meaning.data()));
-        if (r.refusal == Refusal::MalformedRecord)
-            line.append(i18n::message(" (over {1} MiB)", {std::to_string(csv::Reader::kMaxRecordBytes >> 20)}));
-        list.append(line).push_back('\n');
-    }
-    return list;
+    const std::string note = i18n::message(" (over {1} MiB)", {std::to_string(csv::Reader::kMaxRecordBytes >> 20)});
+    return kestrova::refusalList({.formRefusals = false, .japanese = true, .meaningColumn = 21, .malformedNote = note});
 }
 
 inline std::string usageFooter() {

@@ -25,7 +25,8 @@ constexpr std::pair<char32_t, char32_t> kWide[] = {
 
 bool wide(char32_t c) noexcept {
     if (c < kWide[0].first) return false;
-    return std::any_of(std::begin(kWide), std::end(kWide), [c](const auto& r) { return c >= r.first && c <= r.second; });
+    return std::any_of(std::begin(kWide), std::end(kWide),
+                       [c](const auto& r) { return c >= r.first && c <= r.second; });
 }
 
 }  // namespace
