@@ -63,7 +63,7 @@ void RowMaker::emit(std::string_view name, const Horse* h, Cell&& cell) {
         cell(std::string_view(digits_.data(), static_cast<std::size_t>(r.ptr - digits_.data())));
     };
     const auto date = [&](const std::optional<RatedRun>& r) {
-        date_ = r ? dateText(r->date()) : std::string();
+        date_ = r ? text::dateText(r->date()) : std::string();
         cell(date_);
     };
     number(h->runs);

@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "form/race_course.hpp"
-#include "form/run_date.hpp"
+#include "lib/text/date_text.hpp"
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
 #include "lib/text/field_text.hpp"
@@ -17,17 +17,17 @@ std::string_view at(std::span<const std::string_view> fields, std::optional<std:
     return i && *i < fields.size() ? text::trimBlanks(fields[*i]) : std::string_view();
 }
 
-DateReading dateOf(std::span<const std::string_view> fields, const HorseColumns& c) {
-    if (!c.datesInParts()) return readDate(at(fields, c.find(HorseColumn::Date)));
-    return readDate(at(fields, c.find(HorseColumn::Year)), at(fields, c.find(HorseColumn::Month)),
+text::DateReading dateOf(std::span<const std::string_view> fields, const HorseColumns& c) {
+    if (!c.datesInParts()) return text::readDate(at(fields, c.find(HorseColumn::Date)));
+    return text::readDate(at(fields, c.find(HorseColumn::Year)), at(fields, c.find(HorseColumn::Month)),
                     at(fields, c.find(HorseColumn::Day)));
 }
 
-constexpr Refusal refusalOf(DateFault f) noexcept {
+constexpr Refusal refusalOf(text::DateFault f) noexcept {
     switch (f) {
-        case DateFault::Missing: return Refusal::DateMissing;
-        case DateFault::Ambiguous: return Refusal::DateAmbiguous;
-        case DateFault::Invalid: return Refusal::DateInvalid;
+        case text::DateFault::Missing: return Refusal::DateMissing;
+        case text::DateFault::Ambiguous: return Refusal::DateAmbiguous;
+        case text::DateFault::Invalid: return Refusal::DateInvalid;
     }
     return Refusal::DateInvalid;
 }
@@ -120,8 +120,8 @@ void HistoryReader::take(const rate::RatedLine& line, const rate::ColumnPosition
         refusals_.count(Refusal::HorseMissing);
         return;
     }
-    const DateReading date = dateOf(fields, c);
-    if (const DateFault* fault = std::get_if<DateFault>(&date)) {
+    const text::DateReading date = dateOf(fields, c);
+    if (const text::DateFault* fault = std::get_if<text::DateFault>(&date)) {
         refusals_.count(refusalOf(*fault));
         return;
     }
@@ -139,7 +139,7 @@ void HistoryReader::take(const rate::RatedLine& line, const rate::ColumnPosition
         index = static_cast<double>(*tenths.adjusted) / 10.0;
     }
     PendingRun& run = pending_[(first_ + queued_) % kAhead];
-    run.date = std::get<RunDate>(date);
+    run.date = std::get<text::RunDate>(date);
     run.order = order;
     run.index = index;
     // Kept as texts: the course is read only for a filter, or when the run

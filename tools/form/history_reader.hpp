@@ -60,7 +60,7 @@ private:
         enum Text { Horse, Name, Venue, Course, Distance, kTexts };
         std::string texts;
         std::array<std::size_t, kTexts + 1> ends{};
-        RunDate date;
+        text::RunDate date;
         std::uint64_t order = 0;
         double index = 0.0;
         rate::CourseForm courseForm = rate::CourseForm::SurfaceAndDistance;

@@ -1,5 +1,5 @@
 // Dates as result tables write them, and the ones refused.
-#include "form/run_date.hpp"
+#include "lib/text/date_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 namespace {
 
-using namespace kestrova::form;
+using namespace kestrova::text;
 
 struct DateCase {
     std::string name;

@@ -1,4 +1,4 @@
-#include "form/run_date.hpp"
+#include "lib/text/date_text.hpp"
 
 #include <array>
 #include <optional>
@@ -6,14 +6,14 @@
 #include "lib/text/ascii_forms.hpp"
 #include "lib/text/field_text.hpp"
 
-namespace kestrova::form {
+namespace kestrova::text {
 namespace {
 
 // The text with the wide forms of digits and marks as ASCII and the blanks
 // around dropped; the three blanks are ASCII space, tab and U+3000.
 std::string folded(std::string_view text) {
-    const std::string ascii = text::asciiForms(text);
-    return std::string(text::trimBlanks(ascii));
+    const std::string ascii = asciiForms(text);
+    return std::string(trimBlanks(ascii));
 }
 
 struct Number {
@@ -172,4 +172,4 @@ std::string dateText(RunDate d) {
     return text;
 }
 
-}  // namespace kestrova::form
+}  // namespace kestrova::text
