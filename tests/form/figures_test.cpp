@@ -42,7 +42,8 @@ std::vector<Row> rowsOf(const HistoryCase& c) {
     std::uint64_t order = 0;
     for (const Run& r : c.runs) {
         // The course as a コース column gives it: 東京 and 芝1600, the venue's two characters first.
-        if (Horse* latest = book.add({r.horse, r.name, kestrova::text::RunDate{r.date}, order++, r.index, r.surface, r.distance}))
+        if (Horse* latest =
+                book.add({r.horse, r.name, kestrova::text::RunDate{r.date}, order++, r.index, r.surface, r.distance}))
             latest->lastCourse.keep(kestrova::rate::CourseForm::Course, r.course.substr(0, 6),
                                     {r.course.substr(6), {}});
     }
@@ -177,7 +178,8 @@ TEST(LargeBook, keeps_every_horse_and_its_runs_while_its_storage_grows) {
     std::uint64_t order = 0;
     for (unsigned day = 1; day <= 2; ++day) {
         for (unsigned h = 0; h < kHorses; ++h)
-            book.add({keys[h], keys[h], kestrova::text::RunDate{20240100 + day}, order++, static_cast<double>(h + day)});
+            book.add(
+                {keys[h], keys[h], kestrova::text::RunDate{20240100 + day}, order++, static_cast<double>(h + day)});
     }
     ASSERT_EQ(book.horses().size(), kHorses);
     for (unsigned h = 0; h < kHorses; h += 997) {

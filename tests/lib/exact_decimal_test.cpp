@@ -157,6 +157,31 @@ INSTANTIATE_TEST_SUITE_P(Texts, DecimalTexts,
                                            Read{"two_points", "1.2.3", std::nullopt}),
                          CaseName{});
 
+struct Shown {
+    const char* name;
+    double value;
+    std::optional<Exact> exact;
+};
+
+class ShownValues : public ::testing::TestWithParam<Shown> {};
+
+TEST_P(ShownValues, are_the_fifteen_digit_texts_read_exactly) {
+    EXPECT_EQ(shownValue(GetParam().value), GetParam().exact);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ShownValues,
+    ::testing::Values(Shown{"a_hair_below_tenths", 97.29999999999995, Exact::tenths(973)},
+                      Shown{"a_hair_above_tenths", 92.20000000000005, Exact::tenths(922)},
+                      Shown{"a_tail_the_text_shows", 46.80000000000007,
+                            Exact::whole(468000000000001).dividedBy(10000000000000)},
+                      Shown{"hundredths", 88.55, Exact::whole(8855).dividedBy(100)},
+                      Shown{"below_one", 0.15, Exact::whole(15).dividedBy(100)},
+                      Shown{"negative", -3.45, Exact::whole(-345).dividedBy(100)}, Shown{"tiny", 1e-20, Exact()},
+                      Shown{"too_large_for_the_fixed_form", 1e15, std::nullopt},
+                      Shown{"not_a_number", std::numeric_limits<double>::quiet_NaN(), std::nullopt}),
+    CaseName{});
+
 TEST(ExactOrder, compares_values_not_their_terms) {
     EXPECT_LT(exact("-3.45"), exact("-3.4"));
     EXPECT_EQ(exact("0.5"), Exact::whole(1).dividedBy(2));

@@ -4,9 +4,9 @@
 #include <system_error>
 
 #include "form/race_course.hpp"
-#include "lib/text/date_text.hpp"
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
+#include "lib/text/date_text.hpp"
 #include "lib/text/field_text.hpp"
 #include "rate/file_source.hpp"
 
@@ -20,7 +20,7 @@ std::string_view at(std::span<const std::string_view> fields, std::optional<std:
 text::DateReading dateOf(std::span<const std::string_view> fields, const HorseColumns& c) {
     if (!c.datesInParts()) return text::readDate(at(fields, c.find(HorseColumn::Date)));
     return text::readDate(at(fields, c.find(HorseColumn::Year)), at(fields, c.find(HorseColumn::Month)),
-                    at(fields, c.find(HorseColumn::Day)));
+                          at(fields, c.find(HorseColumn::Day)));
 }
 
 constexpr Refusal refusalOf(text::DateFault f) noexcept {

@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "lib/text/date_text.hpp"
 #include "kestrova/race_keys.hpp"
+#include "lib/text/date_text.hpp"
 
 namespace kestrova::form {
 

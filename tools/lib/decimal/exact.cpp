@@ -1,5 +1,9 @@
 #include "lib/decimal/exact.hpp"
 
+#include <cmath>
+#include <cstdint>
+#include <numeric>
+
 #include "kestrova/display_text.hpp"
 
 namespace kestrova::decimal {
@@ -12,9 +16,14 @@ Wide magnitude(Wide n) noexcept {
     return n < 0 ? -n : n;
 }
 
+// In 64 bits where both fit, as nearly all indices and their sums do: a
+// division of 128 bits is a call to the runtime, several times slower.
 Wide gcd(Wide a, Wide b) noexcept {
     a = magnitude(a);
     b = magnitude(b);
+    constexpr Wide kNarrow = Wide{1} << 63;
+    if (a < kNarrow && b < kNarrow)
+        return static_cast<Wide>(std::gcd(static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(b)));
     while (b != 0) {
         const Wide r = a % b;
         a = b;
@@ -25,22 +34,23 @@ Wide gcd(Wide a, Wide b) noexcept {
 
 }  // namespace
 
-Exact::Exact(Wide numerator, Wide denominator) noexcept {
+Exact Exact::ratio(Wide numerator, Wide denominator) noexcept {
     if (denominator < 0) {
         numerator = -numerator;
         denominator = -denominator;
     }
     const Wide common = gcd(numerator, denominator);
-    numerator_ = common > 1 ? numerator / common : numerator;
-    denominator_ = common > 1 ? denominator / common : denominator;
+    return common > 1 ? Exact(numerator / common, denominator / common) : Exact(numerator, denominator);
 }
 
-// Over the least common denominator, so that the terms stay small.
+// Over the least common denominator, reduced, so that the terms stay small;
+// a sum over one denominator, the common case, needs neither.
 Exact operator+(const Exact& a, const Exact& b) noexcept {
+    if (a.denominator_ == b.denominator_) return Exact(a.numerator_ + b.numerator_, a.denominator_);
     const Wide common = gcd(a.denominator_, b.denominator_);
     const Wide aFactor = b.denominator_ / common;
     const Wide bFactor = a.denominator_ / common;
-    return Exact(a.numerator_ * aFactor + b.numerator_ * bFactor, a.denominator_ * aFactor);
+    return Exact::ratio(a.numerator_ * aFactor + b.numerator_ * bFactor, a.denominator_ * aFactor);
 }
 
 Exact operator-(const Exact& a, const Exact& b) noexcept {
@@ -50,16 +60,11 @@ Exact operator-(const Exact& a, const Exact& b) noexcept {
 Exact operator*(const Exact& a, const Exact& b) noexcept {
     const Wide ab = gcd(a.numerator_, b.denominator_);
     const Wide ba = gcd(b.numerator_, a.denominator_);
-    return Exact((a.numerator_ / ab) * (b.numerator_ / ba), (a.denominator_ / ba) * (b.denominator_ / ab));
+    return Exact::ratio((a.numerator_ / ab) * (b.numerator_ / ba), (a.denominator_ / ba) * (b.denominator_ / ab));
 }
 
 Exact Exact::dividedBy(Wide count) const noexcept {
     return Exact(numerator_, denominator_ * count);
-}
-
-std::strong_ordering operator<=>(const Exact& a, const Exact& b) noexcept {
-    const Exact d = a - b;
-    return d.numerator_ <=> Wide{0};
 }
 
 std::optional<Exact> readDecimal(std::string_view text) noexcept {
@@ -84,10 +89,20 @@ std::optional<Exact> readDecimal(std::string_view text) noexcept {
         if (point) scale *= 10;
     }
     if (!wholeDigits) return std::nullopt;
-    return Exact::ratio(negative ? -units : units, scale);
+    return Exact::ratio(negative ? -units : units, scale);  // 4.50 and 4.5 alike
 }
 
 std::optional<Exact> shownValue(double value) noexcept {
+    // Most indices lie within a few units of the last of their 15 digits of
+    // a number of tenths, and are shown as those tenths: well inside half a
+    // unit of it, the 15-digit text is that number, and need not be made
+    // (the texts took an eighth of kestrova-form's time on bench/form).
+    const double magnitude = std::fabs(value);
+    if (magnitude >= 1.0 && magnitude < 1000.0) {
+        const double tenths = std::round(value * 10.0);
+        const double lastUnit = magnitude < 10.0 ? 1e-14 : magnitude < 100.0 ? 1e-13 : 1e-12;
+        if (std::fabs(value - tenths / 10.0) < lastUnit / 4) return Exact::tenths(static_cast<long long>(tenths));
+    }
     const DisplayText shown = displayTextOf(value);
     const std::string_view text = shown.view();
     if (const auto exact = readDecimal(text)) return exact;

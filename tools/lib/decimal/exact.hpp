@@ -11,7 +11,8 @@ namespace kestrova::decimal {
 
 __extension__ typedef __int128 Wide;
 
-// A fraction in lowest terms, its denominator above 0. The values met here
+// A fraction, its denominator above 0, not always in lowest terms: terms
+// are reduced where denominators meet, not on every sum. The values met here
 // are indices and their means: denominators of a power of ten times a small
 // count, far from the 38 digits a Wide holds.
 class Exact {
@@ -20,7 +21,7 @@ public:
     static Exact whole(long long n) noexcept { return Exact(n, 1); }
     static Exact tenths(long long n) noexcept { return Exact(n, 10); }
     // numerator / denominator, the denominator not 0.
-    static Exact ratio(Wide numerator, Wide denominator) noexcept { return Exact(numerator, denominator); }
+    static Exact ratio(Wide numerator, Wide denominator) noexcept;
 
     Wide numerator() const noexcept { return numerator_; }
     Wide denominator() const noexcept { return denominator_; }
@@ -32,11 +33,14 @@ public:
     // The value over a count above 0: a mean.
     Exact dividedBy(Wide count) const noexcept;
 
-    friend bool operator==(const Exact&, const Exact&) noexcept = default;
-    friend std::strong_ordering operator<=>(const Exact& a, const Exact& b) noexcept;
+    friend bool operator==(const Exact& a, const Exact& b) noexcept { return (a <=> b) == 0; }
+    friend std::strong_ordering operator<=>(const Exact& a, const Exact& b) noexcept {
+        return a.numerator_ * b.denominator_ <=> b.numerator_ * a.denominator_;
+    }
 
 private:
-    Exact(Wide numerator, Wide denominator) noexcept;
+    // As given, the denominator above 0.
+    constexpr Exact(Wide numerator, Wide denominator) noexcept : numerator_(numerator), denominator_(denominator) {}
 
     Wide numerator_ = 0;
     Wide denominator_ = 1;

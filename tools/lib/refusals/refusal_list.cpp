@@ -16,9 +16,9 @@ void appendLine(std::string& list, const RefusalText& r, const RefusalListing& l
     line.append(line.size() < l.meaningColumn ? l.meaningColumn - line.size() : 1, ' ');
     if (l.japanese) {
         line.append(r.japanese)
-            .append(std::max<std::size_t>(
-                        kJapaneseColumns - std::min(kJapaneseColumns, text::displayWidth(r.japanese)), 1),
-                    ' ');
+            .append(
+                std::max<std::size_t>(kJapaneseColumns - std::min(kJapaneseColumns, text::displayWidth(r.japanese)), 1),
+                ' ');
     }
     // A meaning is a whole literal of the table, so its view ends in a NUL.
     line.append(i18n::translate(r.meaning.data()));
