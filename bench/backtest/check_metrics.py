@@ -6,7 +6,7 @@ alone, as a check on the tool: reads the season as kestrova-rate rated it
 Only the rating is taken from the project (kestrova-rate's index); the
 figures, ranks and metrics are worked here from their definitions:
   last    the latest earlier run's index; best the highest of the last N;
-  mean3   the mean of the last three, rounded to one decimal;
+  mean3   the mean of the last three, worked exactly, rounded to one decimal;
   a race counts for a figure when two or more starters (every runner but
   取消/除外) have it; k horses tied at the top share the pick (1/k each);
   win/top3 the share of races the pick won or placed 1-3; roi 100 yen on
@@ -60,13 +60,15 @@ def spearman(figures, places):
 
 
 def figures_of(runs, last_n):
-    """runs: the horse's earlier index values, oldest first."""
+    """runs: the horse's earlier indices as shown, oldest first. The mean is
+    worked exactly on them and rounded once."""
     if not runs:
         return {"last": None, "best": None, "mean3": None}
     mean3 = None
     if len(runs) >= 3:
-        mean3 = float(rounded(sum(runs[-3:]) / 3, 1))
-    return {"last": runs[-1], "best": max(runs[-last_n:]), "mean3": mean3}
+        exact = sum(Decimal(t) for t in runs[-3:]) / 3
+        mean3 = float(exact.quantize(Decimal("0.1"), rounding=ROUND_HALF_UP))
+    return {"last": float(runs[-1]), "best": max(float(t) for t in runs[-last_n:]), "mean3": mean3}
 
 
 class Line:
@@ -146,7 +148,7 @@ def main():
             races.setdefault((row["date"], row["開催地"], row["レース"]), []).append(row)
     by_date = sorted(races.items(), key=lambda kv: (kv[0][0], kv[1][0]["order"]))
 
-    history = {}  # horse -> earlier indices, oldest first
+    history = {}  # horse -> earlier indices as shown, oldest first
     segments = {}  # label -> (kind rank, order, lines)
     venues = []
     names = ["last", "best", "mean3"]
@@ -195,7 +197,7 @@ def main():
         for _, rows in by_date[i:j]:
             for row in rows:
                 if row["index"]:
-                    history.setdefault(row["血統登録番号"], []).append(float(row["index"]))
+                    history.setdefault(row["血統登録番号"], []).append(row["index"])
         i = j
 
     out = csv.writer(sys.stdout, lineterminator="\n")

@@ -8,8 +8,7 @@
 
 #include "backtest/race_reader.hpp"
 #include "expect_run.hpp"
-#include "form/form_refusals.hpp"
-#include "kestrova/refusals.hpp"
+#include "lib/refusals/refusals.hpp"
 #include "run_program.hpp"
 
 namespace {
@@ -193,8 +192,6 @@ TEST(BacktestStandardInput, a_history_out_of_date_order_through_a_pipe) {
 TEST(BacktestCliHelp, names_every_refusal_and_reason_left_out_and_the_exit_statuses) {
     const auto run = runProgram(callWith({"--help"}));
     EXPECT_EQ(run.status, 0);
-    for (const auto& r : kestrova::form::kFormRefusalTexts)
-        EXPECT_NE(run.out.find(std::string(r.name)), std::string::npos) << r.name;
     for (const auto& r : kestrova::kRefusalTexts)
         EXPECT_NE(run.out.find(std::string(r.name)), std::string::npos) << r.name;
     for (const auto& r : kestrova::backtest::kLeftOutTexts)

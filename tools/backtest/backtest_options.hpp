@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "form/form_options.hpp"
-#include "form/run_date.hpp"
+#include "lib/text/date_text.hpp"
 
 namespace kestrova::backtest {
 
@@ -33,8 +33,8 @@ struct BacktestOptions {
     form::FormOptions form;
     bool sameSurface = false;            // only earlier runs on the race's surface count
     std::optional<unsigned> within;      // only earlier runs within this many metres of the race's distance
-    std::optional<form::RunDate> since;  // the races evaluated, both days included
-    std::optional<form::RunDate> until;
+    std::optional<text::RunDate> since;  // the races evaluated, both days included
+    std::optional<text::RunDate> until;
     std::vector<SegmentKind> by;
 };
 

@@ -1,16 +1,20 @@
 #include "backtest/backtest_table.hpp"
 
 #include "backtest/backtest_columns.hpp"
+#include "lib/decimal/exact.hpp"
+#include "lib/decimal/rounding.hpp"
 
 namespace kestrova::backtest {
 namespace {
 
+// The value as it is shown, rounded once as every figure is.
 std::string cell(const std::optional<double>& v, int decimals) {
     if (!v) return {};
+    const std::optional<decimal::Exact> shown = decimal::shownValue(*v);
+    if (!shown) return {};
     std::string out;
-    form::TableStyle style;
-    style.decimals = decimals;
-    return std::string(form::RowMaker::meanText(v, style, out));
+    decimal::appendRounded(out, *shown, decimals);
+    return out;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "i18n/cli_text.hpp"
 #include "i18n/translate.hpp"
 #include "kestrova/version.hpp"
+#include "lib/refusals/refusal_list.hpp"
 #include "platform/program_start.hpp"
 
 namespace {
@@ -22,10 +23,13 @@ namespace {
 using namespace kestrova;
 using i18n::translate;
 
-// The refusals, then the records left out.
+// The refusals as kestrova-form lists them, then the records left out.
 std::string reasonList() {
-    std::string list = form::refusalList();
-    for (const backtest::LeftOutText& r : backtest::kLeftOutTexts) form::appendHelpLine(list, r.name, r.meaning.data());
+    constexpr std::size_t kMeaningColumn = 22;
+    std::string list =
+        refusalList({.formRefusals = true, .japanese = false, .meaningColumn = kMeaningColumn, .malformedNote = {}});
+    for (const backtest::LeftOutText& r : backtest::kLeftOutTexts)
+        appendListLine(list, r.name, r.meaning.data(), kMeaningColumn);
     return list;
 }
 

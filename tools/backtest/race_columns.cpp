@@ -5,6 +5,8 @@
 
 #include "common/ascii_case.hpp"
 #include "i18n/translate.hpp"
+#include "lib/text/ascii_forms.hpp"
+#include "lib/text/field_text.hpp"
 #include "variant/columns.hpp"
 #include "variant/text_forms.hpp"
 
@@ -24,7 +26,7 @@ constexpr std::array<OwnName, 2> kOwnNames{{
 }};
 
 std::optional<RaceColumn> columnNamed(std::string_view cell) {
-    const std::string_view name = variant::trimBlanks(cell);
+    const std::string_view name = text::trimBlanks(cell);
     if (const auto v = variant::variantColumnNamed(name)) {
         switch (*v) {
             case variant::VariantColumn::RaceNumber: return RaceColumn::RaceNumber;
@@ -49,7 +51,7 @@ std::string quoted(std::string_view text) {
 
 std::string folded(std::string_view text) {
     std::string out;
-    variant::foldFullWidthAscii(variant::trimBlanks(text), out);
+    text::appendAsciiForms(text::trimBlanks(text), out);
     return out;
 }
 

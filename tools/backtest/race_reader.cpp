@@ -1,9 +1,7 @@
 #include "backtest/race_reader.hpp"
 
-#include <variant>
-
 #include "form/race_course.hpp"
-#include "names/field_text.hpp"
+#include "lib/text/field_text.hpp"
 #include "variant/keys.hpp"
 #include "variant/race_fields.hpp"
 #include "variant/text_forms.hpp"
@@ -12,7 +10,7 @@ namespace kestrova::backtest {
 namespace {
 
 std::string_view at(std::span<const std::string_view> fields, std::optional<std::size_t> i) {
-    return i && *i < fields.size() ? names::trimBlanks(fields[*i]) : std::string_view();
+    return i && *i < fields.size() ? text::trimBlanks(fields[*i]) : std::string_view();
 }
 
 }  // namespace
@@ -45,7 +43,7 @@ void RaceReader::take(const rate::RatedLine& line, const rate::ColumnPositions& 
                       const form::HorseColumns& horses, const RaceColumns& race) {
     const std::uint64_t order = order_++;
     const form::RunReading run = form::readRun(line, horses, variant_);
-    if (run.refusal) std::visit([&](auto r) { refusals_.count(r); }, *run.refusal);
+    if (run.refusal) refusals_.count(*run.refusal);
     if (!run.known) return;
     Day* day = walk_.dayFor(run.date);
     if (day == nullptr) return;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "form/figures.hpp"
-#include "form/run_date.hpp"
+#include "lib/text/date_text.hpp"
 
 namespace kestrova::backtest {
 namespace {
@@ -36,7 +36,7 @@ Walk::Walk(const BacktestOptions& options, bool streaming)
     segment(-1, 0, "all");
 }
 
-Day* Walk::dayFor(form::RunDate date) {
+Day* Walk::dayFor(text::RunDate date) {
     if (outOfOrder_) return nullptr;
     if (streaming_) {
         if (lastDone_ && date <= *lastDone_) {
@@ -57,7 +57,7 @@ void Walk::finish() {
     days_.clear();
 }
 
-void Walk::close(form::RunDate date, Day& day) {
+void Walk::close(text::RunDate date, Day& day) {
     const bool scored = (!options_.since || date >= *options_.since) && (!options_.until || date <= *options_.until);
     if (scored) {
         // The day's horses fetched into the cache together, all of them on
@@ -83,7 +83,7 @@ std::string Walk::bucketKey(std::string_view key, const form::RaceCourse& course
     return k;
 }
 
-void Walk::feed(form::RunDate date, const Day& day) {
+void Walk::feed(text::RunDate date, const Day& day) {
     for (const DayEntry& e : day.entries) {
         if (!e.rated) continue;
         std::string bucket;
@@ -137,7 +137,7 @@ std::span<const form::RatedRun> Walk::runsOf(const form::FormBook& book, const D
     return all.size() > keep ? all.last(keep) : all;
 }
 
-void Walk::score(form::RunDate date, const Day& day, const DayRace& race) {
+void Walk::score(text::RunDate date, const Day& day, const DayRace& race) {
     if (race.starters.empty()) return;
     // The race's course is that of its first rated run.
     std::optional<form::RaceCourse> course;
@@ -199,7 +199,7 @@ void Walk::score(form::RunDate date, const Day& day, const DayRace& race) {
                 }
                 break;
             case SegmentKind::Month: {
-                const std::string text = form::dateText(date).substr(0, 7);
+                const std::string text = text::dateText(date).substr(0, 7);
                 add(segment(kind, date.value / 100, name + text));
                 break;
             }

@@ -83,7 +83,7 @@ public:
 
     // The day a record of this date joins, or null when, streaming, the day
     // is already done (the inputs are not in date order).
-    Day* dayFor(form::RunDate date);
+    Day* dayFor(text::RunDate date);
     bool outOfOrder() const noexcept { return outOfOrder_; }
     // Whether each rated run's course is read.
     bool needsCourse() const noexcept { return needsCourse_; }
@@ -99,9 +99,9 @@ private:
     struct Books {
         std::unique_ptr<form::FormBook> plain, adjusted;
     };
-    void close(form::RunDate date, Day& day);
-    void score(form::RunDate date, const Day& day, const DayRace& race);
-    void feed(form::RunDate date, const Day& day);
+    void close(text::RunDate date, Day& day);
+    void score(text::RunDate date, const Day& day, const DayRace& race);
+    void feed(text::RunDate date, const Day& day);
     std::span<const form::RatedRun> runsOf(const form::FormBook& book, const Day& day, const DayEntry& entry,
                                            const std::optional<form::RaceCourse>& course);
     std::string bucketKey(std::string_view key, const form::RaceCourse& course) const;
@@ -113,8 +113,8 @@ private:
     bool needsCourse_;
     Books books_;
     form::TableStyle style_;
-    std::map<form::RunDate, Day> days_;
-    std::optional<form::RunDate> lastDone_;
+    std::map<text::RunDate, Day> days_;
+    std::optional<text::RunDate> lastDone_;
     bool outOfOrder_ = false;
     // With --same-surface or --within each horse's runs are kept apart by
     // course, under its key and the course: these are the courses met.

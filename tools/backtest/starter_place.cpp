@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "lib/text/ascii_forms.hpp"
+#include "lib/text/field_text.hpp"
 #include "variant/race_fields.hpp"
 #include "variant/text_forms.hpp"
 
@@ -21,7 +23,7 @@ bool among(const std::string_view (&list)[N], std::string_view text) {
 
 StarterPlace readStarterPlace(std::string_view text) {
     std::string folded;
-    variant::foldFullWidthAscii(variant::trimBlanks(text), folded);
+    text::appendAsciiForms(text::trimBlanks(text), folded);
     std::string_view t = folded;
     if (among(kNotStarted, t)) return {StarterPlace::NotStarted};
     if (among(kNotFinished, t)) return {StarterPlace::NotFinished};

@@ -64,7 +64,7 @@ struct FormOptions {
 
 // A date an option gives, in any form a results file writes it; throws
 // UsageError naming the option.
-RunDate dateOption(std::string_view option, const std::string& text);
+text::RunDate dateOption(std::string_view option, const std::string& text);
 
 // Throws UsageError naming the option and what it takes.
 FormOptions optionsOf(const CommandLine& c);

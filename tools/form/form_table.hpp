@@ -62,12 +62,11 @@ public:
 private:
     template <class Cell>
     void emit(std::string_view name, const Horse* horse, Cell&& cell);
-    static std::string_view rounded(double value, int decimals, std::string& out);
 
 public:
     // The texts the figures are written as.
     static void indexText(double index, const TableStyle& style, std::string& out);
-    static std::string_view meanText(const std::optional<double>& v, const TableStyle& style, std::string& out);
+    static std::string_view meanText(const std::optional<decimal::Exact>& v, const TableStyle& style, std::string& out);
 
 private:
     const FormBook& book_;

@@ -4,23 +4,32 @@
 #include <system_error>
 
 #include "form/race_course.hpp"
-#include "form/run_date.hpp"
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
-#include "names/field_text.hpp"
+#include "lib/text/date_text.hpp"
+#include "lib/text/field_text.hpp"
 #include "rate/file_source.hpp"
 
 namespace kestrova::form {
 namespace {
 
 std::string_view at(std::span<const std::string_view> fields, std::optional<std::size_t> i) {
-    return i && *i < fields.size() ? names::trimBlanks(fields[*i]) : std::string_view();
+    return i && *i < fields.size() ? text::trimBlanks(fields[*i]) : std::string_view();
 }
 
-DateReading dateOf(std::span<const std::string_view> fields, const HorseColumns& c) {
-    if (!c.datesInParts()) return readDate(at(fields, c.find(HorseColumn::Date)));
-    return readDate(at(fields, c.find(HorseColumn::Year)), at(fields, c.find(HorseColumn::Month)),
-                    at(fields, c.find(HorseColumn::Day)));
+text::DateReading dateOf(std::span<const std::string_view> fields, const HorseColumns& c) {
+    if (!c.datesInParts()) return text::readDate(at(fields, c.find(HorseColumn::Date)));
+    return text::readDate(at(fields, c.find(HorseColumn::Year)), at(fields, c.find(HorseColumn::Month)),
+                          at(fields, c.find(HorseColumn::Day)));
+}
+
+constexpr Refusal refusalOf(text::DateFault f) noexcept {
+    switch (f) {
+        case text::DateFault::Missing: return Refusal::DateMissing;
+        case text::DateFault::Ambiguous: return Refusal::DateAmbiguous;
+        case text::DateFault::Invalid: return Refusal::DateInvalid;
+    }
+    return Refusal::DateInvalid;
 }
 
 // Counts the bytes read, for the progress meter.
@@ -51,7 +60,7 @@ RunReading readRun(const rate::RatedLine& line, const HorseColumns& c, const rat
     RunReading run;
     const rate::Rating& rating = line.rating;
     const std::optional<Refusal> refusal = rating.refusal();
-    if (refusal && (*refusal == Refusal::MalformedRecord || *refusal == Refusal::WrongFieldCount)) {
+    if (refusal && stageOf(*refusal) == RefusalStage::Record) {
         run.refusal = *refusal;
         return run;
     }
@@ -60,15 +69,15 @@ RunReading readRun(const rate::RatedLine& line, const HorseColumns& c, const rat
     run.name = at(fields, c.find(HorseColumn::Horse));
     run.horse = c.find(HorseColumn::HorseId) ? id : run.name;
     if (run.horse.empty()) {
-        run.refusal = FormRefusal::HorseMissing;
+        run.refusal = Refusal::HorseMissing;
         return run;
     }
-    const DateReading date = dateOf(fields, c);
-    if (const DateFault* fault = std::get_if<DateFault>(&date)) {
+    const text::DateReading date = dateOf(fields, c);
+    if (const text::DateFault* fault = std::get_if<text::DateFault>(&date)) {
         run.refusal = refusalOf(*fault);
         return run;
     }
-    run.date = std::get<RunDate>(date);
+    run.date = std::get<text::RunDate>(date);
     run.known = true;
     if (refusal) {
         run.refusal = *refusal;
@@ -80,7 +89,7 @@ RunReading readRun(const rate::RatedLine& line, const HorseColumns& c, const rat
         if (tenths.adjusted)
             run.adjusted = static_cast<double>(*tenths.adjusted) / 10.0;
         else
-            run.refusal = FormRefusal::AdjustedMissing;
+            run.refusal = Refusal::AdjustedMissing;
     }
     return run;
 }
@@ -143,7 +152,7 @@ void HistoryReader::take(const rate::RatedLine& line, const rate::ColumnPosition
     const std::uint64_t order = order_++;
     const RunReading reading = readRun(line, c, variant_);
     if (reading.refusal) {
-        std::visit([&](auto r) { refusals_.count(r); }, *reading.refusal);
+        refusals_.count(*reading.refusal);
         return;
     }
     const std::span<const std::string_view> fields = line.fields;

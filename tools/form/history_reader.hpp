@@ -7,13 +7,12 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "form/form_book.hpp"
 #include "form/horse_columns.hpp"
 #include "form/race_course.hpp"
-#include "form/refusal_tally.hpp"
+#include "lib/refusals/refusal_tally.hpp"
 #include "rate/file_source.hpp"
 #include "rate/rated_input.hpp"
 #include "rate/variant_pass.hpp"
@@ -34,18 +33,15 @@ public:
 struct RunReading {
     std::string_view horse;  // the identifier where the header has one, else the name
     std::string_view name;   // may be empty when an identifier decides
-    RunDate date;
+    text::RunDate date;
     double index = 0.0;  // when rated: no refusal, or only AdjustedMissing
     // With a variant pass: the adjusted index, when the run's day has one.
     std::optional<double> adjusted;
     // The first refusal met in the order a run is tested: the record's own
     // faults, the horse, the date, the rating, then the adjusted index.
-    std::optional<std::variant<Refusal, FormRefusal>> refusal;
+    std::optional<Refusal> refusal;
     bool known = false;  // the horse and the date were read
-    bool rated() const noexcept {
-        return !refusal || (std::holds_alternative<FormRefusal>(*refusal) &&
-                            std::get<FormRefusal>(*refusal) == FormRefusal::AdjustedMissing);
-    }
+    bool rated() const noexcept { return !refusal || *refusal == Refusal::AdjustedMissing; }
 };
 
 // variant may be null; the views point into line.
@@ -127,7 +123,7 @@ private:
         enum Text { Horse, Name, Venue, Course, Distance, kTexts };
         std::string texts;
         std::array<std::size_t, kTexts + 1> ends{};
-        RunDate date;
+        text::RunDate date;
         std::uint64_t order = 0;
         double index = 0.0;
         rate::CourseForm courseForm = rate::CourseForm::SurfaceAndDistance;

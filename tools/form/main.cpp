@@ -8,19 +8,26 @@
 #include "form/form_columns.hpp"
 #include "form/form_options.hpp"
 #include "form/form_program.hpp"
-#include "form/help_lists.hpp"
 #include "form/shared_options.hpp"
 #include "form/usage_text.hpp"
 #include "i18n/cli_text.hpp"
 #include "i18n/translate.hpp"
-#include "kestrova/refusals.hpp"
 #include "kestrova/version.hpp"
+#include "lib/refusals/refusal_list.hpp"
 #include "platform/program_start.hpp"
 
 namespace {
 
 using namespace kestrova;
 using i18n::translate;
+
+// The columns and refusals for --help, from the tables the output reads.
+std::string columnList() {
+    std::string list;
+    for (const form::OutputColumn& c : form::kFormColumns) list.append(list.empty() ? "" : ",").append(c.english);
+    for (const form::OutputColumn& c : form::kFieldColumns) list.append(",").append(c.english);
+    return list;
+}
 
 void declareOptions(CLI::App& app, form::CommandLine& c) {
     form::declareHistoryOptions(app, c);
@@ -43,7 +50,8 @@ void declareOptions(CLI::App& app, form::CommandLine& c) {
     app.set_version_flag("--version", std::string("kestrova-form ").append(kVersion), i18n::versionHelp());
     app.footer(i18n::message(
         form::kFooter,
-        {form::columnList(form::kFieldColumns, form::columnList(form::kFormColumns)), form::refusalList()}));
+        {columnList(),
+         refusalList({.formRefusals = true, .japanese = false, .meaningColumn = 22, .malformedNote = {}})}));
 }
 
 }  // namespace

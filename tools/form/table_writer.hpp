@@ -22,8 +22,4 @@ std::string alignedText(const FormTable& table);
 // column whose numbers flag is set is right-aligned.
 std::string alignedLines(const std::vector<std::vector<std::string>>& lines, const std::vector<bool>& numbers);
 
-// Columns a terminal gives the UTF-8 text: two for East Asian wide and
-// full-width characters, one for any other.
-std::size_t displayWidth(std::string_view text) noexcept;
-
 }  // namespace kestrova::form
