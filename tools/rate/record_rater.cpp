@@ -80,8 +80,12 @@ CourseText RecordRater::courseOf(std::string_view text) const {
 namespace {}  // namespace
 
 RecordRater::RecordRater(const ColumnPositions& positions, std::size_t headerWidth, bool windowFallback,
-                         const RaceValues& values, bool indexText)
-    : positions_(positions), width_(headerWidth), windowFallback_(windowFallback), indexText_(indexText) {
+                         const RaceValues& values, bool indexText, const fitted::LineBook* lines)
+    : positions_(positions),
+      width_(headerWidth),
+      windowFallback_(windowFallback),
+      indexText_(indexText),
+      lines_(lines != nullptr && !lines->empty() ? lines : nullptr) {
     for (std::size_t c = 0; c < kColumnCount; ++c) {
         if (values[c]) values_[c] = *values[c];
         anyValue_ = anyValue_ || values[c].has_value();
@@ -89,7 +93,11 @@ RecordRater::RecordRater(const ColumnPositions& positions, std::size_t headerWid
     }
 }
 
-Rating RecordRater::rate(std::span<const std::string_view> record) const {
+// The record read to what the engine is to be given, then to finish, which
+// makes the rating; a refusal found on the way is the rating.
+template <class Finish>
+[[gnu::always_inline]] inline Rating RecordRater::rateWith(std::span<const std::string_view> record,
+                                                           Finish&& then) const {
     if (record.size() != width_) return {.early = Refusal::WrongFieldCount};
     std::span<const std::string_view> fields = record;
     if (anyValue_) {
@@ -152,11 +160,25 @@ Rating RecordRater::rate(std::span<const std::string_view> record) const {
                               .fun = time.fun,
                               .byo = time.byo,
                               .ss = time.ss};
-    // Returned as it is made, so that the caller's rating is built in place.
-    return {indexText_ ? calculateSpeedIndex(entry) : calculateSpeedIndexValue(entry),
-            {},
-            venue >= 0 || windowFallback_,
-            going >= 0 || windowFallback_};
+    return then(RecordEntry{fields, entry, venue, going});
+}
+
+Rating RecordRater::rate(std::span<const std::string_view> record) const {
+    return rateWith(record, [this](const RecordEntry& e) -> Rating {
+        if (lines_ != nullptr && (e.venue < 0 || lines_->replacesBuiltin())) {
+            if (auto rated = ratedOnLines(e.fields, e.entry, e.venue, e.going)) return *rated;
+        }
+        // Returned as it is made, so that the caller's rating is built in place.
+        return {indexText_ ? calculateSpeedIndex(e.entry) : calculateSpeedIndexValue(e.entry),
+                {},
+                e.venue >= 0 || windowFallback_,
+                e.going >= 0 || windowFallback_};
+    });
+}
+
+Rating RecordRater::read(std::span<const std::string_view> record,
+                         const std::function<Rating(const RecordEntry&)>& use) const {
+    return rateWith(record, use);
 }
 
 }  // namespace kestrova::rate

@@ -25,6 +25,7 @@ enum class Refusal {
     DistanceInvalid,
     VenueUnknown,
     GoingUnknown,
+    NoLine,  // a venue of the user's lines, without a line for this surface and going
     WrongFieldCount,
     MalformedRecord,
 };
@@ -42,7 +43,7 @@ struct RefusalText {
     std::string_view meaning;   // one line for a help text, in English (a whole literal)
 };
 
-inline constexpr std::array<RefusalText, 13> kRefusalTexts{{
+inline constexpr std::array<RefusalText, 14> kRefusalTexts{{
     {Refusal::NotRun, "not-run", "出走取消等", marked("scratched, excluded or did not finish (取消, 除外, 中止)")},
     {Refusal::BadSurface, "bad-surface", "芝ダート不明", marked("no turf or dirt (also 障, jump races)")},
     {Refusal::VenueMissing, "venue-missing", "開催地なし", marked("no venue")},
@@ -55,6 +56,8 @@ inline constexpr std::array<RefusalText, 13> kRefusalTexts{{
     {Refusal::DistanceInvalid, "distance-invalid", "距離不正", marked("a distance that is no number, or 0")},
     {Refusal::VenueUnknown, "venue-unknown", "開催地不明", marked("a venue the table does not know")},
     {Refusal::GoingUnknown, "going-unknown", "馬場状態不明", marked("a going the table does not know")},
+    {Refusal::NoLine, "no-line", "基準線なし",
+     marked("a venue of the --lines file without a line for this surface and going")},
     {Refusal::WrongFieldCount, "wrong-field-count", "列数違い", marked("more fields than the header")},
     {Refusal::MalformedRecord, "malformed-record", "行の形式誤り",
      marked("broken quoting, bytes not in the input's encoding, or too long")},
