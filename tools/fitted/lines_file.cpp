@@ -134,8 +134,9 @@ private:
             case LineBook::Added::SetAside: return {};
             case LineBook::Added::Twice: break;
         }
-        return translate("a second line for a venue, surface, going and course the file gives already; the first "
-                         "stands");
+        return translate(
+            "a second line for a venue, surface, going and course the file gives already; the first "
+            "stands");
     }
 
     void fault(std::size_t line, std::string_view what) {
@@ -179,7 +180,7 @@ int readLinesFile(const std::string& path, LineBook& book, const rate::Reporter&
 int loadLines(const std::string& path, LineBook& book, const rate::Reporter& report) {
     const int status = readLinesFile(path, book, report);
     if (book.setAside() > 0) {
-        report(path, message("{1} rows for the ten JRA venues set aside: the built-in lines stand (--replace-builtin "
+        report(path, message("rows for the ten JRA venues set aside: {1}; the built-in lines stand (--replace-builtin "
                              "rates on them)",
                              {std::to_string(book.setAside())}));
     }

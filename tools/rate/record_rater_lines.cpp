@@ -24,8 +24,10 @@ std::optional<Rating> RecordRater::ratedOnLines(std::span<const std::string_view
     // The engine's own refusals come first, as on the table: an entry it
     // refuses is refused so whatever line it is given.
     const CoefficientPair on = line.value_or(sota_sub);
-    Rating rating{indexText_ ? calculateSpeedIndexOnLine(entry, on) : calculateSpeedIndexValueOnLine(entry, on), {},
-                  true, going >= 0};
+    Rating rating{indexText_ ? calculateSpeedIndexOnLine(entry, on) : calculateSpeedIndexValueOnLine(entry, on),
+                  {},
+                  true,
+                  going >= 0};
     if (rating.result.hasIndex() && going >= 0 && !line) rating.early = Refusal::NoLine;
     return rating;
 }
