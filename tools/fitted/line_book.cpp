@@ -26,6 +26,7 @@ LineBook::Added LineBook::add(std::string_view venue, Surface s, Going g, Course
         ++setAside_;
         return Added::SetAside;
     }
+    if (!builtin && venues_.find(key) == venues_.end()) others_.push_back(key);
     if (!venues_[key].set(s, g, w, line)) return Added::Twice;
     anyBuiltin_ = anyBuiltin_ || builtin;
     byCourse_ = byCourse_ || w != CourseWord::None;

@@ -57,6 +57,9 @@ public:
     // folded, then one of the ten's text or the venue's stem.
     static std::string venueKeyOf(std::string_view field);
 
+    // The venues beyond the ten that have lines, in the order first given.
+    const std::vector<std::string>& otherVenues() const noexcept { return others_; }
+
     bool replacesBuiltin() const noexcept { return replaceBuiltin_ && anyBuiltin_; }
     bool byCourse() const noexcept { return byCourse_; }
     bool empty() const noexcept { return venues_.empty(); }
@@ -68,6 +71,7 @@ private:
         std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
     };
     std::unordered_map<std::string, VenueLines, TextHash, std::equal_to<>> venues_;
+    std::vector<std::string> others_;
     bool replaceBuiltin_;
     bool anyBuiltin_ = false;
     bool byCourse_ = false;

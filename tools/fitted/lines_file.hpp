@@ -25,4 +25,15 @@ int readLinesFile(const std::string& path, LineBook& book, const rate::Reporter&
 // status as readLinesFile gives it.
 int loadLines(const std::string& path, LineBook& book, const rate::Reporter& report);
 
+struct LinesRequest {
+    std::string file;  // empty: none
+    bool replaceBuiltin = false;
+};
+
+// The book the request asks for, read into book: the exit status of the
+// reading, or kExitUsage for --replace-builtin without --lines (reported).
+// On kExitNoInput and kExitUsage the program stops; on kExitDataError it
+// rates on the rows it could read and ends with that status.
+int loadRequested(const LinesRequest& r, LineBook& book, const rate::Reporter& report);
+
 }  // namespace kestrova::fitted

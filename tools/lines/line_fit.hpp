@@ -20,9 +20,9 @@ enum class FitStatus { Ok, TooFewRaces, TooFewDistances };
 struct LineFit {
     FitStatus status = FitStatus::TooFewRaces;
     std::size_t races = 0;
-    std::size_t distances = 0;               // distinct distances among the races
-    std::optional<CoefficientPair> line;     // when Ok
-    std::optional<double> residualSd;        // when Ok: of the races' paces about the line, n - 2 degrees
+    std::size_t distances = 0;            // distinct distances among the races
+    std::optional<CoefficientPair> line;  // when Ok
+    std::optional<double> residualSd;     // when Ok: of the races' paces about the line, n - 2 degrees
 };
 
 // Fewer races than minRaces, or fewer than three distinct distances, fit

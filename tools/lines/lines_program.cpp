@@ -217,7 +217,8 @@ void report(std::string_view where, std::string_view what) {
 int runLines(const LinesOptions& options) {
     int status = tools::kExitOk;
     const std::vector<FittedLine> lines = fitSeason(options, report, status);
-    if (const int error = platform::writeAll(platform::kStandardOutput, linesCsv(lines, options.byCourse)); error != 0) {
+    if (const int error = platform::writeAll(platform::kStandardOutput, linesCsv(lines, options.byCourse));
+        error != 0) {
         report(i18n::translate("standard output"), i18n::errorText(error));
         return tools::kExitIoError;
     }

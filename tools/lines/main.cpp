@@ -34,7 +34,9 @@ std::string dateOf(const std::string& option, const std::string& text, std::opti
 std::string classesOf(const std::vector<std::string>& texts, std::vector<variant::RaceClass>& out) {
     for (const std::string& t : texts) {
         const auto c = variant::readRaceClass(t);
-        if (!c) return message("--class: \"{1}\" is no class; give 新馬, 未勝利, 1勝クラス to 3勝クラス, オープン, G3, G2 or G1", {t});
+        if (!c)
+            return message(
+                "--class: \"{1}\" is no class; give 新馬, 未勝利, 1勝クラス to 3勝クラス, オープン, G3, G2 or G1", {t});
         out.push_back(*c);
     }
     return {};

@@ -33,8 +33,8 @@ struct Run {
     variant::RaceKey race;
     LineKey line;
     double distance;
-    double pace;                      // seconds per 1000 m
-    std::optional<int> position;      // 1 for the winner; nothing when the record gives none
+    double pace;                        // seconds per 1000 m
+    std::optional<int> position;        // 1 for the winner; nothing when the record gives none
     std::optional<std::uint32_t> date;  // yyyymmdd
     std::optional<variant::RaceClass> raceClass;
 };

@@ -9,7 +9,7 @@
 
 #include "common/exit_status.hpp"
 #include "encoding/encoding.hpp"
-#include "fitted/lines_file.hpp"
+#include "fitted/lines_option.hpp"
 #include "i18n/cli_text.hpp"
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
@@ -145,13 +145,8 @@ int main(int argc, char** argv) {
                    translate("0 to 3: write the index rounded half away from zero to N decimals"))
         ->check(CLI::Range(0, kMostDecimals));
     app.add_flag("--japanese", options.japanese, translate("write the refusal column in Japanese"));
-    std::string linesFile;
-    bool replaceBuiltin = false;
-    app.add_option("--lines", linesFile,
-                   translate("CSV of standard-pace lines (kestrova-lines): rate each venue of it on its lines"))
-        ->option_text("FILE");
-    app.add_flag("--replace-builtin", replaceBuiltin,
-                 translate("with --lines: its lines for the ten JRA venues take the place of the built-in ones"));
+    kestrova::fitted::LinesRequest linesRequest;
+    kestrova::fitted::declareLinesOptions(app, linesRequest);
     VariantOptions variant;
     app.add_flag("--variant", variant.asked,
                  translate("add the day's track variant and the adjusted index (index - variant) as two more columns"));
@@ -189,16 +184,9 @@ int main(int argc, char** argv) {
                translate("--weight-base and --per-kg adjust the adjusted index: give --variant too"));
         return kExitUsage;
     }
-    kestrova::fitted::LineBook lines(replaceBuiltin);
-    int linesStatus = kExitOk;
-    if (!linesFile.empty()) {
-        linesStatus = kestrova::fitted::loadLines(linesFile, lines, report);
-        if (linesStatus == kExitNoInput) return linesStatus;
-        input.lines = &lines;
-    } else if (replaceBuiltin) {
-        report(translate("usage"), translate("--replace-builtin replaces the built-in lines by those of --lines: give "
-                                             "--lines too"));
-        return kExitUsage;
-    }
+    kestrova::fitted::LineBook lines;
+    const int linesStatus = kestrova::fitted::loadRequested(linesRequest, lines, report);
+    if (linesStatus == kExitNoInput || linesStatus == kExitUsage) return linesStatus;
+    input.lines = &lines;
     return worse(variant.asked ? rateWithVariants(files, options, variant) : rateAll(files, options), linesStatus);
 }
