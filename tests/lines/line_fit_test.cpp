@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "case_name.hpp"
-
 #include <cmath>
 #include <vector>
+
+#include "case_name.hpp"
 
 namespace {
 
@@ -56,15 +56,12 @@ TEST_P(ThinLine, fits_no_line_and_says_why) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ThinLine,
-    testing::Values(ThinCase{"fewer_races_than_asked", {{1200, 60}, {1600, 61}, {2000, 63}}, 4, FitStatus::TooFewRaces},
-                    ThinCase{"no_race", {}, 1, FitStatus::TooFewRaces},
-                    ThinCase{"two_distances",
-                             {{1200, 60}, {1200, 60.2}, {1600, 61}, {1600, 61.1}},
-                             3,
-                             FitStatus::TooFewDistances},
-                    // Too few races is told first, as the status column names it.
-                    ThinCase{"too_few_races_at_two_distances", {{1200, 60}, {1600, 61}}, 30,
-                             FitStatus::TooFewRaces}),
+    testing::Values(
+        ThinCase{"fewer_races_than_asked", {{1200, 60}, {1600, 61}, {2000, 63}}, 4, FitStatus::TooFewRaces},
+        ThinCase{"no_race", {}, 1, FitStatus::TooFewRaces},
+        ThinCase{"two_distances", {{1200, 60}, {1200, 60.2}, {1600, 61}, {1600, 61.1}}, 3, FitStatus::TooFewDistances},
+        // Too few races is told first, as the status column names it.
+        ThinCase{"too_few_races_at_two_distances", {{1200, 60}, {1600, 61}}, 30, FitStatus::TooFewRaces}),
     kestrova::testing_support::CaseName());
 
 }  // namespace

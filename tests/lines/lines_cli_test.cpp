@@ -2,11 +2,10 @@
 // --lines on the lines it writes: whole outputs, messages and statuses.
 #include <gtest/gtest.h>
 
-#include "case_name.hpp"
-
 #include <string>
 #include <vector>
 
+#include "case_name.hpp"
 #include "expect_run.hpp"
 #include "run_program.hpp"
 
@@ -57,18 +56,31 @@ const CliCase kCases[] = {
      0},
     // Without positions the three fastest count; January's 未勝利 races lie
     // on 0.005 d + 55, February's 1勝クラス on 0.004 d + 56.2.
-    {"fits_the_races_until_a_date", kLines, {"--min-races", "3", "--until", "2024-01-31", "choose.csv"},
-     "choose_january.expected", "", 0},
-    {"fits_the_races_since_a_date", kLines, {"--min-races", "3", "--since", "2024/02/01", "choose.csv"},
-     "choose_february.expected", "", 0},
-    {"fits_the_races_of_a_class", kLines, {"--min-races", "3", "--class", "未勝利", "choose.csv"},
-     "choose_january.expected", "", 0},
+    {"fits_the_races_until_a_date",
+     kLines,
+     {"--min-races", "3", "--until", "2024-01-31", "choose.csv"},
+     "choose_january.expected",
+     "",
+     0},
+    {"fits_the_races_since_a_date",
+     kLines,
+     {"--min-races", "3", "--since", "2024/02/01", "choose.csv"},
+     "choose_february.expected",
+     "",
+     0},
+    {"fits_the_races_of_a_class",
+     kLines,
+     {"--min-races", "3", "--class", "未勝利", "choose.csv"},
+     "choose_january.expected",
+     "",
+     0},
     {"needs_thirty_races_unless_told_otherwise", kLines, {"choose.csv"}, "choose_thin.expected", "", 0},
     {"refuses_a_date_it_cannot_read",
      kLines,
      {"--since", "yesterday", "choose.csv"},
      "",
-     said("kestrova-lines", {"usage: --since: \"yesterday\" is no date; give it as 2024/10/28, 2024-10-28 or 20241028"}),
+     said("kestrova-lines",
+          {"usage: --since: \"yesterday\" is no date; give it as 2024/10/28, 2024-10-28 or 20241028"}),
      64},
     {"says_a_missing_results_file_is_no_input",
      kLines,
@@ -136,7 +148,6 @@ TEST_P(LinesCli, writes_the_whole_output_and_says_what_went_wrong) {
     expectRun(callIn(kFixtures, c.program, c.args), c.expectedFile, c.expectedErr, c.status);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, LinesCli, testing::ValuesIn(kCases),
-                         kestrova::testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Fixtures, LinesCli, testing::ValuesIn(kCases), kestrova::testing_support::CaseName());
 
 }  // namespace

@@ -4,12 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "case_name.hpp"
-
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "case_name.hpp"
 #include "common/exit_status.hpp"
 #include "encoding/converter.hpp"
 
@@ -106,9 +105,8 @@ class LinesFileBadRow : public testing::TestWithParam<BadRow> {};
 
 TEST_P(LinesFileBadRow, is_reported_with_its_line_and_skipped) {
     LineBook book;
-    const Read r =
-        readText("venue,surface,going,a,b\n大井,ダート,良,0.0047,56.1\n" + GetParam().row + "\n園田,ダート,良,0.005,55\n",
-                 book);
+    const Read r = readText(
+        "venue,surface,going,a,b\n大井,ダート,良,0.0047,56.1\n" + GetParam().row + "\n園田,ダート,良,0.005,55\n", book);
     EXPECT_EQ(r.status, tools::kExitDataError);
     EXPECT_EQ(r.reports, (std::vector<std::string>{"lines.csv:3: " + GetParam().report}));
     EXPECT_TRUE(lineAt(book, "大井", Surface::Dirt, Going::Good));
@@ -139,9 +137,8 @@ TEST(LinesFile, without_the_columns_it_needs_sets_nothing) {
 TEST(LinesFile, that_is_missing_is_no_input) {
     LineBook book;
     std::vector<std::string> reports;
-    const int status = fitted::readLinesFile("no/such/lines.csv", book, [&](std::string_view, std::string_view) {
-        reports.emplace_back("reported");
-    });
+    const int status = fitted::readLinesFile(
+        "no/such/lines.csv", book, [&](std::string_view, std::string_view) { reports.emplace_back("reported"); });
     EXPECT_EQ(status, tools::kExitNoInput);
     EXPECT_EQ(reports.size(), 1u);
 }

@@ -20,8 +20,8 @@ namespace {
 using namespace kestrova;
 
 constexpr int kRacesPerLine = 300;
-constexpr double kRaceNoise = 0.12;  // seconds per 1000 m, one race against another
-constexpr double kTolerance = 0.05;  // seconds per 1000 m, at 1200 m and at 2400 m
+constexpr double kRaceNoise = 0.12;                // seconds per 1000 m, one race against another
+constexpr double kTolerance = 0.05;                // seconds per 1000 m, at 1200 m and at 2400 m
 constexpr CoefficientPair kPlanted{0.0052, 55.3};  // 大井 ダート 良
 
 // A fixed stream of pseudo-random numbers, the same on every platform
@@ -107,10 +107,8 @@ TEST(SeasonGenerator, gives_back_every_line_it_was_generated_from) {
     options.files = {path};
     options.input.everyFieldInUtf8 = true;
     int status = -1;
-    const std::vector<lines::FittedLine> fitted =
-        lines::fitSeason(options, [](std::string_view where, std::string_view what) {
-            ADD_FAILURE() << where << ": " << what;
-        }, status);
+    const std::vector<lines::FittedLine> fitted = lines::fitSeason(
+        options, [](std::string_view where, std::string_view what) { ADD_FAILURE() << where << ": " << what; }, status);
     std::remove(path.c_str());
     EXPECT_EQ(status, 0);
     ASSERT_EQ(fitted.size(), planted.size());

@@ -1,13 +1,17 @@
-// kestrova-lines' help: what it does, and what its output says.
+// kestrova-lines' help: what it does, and what its output says, in English
+// as the catalogue's keys; main translates them.
 #pragma once
+
+#include "i18n/translate.hpp"
 
 namespace kestrova::lines {
 
-inline constexpr const char* kDescription =
-    "Fits standard-pace lines, pace = a x distance + b, from a season of results: one a venue, surface and "
-    "going, for kestrova-rate, kestrova-par and kestrova-form to rate with (--lines).";
+inline constexpr const char* kDescription = i18n::marked(
+    "Fits standard-pace lines, pace = a x distance + b, from a season of results:\n"
+    "one a venue, surface and going, for kestrova-rate, kestrova-par and\n"
+    "kestrova-form to rate with (--lines).");
 
-inline constexpr const char* kFooter =
+inline constexpr const char* kFooter = i18n::marked(
     "Input: results as kestrova-rate reads them, with a date and race number (or race-id) column, and\n"
     "finish (着順) where the file has it. A race's pace is the mean over its first three home of time /\n"
     "distance x 1000, in seconds per 1000 m (the three fastest when no finish is given); a race with\n"
@@ -19,6 +23,6 @@ inline constexpr const char* kFooter =
     "no a and b. residual-sd is how far a race's pace strays from the line, in seconds per 1000 m.\n"
     "\n"
     "Exit status: 0 success, 64 usage, 65 malformed input, 66 a file could not be read, 74 output\n"
-    "failed.\n";
+    "failed.\n");
 
 }  // namespace kestrova::lines
