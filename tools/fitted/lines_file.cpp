@@ -11,6 +11,7 @@
 #include "csv/reader.hpp"
 #include "encoding/converter.hpp"
 #include "encoding/detect.hpp"
+#include "encoding/fields_in_utf8.hpp"
 #include "fitted/lines_columns.hpp"
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
@@ -42,8 +43,7 @@ public:
             fault(d.faultLine, translate("bytes that are neither UTF-8 nor CP932 (Shift_JIS)"));
             return tools::kExitDataError;
         }
-        if (*d.encoding == encoding::Encoding::Cp932)
-            toUtf8_ = std::make_unique<encoding::Converter>(encoding::Encoding::Cp932, encoding::Encoding::Utf8);
+        utf8_ = std::make_unique<encoding::FieldsInUtf8>(*d.encoding);
         csv::Reader reader(bytes_);
         csv::Record record;
         if (!reader.next(record)) {
@@ -70,13 +70,8 @@ public:
 
 private:
     bool utf8(const csv::Record& record) {
-        fields_.assign(record.fields.begin(), record.fields.end());
-        if (!toUtf8_) return true;
-        converted_.assign(fields_.size(), {});
-        for (std::size_t i = 0; i < fields_.size(); ++i) {
-            if (toUtf8_->convert(fields_[i], converted_[i])) return false;
-            fields_[i] = converted_[i];
-        }
+        if (!utf8_->read(record.fields)) return false;
+        fields_ = utf8_->fields();
         return true;
     }
 
@@ -148,9 +143,8 @@ private:
     const std::string& label_;
     LineBook& book_;
     const rate::Reporter& report_;
-    std::unique_ptr<encoding::Converter> toUtf8_;
-    std::vector<std::string_view> fields_;
-    std::vector<std::string> converted_;
+    std::unique_ptr<encoding::FieldsInUtf8> utf8_;
+    std::span<const std::string_view> fields_;
     std::array<std::optional<std::size_t>, kLinesColumnCount> at_{};
     names::FieldReader cells_;
     bool faulty_ = false;
