@@ -293,8 +293,10 @@ export async function formTable(inputs, options = {}) {
 // 'dirt', course: '東京芝1600'}]. Runs kestrova-form refuses are left out.
 export async function horseRuns(inputs, options = {}) {
   const list = inputsOf(inputs, options);
-  const args = options.windowFallback ? ['--window-fallback'] : [];
-  const out = await run(2, 'kestrova-form', list, args);
+  const given = linesArguments(options, list);
+  const args = [...(options.windowFallback ? ['--window-fallback'] : []), ...given.args];
+  if (options.replaceBuiltin) args.push('--replace-builtin');
+  const out = await run(2, 'kestrova-form', list, args, given.files);
   const text = new TextDecoder().decode(out.bytes);
   return text.split('\n').filter((l) => l !== '').map((l) => {
     const [horse, date, index, surface, course] = l.split('\t');

@@ -96,7 +96,8 @@ async function rate(inputs, name) {
   say('評価しています…');
   await afterPaint();
   try {
-    const result = await rateTable(inputs, { ...raceOptions(), ...(await linesOptions()), language: 'ja' });
+    const given = await linesOptions();
+    const result = await rateTable(inputs, { ...raceOptions(), ...given, language: 'ja' });
     japanese = await refusalTexts();
     if (result.records === 0 && result.status !== 0) {
       // No table came out: the messages say why.
@@ -108,7 +109,7 @@ async function rate(inputs, name) {
     }
     // The figures after the table is on the screen, not before.
     await show(result, name);
-    formFor(inputs);
+    formFor(inputs, given);
   } catch (e) {
     $('tableResult').hidden = true;
     $('formSection').hidden = true;
