@@ -91,13 +91,10 @@ RecordRater::RecordRater(const ColumnPositions& positions, std::size_t headerWid
         anyValue_ = anyValue_ || values[c].has_value();
         index_[c] = positions.at[c].value_or(headerWidth + c);  // past the fields: the value's place in a row
     }
+    hooked_ = lines_ != nullptr;
 }
 
-// The record read to what the engine is to be given, then to finish, which
-// makes the rating; a refusal found on the way is the rating.
-template <class Finish>
-[[gnu::always_inline]] inline Rating RecordRater::rateWith(std::span<const std::string_view> record,
-                                                           Finish&& then) const {
+Rating RecordRater::rate(std::span<const std::string_view> record) const {
     if (record.size() != width_) return {.early = Refusal::WrongFieldCount};
     std::span<const std::string_view> fields = record;
     if (anyValue_) {
@@ -160,25 +157,26 @@ template <class Finish>
                               .fun = time.fun,
                               .byo = time.byo,
                               .ss = time.ss};
-    return then(RecordEntry{fields, entry, venue, going});
-}
-
-Rating RecordRater::rate(std::span<const std::string_view> record) const {
-    return rateWith(record, [this](const RecordEntry& e) -> Rating {
-        if (lines_ != nullptr && (e.venue < 0 || lines_->replacesBuiltin())) {
-            if (auto rated = ratedOnLines(e.fields, e.entry, e.venue, e.going)) return *rated;
-        }
-        // Returned as it is made, so that the caller's rating is built in place.
-        return {indexText_ ? calculateSpeedIndex(e.entry) : calculateSpeedIndexValue(e.entry),
-                {},
-                e.venue >= 0 || windowFallback_,
-                e.going >= 0 || windowFallback_};
-    });
+    // One test for the rare records that do not go to the engine on the
+    // table: those of a venue of the user's lines, or read for their entry.
+    if (hooked_ && (venue < 0 || use_ != nullptr || lines_->replacesBuiltin())) [[unlikely]] {
+        if (auto rated = hooked({fields, entry, venue, going})) return *rated;
+    }
+    // Returned as it is made, so that the caller's rating is built in place.
+    return {indexText_ ? calculateSpeedIndex(entry) : calculateSpeedIndexValue(entry),
+            {},
+            venue >= 0 || windowFallback_,
+            going >= 0 || windowFallback_};
 }
 
 Rating RecordRater::read(std::span<const std::string_view> record,
                          const std::function<Rating(const RecordEntry&)>& use) const {
-    return rateWith(record, use);
+    use_ = &use;
+    hooked_ = true;
+    const Rating rating = rate(record);
+    use_ = nullptr;
+    hooked_ = lines_ != nullptr;
+    return rating;
 }
 
 }  // namespace kestrova::rate

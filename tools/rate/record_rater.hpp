@@ -86,8 +86,6 @@ private:
         return fields[index_[static_cast<std::size_t>(c)]];
     }
 
-    template <class Finish>
-    Rating rateWith(std::span<const std::string_view> record, Finish&& then) const;
     template <class Key, std::size_t N>
     int tableKey(const std::array<std::string_view, N>& texts, std::string_view text,
                  std::optional<Key> (RecordRater::*published)(std::string_view) const) const;
@@ -95,11 +93,11 @@ private:
     std::optional<Going> goingOf(std::string_view text) const;
     names::SurfaceName surfaceOf(std::string_view text) const;
     CourseText courseOf(std::string_view text) const;
-    // A record of a venue the lines know, on its line; nothing for a venue
-    // they do not know, which is rated on the table. Apart from rate(),
-    // which without lines never comes here.
-    std::optional<Rating> ratedOnLines(std::span<const std::string_view> fields, const RaceEntryView& entry, int venue,
-                                       int going) const;
+    // A record read for its entry (read()), or of a venue the lines know, on
+    // its line; nothing for a venue they do not know, which is rated on the
+    // table. Apart from rate(), whose records on the table never come here.
+    std::optional<Rating> hooked(const RecordEntry& e) const;
+    std::optional<Rating> ratedOnLines(const RecordEntry& e) const;
 
     // Room for the texts of fields that need folding (ﾀﾞ), kept from one
     // record to the next so that a record that needs none costs nothing.
@@ -112,6 +110,10 @@ private:
     bool windowFallback_;
     bool indexText_;
     const fitted::LineBook* lines_;
+    // Whether a record may leave the table's path: with lines, or while
+    // read() is given a use.
+    mutable bool hooked_ = false;
+    mutable const std::function<Rating(const RecordEntry&)>* use_ = nullptr;
     std::array<std::string, kColumnCount> values_;
     std::array<std::size_t, kColumnCount> index_{};  // the field of each column, or of its value
     bool anyValue_ = false;

@@ -6,9 +6,14 @@
 
 namespace kestrova::rate {
 
+std::optional<Rating> RecordRater::hooked(const RecordEntry& e) const {
+    if (use_ != nullptr) return (*use_)(e);
+    return ratedOnLines(e);
+}
+
 // The record's course word, read only when some line has one.
-std::optional<Rating> RecordRater::ratedOnLines(std::span<const std::string_view> fields, const RaceEntryView& entry,
-                                                int venue, int going) const {
+std::optional<Rating> RecordRater::ratedOnLines(const RecordEntry& e) const {
+    const auto [fields, entry, venue, going] = e;
     const std::string key = venue >= 0 ? std::string(entry.basyo) : fitted::LineBook::venueKeyOf(entry.basyo);
     const fitted::VenueLines* lines = lines_->linesOf(key);
     if (lines == nullptr) return std::nullopt;
