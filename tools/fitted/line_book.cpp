@@ -1,6 +1,6 @@
 #include "fitted/line_book.hpp"
 
-#include "names/field_text.hpp"
+#include "lib/text/field_text.hpp"
 #include "names/names.hpp"
 
 namespace kestrova::fitted {
@@ -13,7 +13,7 @@ bool VenueLines::set(Surface s, Going g, CourseWord w, CoefficientPair line) {
 }
 
 std::string LineBook::venueKeyOf(std::string_view field) {
-    names::FieldReader reader;
+    text::FieldReader reader;
     const std::string_view text = reader.read(field);
     if (const auto known = names::readVenue(text)) return std::string(venueText(*known));
     return std::string(names::venueStem(text));

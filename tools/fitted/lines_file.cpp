@@ -16,7 +16,7 @@
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
 #include "kestrova/number_text.hpp"
-#include "names/field_text.hpp"
+#include "lib/text/field_text.hpp"
 #include "names/names.hpp"
 #include "rate/file_source.hpp"
 
@@ -146,7 +146,7 @@ private:
     std::unique_ptr<encoding::FieldsInUtf8> utf8_;
     std::span<const std::string_view> fields_;
     std::array<std::optional<std::size_t>, kLinesColumnCount> at_{};
-    names::FieldReader cells_;
+    text::FieldReader cells_;
     bool faulty_ = false;
 };
 

@@ -8,15 +8,15 @@
 #include "common/exit_status.hpp"
 #include "csv/field_writer.hpp"
 #include "fitted/lines_columns.hpp"
-#include "form/run_date.hpp"
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
 #include "kestrova/number_text.hpp"
-#include "names/field_text.hpp"
+#include "lib/decimal/rounding.hpp"
+#include "lib/text/date_text.hpp"
+#include "lib/text/field_text.hpp"
 #include "platform/file_io.hpp"
 #include "rate/file_source.hpp"
 #include "rate/record_rater.hpp"
-#include "rate/rounded_index.hpp"
 #include "variant/columns.hpp"
 #include "variant/race_fields.hpp"
 
@@ -118,8 +118,8 @@ private:
         }
         if (const auto f = columns_.find(Column::Finish)) run.position = variant::readFinishPosition(e.fields[*f]);
         if (const auto d = at_.find(VariantColumn::Date)) {
-            const form::DateReading date = form::readDate(e.fields[*d]);
-            if (const auto* day = std::get_if<form::RunDate>(&date)) run.date = day->value;
+            const text::DateReading date = text::readDate(e.fields[*d]);
+            if (const auto* day = std::get_if<text::RunDate>(&date)) run.date = day->value;
         }
         run.raceClass = variant::readRaceClass(field(e, at_.find(VariantColumn::Class)));
         if (!run.raceClass) run.raceClass = variant::readRaceClass(field(e, at_.find(VariantColumn::RaceName)));
@@ -132,7 +132,7 @@ private:
     variant::KeyMaker keys_;
     variant::VariantPositions at_;
     rate::ColumnPositions columns_;
-    names::FieldReader reader_;
+    text::FieldReader reader_;
     Status status_;
 };
 
@@ -140,7 +140,8 @@ void appendNumber(std::string& out, double value, int decimals) {
     std::array<char, 64> digits{};
     const auto end = std::to_chars(digits.begin(), digits.end(), value, std::chars_format::fixed).ptr;
     std::string rounded;
-    out.append(rate::roundedIndex({digits.data(), static_cast<std::size_t>(end - digits.begin())}, decimals, rounded));
+    out.append(
+        decimal::roundedIndex({digits.data(), static_cast<std::size_t>(end - digits.begin())}, decimals, rounded));
 }
 
 std::string_view statusText(FitStatus s) {

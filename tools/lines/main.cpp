@@ -5,10 +5,10 @@
 
 #include "common/exit_status.hpp"
 #include "encoding/encoding.hpp"
-#include "form/run_date.hpp"
 #include "i18n/cli_text.hpp"
 #include "i18n/translate.hpp"
 #include "kestrova/version.hpp"
+#include "lib/text/date_text.hpp"
 #include "lines/lines_program.hpp"
 #include "lines/usage_text.hpp"
 #include "platform/program_start.hpp"
@@ -22,8 +22,8 @@ using i18n::translate;
 
 // A date option's yyyymmdd, or a message.
 std::string dateOf(const std::string& option, const std::string& text, std::optional<std::uint32_t>& out) {
-    const form::DateReading d = form::readDate(text);
-    if (const auto* date = std::get_if<form::RunDate>(&d)) {
+    const text::DateReading d = text::readDate(text);
+    if (const auto* date = std::get_if<text::RunDate>(&d)) {
         out = date->value;
         return {};
     }

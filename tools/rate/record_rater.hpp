@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "fitted/line_book.hpp"
-#include "kestrova/refusals.hpp"
 #include "kestrova/speed_index.hpp"
-#include "names/field_text.hpp"
+#include "lib/refusals/refusals.hpp"
+#include "lib/text/field_text.hpp"
 #include "names/names.hpp"
 #include "rate/columns.hpp"
 #include "rate/course_text.hpp"
@@ -102,7 +102,7 @@ private:
     // Room for the texts of fields that need folding (ﾀﾞ), kept from one
     // record to the next so that a record that needs none costs nothing.
     struct Folded {
-        names::FieldReader venue, going, course;
+        text::FieldReader venue, going, course;
     };
 
     ColumnPositions positions_;

@@ -1,7 +1,7 @@
 // Rating on the user's lines (--lines): apart from the rating on the table,
 // whose records never come here.
 #include "fitted/course_word.hpp"
-#include "names/field_text.hpp"
+#include "lib/text/field_text.hpp"
 #include "rate/record_rater.hpp"
 
 namespace kestrova::rate {

@@ -15,7 +15,7 @@
 #include "encoding/detect.hpp"
 #include "fitted/lines_file.hpp"
 #include "horse_runs.hpp"
-#include "kestrova/refusals.hpp"
+#include "lib/refusals/refusals.hpp"
 #include "memory_files.hpp"
 #include "rate/rated_input.hpp"
 
@@ -179,11 +179,13 @@ EMSCRIPTEN_KEEPALIVE const std::uint32_t* kestrova_tools_counts() {
     return counts.data();
 }
 
-// Every refusal's name and Japanese text, a tab between, a line each.
+// Every refusal a rating gives, its name and Japanese text, a tab between,
+// a line each.
 EMSCRIPTEN_KEEPALIVE const char* kestrova_tools_refusals() {
     static const std::string table = [] {
         std::string t;
         for (const kestrova::RefusalText& r : kestrova::kRefusalTexts) {
+            if (!kestrova::ratingGives(r.refusal)) continue;
             t.append(r.name).append("\t").append(r.japanese).append("\n");
         }
         return t;
