@@ -7,6 +7,7 @@
 #include "backtest/backtest_table.hpp"
 #include "backtest/race_reader.hpp"
 #include "common/exit_status.hpp"
+#include "fitted/lines_file.hpp"
 #include "form/form_program.hpp"
 #include "form/japanese_locale.hpp"
 #include "form/standard_output.hpp"
@@ -67,7 +68,11 @@ bool readsStandardInput(const std::vector<std::string>& files) {
 }  // namespace
 
 int runBacktest(const BacktestOptions& o) {
-    const rate::InputOptions input = form::inputOptionsOf(o.form);
+    fitted::LineBook lines;
+    const int linesStatus = fitted::loadRequested(o.form.lines, lines, report);
+    if (linesStatus == tools::kExitNoInput || linesStatus == tools::kExitUsage) return linesStatus;
+    rate::InputOptions input = form::inputOptionsOf(o.form);
+    input.lines = &lines;
     HeldMessages messages;
     // --adjusted reads the results once for the variants before the walk.
     std::unique_ptr<rate::SettledVariants> variants;
@@ -104,7 +109,7 @@ int runBacktest(const BacktestOptions& o) {
     }
     const RaceReader& reader = *pass.reader;
     if (reader.usageError()) return tools::kExitUsage;
-    form::RunStatus status{reader.dataError(), reader.inputError()};
+    form::RunStatus status{reader.dataError() || linesStatus == tools::kExitDataError, reader.inputError()};
     if (variants) {
         status.data = status.data || variants->status == tools::kExitDataError;
         status.input = status.input || variants->status == tools::kExitNoInput;
@@ -119,9 +124,9 @@ int runBacktest(const BacktestOptions& o) {
     const form::FormTable table = backtestTable(segments, o.form.adjusted, japanese);
     form::Output out(o.form.encoding.value_or(encoding::Encoding::Utf8));
     if (o.form.format == form::Format::Text) {
-        std::vector<std::vector<std::string>> lines{table.header};
-        for (const form::FormRow& r : table.rows) lines.push_back(r.cells);
-        out.text() = form::alignedLines(lines, table.numbers);
+        std::vector<std::vector<std::string>> cells{table.header};
+        for (const form::FormRow& r : table.rows) cells.push_back(r.cells);
+        out.text() = form::alignedLines(cells, table.numbers);
     } else {
         out.text() = form::csvText(table);
     }

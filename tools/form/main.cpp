@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/exit_status.hpp"
+#include "fitted/lines_option.hpp"
 #include "form/form_columns.hpp"
 #include "form/form_options.hpp"
 #include "form/form_program.hpp"

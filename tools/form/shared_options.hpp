@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "fitted/lines_option.hpp"
 #include "form/form_options.hpp"
 #include "i18n/translate.hpp"
 
@@ -21,7 +22,7 @@ inline void declareHistoryOptions(CLI::App& app, CommandLine& c) {
         ->type_name("N");
 }
 
-// The output and the reading: --format to --window-fallback. adjustedHelp
+// The output and the reading: --format to --window-fallback, and --lines. adjustedHelp
 // says what --adjusted does in the program (a marked literal).
 inline void declareReadingOptions(CLI::App& app, CommandLine& c, const char* adjustedHelp) {
     using i18n::translate;
@@ -47,6 +48,7 @@ inline void declareReadingOptions(CLI::App& app, CommandLine& c, const char* adj
     app.add_flag("--window-fallback", c.windowFallback,
                  translate("read as the window does: a venue or going the table does not know on the window's "
                            "fallback line, an empty time as 0:00.0"));
+    fitted::declareLinesOptions(app, c.lines);
 }
 
 }  // namespace kestrova::form
