@@ -156,10 +156,10 @@ void Walk::score(text::RunDate date, const Day& day, const DayRace& race) {
     const std::size_t kinds = books_.adjusted ? kFigureKinds.size() : kFigureKinds.size() / 2;
     for (std::size_t book = 0; book * 3 < kinds; ++book) {
         const form::FormBook& b = book == 0 ? *books_.plain : *books_.adjusted;
-        std::vector<form::Figures> figures;
-        figures.reserve(starters.size());
-        for (const std::uint32_t i : race.starters)
-            figures.push_back(form::figuresOf(runsOf(b, day, day.entries[i], course), style_.lastN));
+        if (figures_.size() < starters.size()) figures_.resize(starters.size());
+        std::vector<form::Figures>& figures = figures_;
+        for (std::size_t s = 0; s < starters.size(); ++s)
+            form::figuresOf(runsOf(b, day, day.entries[race.starters[s]], course), style_.lastN, figures[s], false);
         for (std::size_t f = book * 3; f < book * 3 + 3; ++f) {
             for (std::size_t s = 0; s < starters.size(); ++s)
                 values[s] = form::rankedFigure(figures[s], kFigureKinds[f].by, style_, scratch_);

@@ -16,6 +16,7 @@
 
 #include "backtest/backtest_options.hpp"
 #include "backtest/race_score.hpp"
+#include "form/figures.hpp"
 #include "form/form_book.hpp"
 #include "form/form_table.hpp"
 #include "form/race_course.hpp"
@@ -120,6 +121,7 @@ private:
     // course, under its key and the course: these are the courses met.
     std::vector<form::RaceCourse> courses_;
     std::vector<form::RatedRun> merged_;
+    std::vector<form::Figures> figures_;  // of a race's starters, kept from race to race
     std::string scratch_;
     std::vector<SegmentLines> segments_;
     std::unordered_map<std::string, std::size_t> segmentAt_;

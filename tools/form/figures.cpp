@@ -20,7 +20,18 @@ decimal::Exact meanOf(std::span<const RatedRun> runs) {
 
 Figures figuresOf(std::span<const RatedRun> runs, std::size_t lastN) {
     Figures f;
-    if (runs.empty()) return f;
+    figuresOf(runs, lastN, f);
+    return f;
+}
+
+void figuresOf(std::span<const RatedRun> runs, std::size_t lastN, Figures& f, bool withTrend) {
+    f.last.reset();
+    f.best.reset();
+    f.mean3.reset();
+    f.trend.reset();
+    f.indices.clear();
+    f.bestAt = 0;
+    if (runs.empty()) return;
     const std::size_t n = runs.size();
     f.last = runs.back();
     const std::span<const RatedRun> window = runs.last(std::min(lastN, n));
@@ -33,11 +44,10 @@ Figures figuresOf(std::span<const RatedRun> runs, std::size_t lastN) {
         f.indices.push_back(r.index);
     }
     if (n >= 3) f.mean3 = meanOf(runs.last(3));
-    if (n >= 2) {
+    if (n >= 2 && withTrend) {
         const std::span<const RatedRun> before = runs.first(n - 1).last(std::min<std::size_t>(3, n - 1));
         f.trend = shown(runs.back().index) - meanOf(before);
     }
-    return f;
 }
 
 }  // namespace kestrova::form

@@ -29,4 +29,8 @@ inline constexpr std::size_t keptRuns(std::size_t lastN) noexcept {
 // runs are the latest, oldest first.
 Figures figuresOf(std::span<const RatedRun> runs, std::size_t lastN);
 
+// The same into f, its buffers kept, for a caller that works the figures of
+// every start; without withTrend the trend is left empty.
+void figuresOf(std::span<const RatedRun> runs, std::size_t lastN, Figures& f, bool withTrend = true);
+
 }  // namespace kestrova::form
