@@ -64,10 +64,13 @@ const TimeCase kTimes[] = {
     {"1335", true, "1", "33", "5"},     {"0589", true, "0", "58", "9"},   {"１：３３．５", true, "1", "33", "5"},
     {"12:33.5", true, "12", "33", "5"},  // out of range, for the engine to say
     {"1:75.0", true, "1", "75", "0"},   {"", true, "", "", ""},           {"1:3.5", false, "", "", ""},
-    {"1:33", false, "", "", ""},        {"1:33.55", false, "", "", ""},   {"133", false, "", "", ""},
+    {"1:33", false, "", "", ""},        {"1:33.55", false, "", "", ""},   {"133", true, "0", "13", "3"},
     {"13355", false, "", "", ""},       {"1.33.5", true, "1", "33", "5"}, {"1:33:5", false, "", "", ""},
     {"-1:33.5", false, "", "", ""},     {"1'33\"5", false, "", "", ""},   {"18446744073709551650", false, "", "", ""},
     {"1：33．5x", false, "", "", ""},
+    // Packed without the minute: Excel drops the leading zero of 0598.
+    {"598", true, "0", "59", "8"},      {"５９８", true, "0", "59", "8"}, {"0598", true, "0", "59", "8"},
+    {"98", false, "", "", ""},
 };
 
 class TimeTexts : public testing::TestWithParam<TimeCase> {};

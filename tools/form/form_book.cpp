@@ -1,6 +1,7 @@
 #include "form/form_book.hpp"
 
 #include "form/figures.hpp"
+#include "form/horse_key.hpp"
 
 namespace kestrova::form {
 namespace {
@@ -56,7 +57,10 @@ Horse* FormBook::add(const RunRecord& run, std::size_t hash) {
             grow();
             slot = slotOf(run.horse, hash);
         }
-        horses_.emplace_back().key = run.horse;
+        Horse& added = horses_.emplace_back();
+        added.key = run.horse;
+        added.byId = run.byId;
+        hasIds_ = hasIds_ || run.byId;
         runs_.resize(horses_.size() * keep_);
         slots_[slot] = {tagOf(hash), static_cast<std::uint32_t>(horses_.size())};
         byName_.reset();
@@ -86,13 +90,19 @@ const Horse* FormBook::find(std::string_view key) const noexcept {
     return s.place == 0 ? nullptr : &horses_[s.place - 1];
 }
 
-const Horse* FormBook::findByName(std::string_view name) const {
+std::span<const Horse* const> FormBook::findByNameKey(std::string_view key) const {
     if (!byName_) {
         byName_.emplace();
-        for (std::size_t i = 0; i < horses_.size(); ++i) byName_->try_emplace(horses_[i].shown(), i);
+        std::string folded;
+        for (const Horse& h : horses_) {
+            // A horse without an identifier was added under its name's key.
+            const std::string_view k = h.byId ? horseNameKey(h.name, folded) : std::string_view(h.key);
+            if (!k.empty()) (*byName_)[std::string(k)].push_back(&h);
+        }
     }
-    const auto at = byName_->find(name);
-    return at == byName_->end() ? nullptr : &horses_[at->second];
+    const auto at = byName_->find(std::string(key));
+    if (at == byName_->end()) return {};
+    return at->second;
 }
 
 }  // namespace kestrova::form

@@ -21,13 +21,14 @@ namespace kestrova::form {
 
 // A rated run as the records give it.
 struct RunRecord {
-    std::string_view horse;  // who: the identifier where there is one, else the name
+    std::string_view horse;  // who: the identifier where there is one, else the name's key
     std::string_view name;   // shown; may be empty when an identifier decides
     RunDate date;
     std::uint64_t order = 0;  // the record's place among all records read
     double index = 0.0;
     Surface surface = Surface::Turf;  // read only when a filter asks for them
     unsigned distance = 0;            // metres
+    bool byId = false;                // horse is an identifier
 };
 
 // What every run reads (the counters, the key it is found by) comes first,
@@ -37,6 +38,7 @@ struct alignas(64) Horse {
     std::uint32_t runs = 0;   // every rated run read, whether it counts or not
     std::uint32_t rated = 0;  // the runs that count
     std::uint32_t kept = 0;   // of them in the book
+    bool byId = false;        // the key is an identifier, not a name's key
     std::uint64_t nameWhen = 0;
     std::string key;
     std::size_t hash = 0;   // of the key: the table grows without reading the keys again
@@ -75,9 +77,12 @@ public:
 
     // By the key runs were added under.
     const Horse* find(std::string_view key) const noexcept;
-    // By the name shown, for a race card that names horses whose runs an
-    // identifier decided; the first horse of that name.
-    const Horse* findByName(std::string_view name) const;
+    // By a name's key (horseNameKey), for a race card that names horses:
+    // every horse of that name, those found by their identifiers by the key
+    // of the name they were last given, in the order met.
+    std::span<const Horse* const> findByNameKey(std::string_view key) const;
+    // Whether any horse is known by an identifier.
+    bool hasIds() const noexcept { return hasIds_; }
 
 private:
     // Open addressing over the horses' places, with a part of each key's hash
@@ -95,7 +100,9 @@ private:
     std::vector<Horse, HugePageAllocator<Horse>> horses_;
     std::vector<RatedRun, HugePageAllocator<RatedRun>> runs_;  // keep_ a horse, in the horses' order
     std::vector<Slot, HugePageAllocator<Slot>> slots_;
-    mutable std::optional<std::unordered_map<std::string_view, std::size_t>> byName_;  // made when first asked
+    // Made when first asked.
+    mutable std::optional<std::unordered_map<std::string, std::vector<const Horse*>>> byName_;
+    bool hasIds_ = false;
 };
 
 }  // namespace kestrova::form

@@ -9,6 +9,7 @@
 #include "encoding/converter.hpp"
 #include "form/history_reader.hpp"
 #include "form/japanese_locale.hpp"
+#include "form/match_report.hpp"
 #include "form/race_card.hpp"
 #include "form/table_writer.hpp"
 #include "form/terminal_progress.hpp"
@@ -45,8 +46,9 @@ struct Status {
     int exit() const noexcept { return input ? tools::kExitNoInput : data ? tools::kExitDataError : tools::kExitOk; }
 };
 
-TableStyle styleOf(const FormOptions& o) {
+TableStyle styleOf(const FormOptions& o, const FormBook& book) {
     TableStyle style = o.style;
+    style.horseId = book.hasIds();
     style.japanese = style.japanese || (o.format == Format::Text && japaneseLocale());
     return style;
 }
@@ -64,7 +66,10 @@ FormTable fieldOf(const FormOptions& o, const FormBook& book, const rate::InputO
     }
     for (const std::string& h : o.horses) cards.addHorse(h, field);
     status.data = status.data || cards.dataError();
-    return fieldTable(book, field.entries, field.passedHeader, styleOf(o));
+    reportMatches(field.entries, report);
+    TableStyle style = styleOf(o, book);
+    style.horseId = style.horseId || field.hasIds;
+    return fieldTable(book, field.entries, field.passedHeader, style);
 }
 
 // Standard output, written in pieces of about a megabyte, each converted to
@@ -120,9 +125,9 @@ void writeTable(const FormOptions& o, const FormBook& book, const rate::InputOpt
         const FormTable table = fieldOf(o, book, input, status);
         out.text() = o.format == Format::Text ? alignedText(table) : csvText(table);
     } else if (o.format == Format::Text) {
-        out.text() = alignedText(bookTable(book, styleOf(o)));
+        out.text() = alignedText(bookTable(book, styleOf(o, book)));
     } else {
-        writeBookCsv(book, styleOf(o), out);
+        writeBookCsv(book, styleOf(o, book), out);
     }
     out.flush();
 }

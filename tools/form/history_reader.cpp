@@ -3,6 +3,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "form/horse_key.hpp"
 #include "form/race_course.hpp"
 #include "form/run_date.hpp"
 #include "i18n/error_text.hpp"
@@ -106,7 +107,10 @@ void HistoryReader::take(const rate::RatedLine& line, const rate::ColumnPosition
     const std::span<const std::string_view> fields = line.fields;
     const std::string_view id = at(fields, c.find(HorseColumn::HorseId));
     const std::string_view name = at(fields, c.find(HorseColumn::Horse));
-    const std::string_view horse = c.find(HorseColumn::HorseId) ? id : name;
+    // Without identifiers a horse is its name's key, so that one horse
+    // printed in two widths or with its marks is one horse.
+    const bool byId = c.find(HorseColumn::HorseId).has_value();
+    const std::string_view horse = byId ? id : horseNameKey(name, nameKey_);
     if (horse.empty()) {
         refusals_.count(FormRefusal::HorseMissing);
         return;
@@ -138,6 +142,7 @@ void HistoryReader::take(const rate::RatedLine& line, const rate::ColumnPosition
     const CourseFields course = courseFieldsOf(race, fields);
     run.courseForm = race.course;
     run.setTexts({horse, name, at(fields, race.find(rate::Column::Venue)), course.first, course.second});
+    run.byId = byId;
     run.hash = FormBook::hashOf(horse);
     queue(run);
 }
@@ -181,7 +186,7 @@ void HistoryReader::enter(const PendingRun& run) {
             ? raceCourseOf(run.courseForm, {run.text(PendingRun::Course), run.text(PendingRun::Distance)})
             : RaceCourse{};
     Horse* latest = book_.add({run.text(PendingRun::Horse), run.text(PendingRun::Name), run.date, run.order, run.index,
-                               course.surface, course.distance},
+                               course.surface, course.distance, run.byId},
                               run.hash);
     if (latest == nullptr) return;
     latest->lastCourse.keep(run.courseForm, run.text(PendingRun::Venue),

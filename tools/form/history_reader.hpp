@@ -65,6 +65,7 @@ private:
         double index = 0.0;
         rate::CourseForm courseForm = rate::CourseForm::SurfaceAndDistance;
         std::size_t hash = 0;
+        bool byId = false;
 
         void setTexts(std::initializer_list<std::string_view> all);
         std::string_view text(Text t) const noexcept {
@@ -91,6 +92,7 @@ private:
     std::array<PendingRun, kAhead> pending_;
     std::size_t first_ = 0;  // the oldest pending run
     std::size_t queued_ = 0;
+    std::string nameKey_;
     std::uint64_t order_ = 0;  // across inputs: a later file's record on one date is the later run
     bool dataError_ = false;
     bool inputError_ = false;
