@@ -1,5 +1,7 @@
 #include "form/form_book.hpp"
 
+#include <algorithm>
+
 #include "form/figures.hpp"
 #include "form/horse_key.hpp"
 
@@ -67,8 +69,10 @@ Horse* FormBook::add(const RunRecord& run, std::size_t hash) {
     }
     const std::size_t place = slots_[slot].place - 1;
     Horse& h = horses_[place];
-    ++h.runs;
     const RatedRun rated = RatedRun::of(run.date, run.order, run.index);
+    lastFate_ = run.runKey ? fateOf(h, place, *run.runKey, rated) : RunFate::Taken;
+    if (lastFate_ != RunFate::Taken) return nullptr;
+    ++h.runs;
     if (!run.name.empty() && (h.name.empty() || rated.when > h.nameWhen)) {
         h.name = run.name;
         h.nameWhen = rated.when;
@@ -78,6 +82,39 @@ Horse* FormBook::add(const RunRecord& run, std::size_t hash) {
     ++h.rated;
     const std::span<RatedRun> slots(runs_.data() + place * keep_, keep_);
     return keepRun(slots, h.kept, rated) ? &h : nullptr;
+}
+
+// A run met before is found among the horse's keys; whether its time was
+// the same is told by the runs kept, which hold the index: a run of the same
+// day kept with the same index is the same record again, one with another
+// index the same run timed otherwise. A run no longer kept (older than those
+// kept, or outside the filters) shows no figure: a second record of it is
+// dropped as a duplicate.
+RunFate FormBook::fateOf(Horse& h, std::size_t place, std::uint32_t key, const RatedRun& run) {
+    const std::uint64_t conflictKey = std::uint64_t{place} << 32 | key;
+    if (!conflicting_.empty() && conflicting_.contains(conflictKey)) return RunFate::FurtherConflict;
+    if (std::find(h.runKeys.begin(), h.runKeys.end(), key) == h.runKeys.end()) {
+        h.runKeys.push_back(key);
+        return RunFate::Taken;
+    }
+    const std::span<RatedRun> kept(runs_.data() + place * keep_, h.kept);
+    std::size_t sameDay = 0, at = 0;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        if (kept[i].date() != run.date()) continue;
+        if (kept[i].index == run.index) return RunFate::Duplicate;
+        ++sameDay;
+        at = i;
+    }
+    if (sameDay != 1) return RunFate::Duplicate;
+    // The first record is taken back: neither time is trusted.
+    if (at + 1 == kept.size()) h.lastCourse = {};
+    std::copy(kept.begin() + static_cast<std::ptrdiff_t>(at) + 1, kept.end(),
+              kept.begin() + static_cast<std::ptrdiff_t>(at));
+    --h.kept;
+    --h.runs;
+    --h.rated;
+    conflicting_.insert(conflictKey);
+    return RunFate::Conflict;
 }
 
 std::span<const RatedRun> FormBook::runsOf(const Horse& h) const noexcept {

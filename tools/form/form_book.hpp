@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "form/huge_pages.hpp"
@@ -29,6 +30,15 @@ struct RunRecord {
     Surface surface = Surface::Turf;  // read only when a filter asks for them
     unsigned distance = 0;            // metres
     bool byId = false;                // horse is an identifier
+    std::optional<std::uint32_t> runKey = std::nullopt;  // which run of the horse it is (runKeyOf); none: every record counts
+};
+
+// What became of a run given to the book.
+enum class RunFate {
+    Taken,
+    Duplicate,         // a run read before, with the same time: read once
+    Conflict,          // a run read before with another time: both refused, the first taken back
+    FurtherConflict,   // one more record of such a run: refused too
 };
 
 // What every run reads (the counters, the key it is found by) comes first,
@@ -44,6 +54,9 @@ struct alignas(64) Horse {
     std::size_t hash = 0;   // of the key: the table grows without reading the keys again
     std::string name;       // of the latest record that gave one
     KeptCourse lastCourse;  // of the latest run that counts
+    // The keys of its runs read (runKeyOf), in the order met: four bytes a
+    // run, so that a run read twice counts once.
+    std::vector<std::uint32_t> runKeys;
 
     // The name shown, or the identifier when no record named the horse.
     std::string_view shown() const noexcept { return name.empty() ? std::string_view(key) : name; }
@@ -60,6 +73,8 @@ public:
     // can give it the run's course; else null. hash is hashOf(run.horse).
     Horse* add(const RunRecord& run, std::size_t hash);
     Horse* add(const RunRecord& run) { return add(run, hashOf(run.horse)); }
+    // What the last add() did with its run.
+    RunFate lastFate() const noexcept { return lastFate_; }
 
     // For a caller that reads ahead: the horse's slot, and then the horse
     // itself, are fetched into the cache while other records are read, so
@@ -93,6 +108,7 @@ private:
         std::uint32_t place = 0;  // the horse's index + 1; 0 is an empty slot
     };
     std::size_t slotOf(std::string_view key, std::size_t hash) const noexcept;
+    RunFate fateOf(Horse& h, std::size_t place, std::uint32_t key, const RatedRun& run);
     void grow();
 
     std::size_t keep_;
@@ -103,6 +119,9 @@ private:
     // Made when first asked.
     mutable std::optional<std::unordered_map<std::string, std::vector<const Horse*>>> byName_;
     bool hasIds_ = false;
+    RunFate lastFate_ = RunFate::Taken;
+    // Runs refused for two times, by horse and run key: few, if any.
+    std::unordered_set<std::uint64_t> conflicting_;
 };
 
 }  // namespace kestrova::form

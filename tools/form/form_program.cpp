@@ -158,6 +158,9 @@ int runForm(const FormOptions& o) {
 
     const bool english = !japaneseLocale();
     for (const std::string& line : history.refusals().lines(english)) report({}, line);
+    if (history.duplicates() > 0) {
+        report({}, i18n::message("runs read twice, counted once: {1}", {std::to_string(history.duplicates())}));
+    }
     Output out(o.encoding.value_or(encoding::Encoding::Utf8));
     writeTable(o, book, input, status, out);
     if (out.error() != 0) {

@@ -11,7 +11,7 @@
 
 namespace kestrova::form {
 
-enum class FormRefusal { HorseMissing, DateMissing, DateAmbiguous, DateInvalid, AdjustedMissing };
+enum class FormRefusal { HorseMissing, DateMissing, DateAmbiguous, DateInvalid, AdjustedMissing, ConflictingRun };
 
 struct FormRefusalText {
     FormRefusal refusal;
@@ -20,7 +20,7 @@ struct FormRefusalText {
     std::string_view meaning;  // one line for --help, in English (a whole literal)
 };
 
-inline constexpr std::array<FormRefusalText, 5> kFormRefusalTexts{{
+inline constexpr std::array<FormRefusalText, 6> kFormRefusalTexts{{
     {FormRefusal::HorseMissing, "horse-missing", "馬名なし", i18n::marked("no horse name or identifier")},
     {FormRefusal::DateMissing, "date-missing", "日付なし", i18n::marked("no date")},
     {FormRefusal::DateAmbiguous, "date-ambiguous", "日付あいまい",
@@ -29,6 +29,8 @@ inline constexpr std::array<FormRefusalText, 5> kFormRefusalTexts{{
      i18n::marked("a date in no form the tool reads, or no such day")},
     {FormRefusal::AdjustedMissing, "adjusted-missing", "補正指数なし",
      i18n::marked("--adjusted: no track variant for the run's day, or no weight for --weight-base")},
+    {FormRefusal::ConflictingRun, "conflicting-run", "同一走の矛盾",
+     i18n::marked("records of one run (horse, date, venue, race) with different times: all refused")},
 }};
 
 constexpr const FormRefusalText& refusalText(FormRefusal r) noexcept {

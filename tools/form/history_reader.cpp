@@ -91,12 +91,14 @@ void HistoryReader::readRecords(rate::RatedInput& input, const std::string& labe
         return;
     }
     const rate::ColumnPositions race = input.columns();
+    const RunKeyColumns runAt = locateRunKeyColumns(input.header());
     for (rate::RatedLine line; input.next(line);) {
-        if (line.kind == rate::LineKind::Record) take(line, race, check.columns);
+        if (line.kind == rate::LineKind::Record) take(line, race, check.columns, runAt);
     }
 }
 
-void HistoryReader::take(const rate::RatedLine& line, const rate::ColumnPositions& race, const HorseColumns& c) {
+void HistoryReader::take(const rate::RatedLine& line, const rate::ColumnPositions& race, const HorseColumns& c,
+                         const RunKeyColumns& runAt) {
     const std::uint64_t order = order_++;
     const rate::Rating& rating = line.rating;
     const std::optional<Refusal> refusal = rating.refusal();
@@ -141,8 +143,11 @@ void HistoryReader::take(const rate::RatedLine& line, const rate::ColumnPosition
     // turns out to be a horse's latest.
     const CourseFields course = courseFieldsOf(race, fields);
     run.courseForm = race.course;
-    run.setTexts({horse, name, at(fields, race.find(rate::Column::Venue)), course.first, course.second});
+    const std::string_view venue = at(fields, race.find(rate::Column::Venue));
+    const std::string_view raceText = raceTextOf(fields, runAt);
+    run.setTexts({horse, name, venue, course.first, course.second, raceText});
     run.byId = byId;
+    run.runKey = runKeyOf(run.date, venue, raceText, runAt.raceId.has_value());
     run.hash = FormBook::hashOf(horse);
     queue(run);
 }
@@ -186,8 +191,20 @@ void HistoryReader::enter(const PendingRun& run) {
             ? raceCourseOf(run.courseForm, {run.text(PendingRun::Course), run.text(PendingRun::Distance)})
             : RaceCourse{};
     Horse* latest = book_.add({run.text(PendingRun::Horse), run.text(PendingRun::Name), run.date, run.order, run.index,
-                               course.surface, course.distance, run.byId},
+                               course.surface, course.distance, run.byId, run.runKey},
                               run.hash);
+    switch (book_.lastFate()) {
+        case RunFate::Taken: break;
+        case RunFate::Duplicate: ++duplicates_; return;
+        case RunFate::Conflict:
+            refusals_.count(FormRefusal::ConflictingRun);
+            refusals_.count(FormRefusal::ConflictingRun);
+            report_(run.text(run.text(PendingRun::Name).empty() ? PendingRun::Horse : PendingRun::Name),
+                    i18n::message("{1} {2} {3}: two times for one run; both refused as conflicting-run",
+                                  {dateText(run.date), run.text(PendingRun::Venue), run.text(PendingRun::Race)}));
+            return;
+        case RunFate::FurtherConflict: refusals_.count(FormRefusal::ConflictingRun); return;
+    }
     if (latest == nullptr) return;
     latest->lastCourse.keep(run.courseForm, run.text(PendingRun::Venue),
                             {run.text(PendingRun::Course), run.text(PendingRun::Distance)});
