@@ -73,13 +73,15 @@ FormTable fieldOf(const FormOptions& o, const FormBook& book, const rate::InputO
 }
 
 // Standard output, written in pieces of about a megabyte, each converted to
-// the output's encoding on its way; a character it cannot hold is a "?".
+// the output's encoding and line ends on its way; a character the encoding
+// cannot hold is a "?".
 class Output {
 public:
     static constexpr std::size_t kPiece = std::size_t{1} << 20;
 
-    explicit Output(encoding::Encoding e) {
-        if (e != encoding::Encoding::Utf8) recode_ = std::make_unique<encoding::Converter>(encoding::Encoding::Utf8, e);
+    explicit Output(const HistoryReader::InputForm& form) : crlf_(form.crlf), byteOrderMark_(form.byteOrderMark) {
+        if (form.encoding != encoding::Encoding::Utf8)
+            recode_ = std::make_unique<encoding::Converter>(encoding::Encoding::Utf8, form.encoding);
     }
 
     std::string& text() noexcept { return text_; }
@@ -87,11 +89,17 @@ public:
     bool flushIfFull() { return text_.size() < kPiece || flush(); }
     bool flush() {
         if (error_ != 0) return false;
+        if (crlf_) withCrLf();
         std::string_view bytes = text_;
         if (recode_) {
             converted_.clear();
             replaced_ += recode_->convertReplacing(text_, converted_);
             bytes = converted_;
+        }
+        if (byteOrderMark_) {
+            byteOrderMark_ = false;
+            error_ = platform::writeAll(platform::kStandardOutput, encoding::kUtf8ByteOrderMark);
+            if (error_ != 0) return false;
         }
         error_ = platform::writeAll(platform::kStandardOutput, bytes);
         text_.clear();
@@ -101,6 +109,19 @@ public:
     std::size_t replaced() const noexcept { return replaced_; }
 
 private:
+    // The tables are made with LF alone; a quoted field may hold one too,
+    // which a spreadsheet reads either way.
+    void withCrLf() {
+        converted_.clear();
+        for (const char c : text_) {
+            if (c == '\n') converted_.push_back('\r');
+            converted_.push_back(c);
+        }
+        text_.swap(converted_);
+    }
+
+    bool crlf_;
+    bool byteOrderMark_;
     std::unique_ptr<encoding::Converter> recode_;
     std::string text_;
     std::string converted_;
@@ -132,6 +153,20 @@ void writeTable(const FormOptions& o, const FormBook& book, const rate::InputOpt
     out.flush();
 }
 
+// A CSV output as the first input was written (its encoding, byte-order
+// mark and line ends), so that Excel opens it as it opened that; an aligned
+// table is for a terminal, in UTF-8. The options say otherwise.
+HistoryReader::InputForm outputFormOf(const FormOptions& o, const HistoryReader& history) {
+    HistoryReader::InputForm form;
+    if (o.format == Format::Csv && history.firstForm()) form = *history.firstForm();
+    if (o.outputEncoding && *o.outputEncoding != form.encoding) {
+        form.encoding = *o.outputEncoding;
+        form.byteOrderMark = false;
+    }
+    form.byteOrderMark = (form.byteOrderMark || o.byteOrderMark) && form.encoding == encoding::Encoding::Utf8;
+    return form;
+}
+
 }  // namespace
 
 int runForm(const FormOptions& o) {
@@ -161,7 +196,7 @@ int runForm(const FormOptions& o) {
     if (history.duplicates() > 0) {
         report({}, i18n::message("runs read twice, counted once: {1}", {std::to_string(history.duplicates())}));
     }
-    Output out(o.encoding.value_or(encoding::Encoding::Utf8));
+    Output out(outputFormOf(o, history));
     writeTable(o, book, input, status, out);
     if (out.error() != 0) {
         report(i18n::translate("standard output"), i18n::errorText(out.error()));

@@ -81,7 +81,15 @@ void HistoryReader::read(const std::string& path) {
 }
 
 void HistoryReader::readRecords(rate::RatedInput& input, const std::string& label) {
-    if (!input.usable()) return;
+    if (!input.usable()) {
+        // A file of nothing, or of blank lines, holds no runs: an export
+        // that went wrong, which the fan should hear of.
+        if (!input.dataError() && !input.usageError()) {
+            report_(label, i18n::translate("no records"));
+            dataError_ = true;
+        }
+        return;
+    }
     const HorseColumnsCheck check = locateHorseColumns(input.header(), true);
     if (!check.problems.empty()) {
         const std::string where = label + ":" + std::to_string(input.headerLine());
@@ -90,10 +98,18 @@ void HistoryReader::readRecords(rate::RatedInput& input, const std::string& labe
         dataError_ = true;
         return;
     }
+    if (!firstForm_) firstForm_ = InputForm{input.encoding(), input.hadByteOrderMark(), input.crlf()};
     const rate::ColumnPositions race = input.columns();
     const RunKeyColumns runAt = locateRunKeyColumns(input.header());
+    bool records = false;
     for (rate::RatedLine line; input.next(line);) {
-        if (line.kind == rate::LineKind::Record) take(line, race, check.columns, runAt);
+        if (line.kind != rate::LineKind::Record) continue;
+        records = true;
+        take(line, race, check.columns, runAt);
+    }
+    if (!records) {
+        report_(label, i18n::translate("only a header"));
+        dataError_ = true;
     }
 }
 

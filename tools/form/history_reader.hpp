@@ -5,8 +5,10 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
+#include "encoding/encoding.hpp"
 #include "form/form_book.hpp"
 #include "form/horse_columns.hpp"
 #include "form/race_course.hpp"
@@ -45,6 +47,15 @@ public:
         variant_ = &pass;
         standardInput_ = standardInput;
     }
+
+    // How the first input that could be read was written: the output is
+    // written so unless told otherwise.
+    struct InputForm {
+        encoding::Encoding encoding = encoding::Encoding::Utf8;
+        bool byteOrderMark = false;
+        bool crlf = false;
+    };
+    const std::optional<InputForm>& firstForm() const noexcept { return firstForm_; }
 
     const RefusalTally& refusals() const noexcept { return refusals_; }
     // Records of a run read before, with the same time, not counted again.
@@ -99,6 +110,7 @@ private:
     std::size_t queued_ = 0;
     std::string nameKey_;
     std::uint64_t duplicates_ = 0;
+    std::optional<InputForm> firstForm_;
     std::uint64_t order_ = 0;  // across inputs: a later file's record on one date is the later run
     bool dataError_ = false;
     bool inputError_ = false;

@@ -142,6 +142,8 @@ public:
     encoding::Encoding encoding() const noexcept { return encoding_; }
     char delimiter() const noexcept { return delimiter_; }
     bool hadByteOrderMark() const noexcept { return reader_ && reader_->hadByteOrderMark(); }
+    // Whether the header's line ended in CR LF: the output's lines then do too.
+    bool crlf() const noexcept;
     const ColumnPositions& columns() const noexcept { return positions_; }
     std::span<const std::string> header() const noexcept { return headerUtf8_; }  // as spelled, in UTF-8
     std::size_t headerLine() const noexcept;
