@@ -163,6 +163,9 @@ HistoryReader::InputForm outputFormOf(const FormOptions& o, const HistoryReader&
         form.encoding = *o.outputEncoding;
         form.byteOrderMark = false;
     }
+    // --bom asks for the UTF-8 Excel opens without asking; CP932 asked for
+    // too is refused with the options.
+    if (o.byteOrderMark) form.encoding = encoding::Encoding::Utf8;
     form.byteOrderMark = (form.byteOrderMark || o.byteOrderMark) && form.encoding == encoding::Encoding::Utf8;
     return form;
 }
