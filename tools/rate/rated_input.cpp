@@ -143,6 +143,10 @@ RatedInput::RatedInput(InputBytes& bytes, std::string label, const InputOptions&
 
 RatedInput::~RatedInput() = default;
 
+std::uint64_t RatedInput::recordPrint() const noexcept {
+    return bytesPrint(inputPrint_, record_.text);
+}
+
 bool RatedInput::crlf() const noexcept {
     return header_ && header_->record.crlf;
 }

@@ -142,6 +142,9 @@ public:
     encoding::Encoding encoding() const noexcept { return encoding_; }
     char delimiter() const noexcept { return delimiter_; }
     bool hadByteOrderMark() const noexcept { return reader_ && reader_->hadByteOrderMark(); }
+    // A print of the record last read: its bytes, and the input's header,
+    // encoding and delimiter. Two records of one print are one record read twice.
+    std::uint64_t recordPrint() const noexcept;
     // Whether the header's line ended in CR LF: the output's lines then do too.
     bool crlf() const noexcept;
     const ColumnPositions& columns() const noexcept { return positions_; }

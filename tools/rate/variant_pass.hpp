@@ -38,8 +38,12 @@ public:
     std::optional<std::size_t> variantColumn() const noexcept { return at(variant::VariantColumn::Variant); }
     std::optional<std::size_t> adjustedColumn() const noexcept { return at(variant::VariantColumn::Adjusted); }
 
-    // First reading: one record, its fields in UTF-8, as it was rated.
-    void tally(std::span<const std::string_view> fields, const Rating& rating);
+    // First reading: one record, its fields in UTF-8, as it was rated, with
+    // a print of its bytes (RatedInput::recordPrint).
+    void tally(std::span<const std::string_view> fields, const Rating& rating, std::uint64_t print);
+    // Records tallied already, read again and not tallied twice: those of
+    // the runs a race's figure is made of.
+    std::uint64_t duplicates() const noexcept { return duplicates_; }
 
     // A variant from --variant-file for a day, which stands instead of the
     // worked one; or, for a day given already, that day's variant and nothing
@@ -76,6 +80,7 @@ private:
     variant::RaceKey raceKeyOf(std::span<const std::string_view> fields) const;
 
     std::optional<variant::WeightRule> weight_;
+    std::uint64_t duplicates_ = 0;
     ColumnPositions rated_;
     std::array<std::string, kColumnCount> values_;
     variant::VariantPositions columns_;
