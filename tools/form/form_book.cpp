@@ -8,6 +8,10 @@
 namespace kestrova::form {
 namespace {
 
+// The keys fill the lines the name and course leave: one more line than a
+// horse would take without them.
+static_assert(sizeof(Horse) <= 256, "a horse is at most four cache lines");
+
 std::uint32_t tagOf(std::size_t hash) noexcept {
     return static_cast<std::uint32_t>(static_cast<std::uint64_t>(hash) >> 32);
 }
@@ -42,11 +46,10 @@ void FormBook::grow() {
 void FormBook::prefetchHorse(std::size_t hash) const noexcept {
     const Slot& s = slots_[hash & (slots_.size() - 1)];
     if (s.place == 0) return;
-    // Both lines of the horse (its name and course are written now and then)
-    // and both its runs usually span.
+    // Every line of the horse (its name and course are written now and
+    // then, its runs' keys read at every run) and both its runs usually span.
     const auto* horse = reinterpret_cast<const char*>(&horses_[s.place - 1]);
-    __builtin_prefetch(horse);
-    __builtin_prefetch(horse + 64);
+    for (std::size_t line = 0; line < sizeof(Horse); line += 64) __builtin_prefetch(horse + line);
     const auto* runs = reinterpret_cast<const char*>(runs_.data() + (s.place - 1) * keep_);
     __builtin_prefetch(runs);
     __builtin_prefetch(runs + keep_ * sizeof(RatedRun) - 1);
@@ -93,8 +96,8 @@ Horse* FormBook::add(const RunRecord& run, std::size_t hash) {
 RunFate FormBook::fateOf(Horse& h, std::size_t place, std::uint32_t key, const RatedRun& run) {
     const std::uint64_t conflictKey = std::uint64_t{place} << 32 | key;
     if (!conflicting_.empty() && conflicting_.contains(conflictKey)) return RunFate::FurtherConflict;
-    if (std::find(h.runKeys.begin(), h.runKeys.end(), key) == h.runKeys.end()) {
-        h.runKeys.push_back(key);
+    if (!h.runKeys.contains(key)) {
+        h.runKeys.add(key);
         return RunFate::Taken;
     }
     const std::span<RatedRun> kept(runs_.data() + place * keep_, h.kept);

@@ -17,6 +17,7 @@
 #include "form/race_course.hpp"
 #include "form/run_filter.hpp"
 #include "form/run_history.hpp"
+#include "form/run_key_set.hpp"
 
 namespace kestrova::form {
 
@@ -43,7 +44,7 @@ enum class RunFate {
 
 // What every run reads (the counters, the key it is found by) comes first,
 // in the horse's first cache line; the name and course, written only now
-// and then, after.
+// and then, after; then its runs' keys, four lines in all.
 struct alignas(64) Horse {
     std::uint32_t runs = 0;   // every rated run read, whether it counts or not
     std::uint32_t rated = 0;  // the runs that count
@@ -54,9 +55,7 @@ struct alignas(64) Horse {
     std::size_t hash = 0;   // of the key: the table grows without reading the keys again
     std::string name;       // of the latest record that gave one
     KeptCourse lastCourse;  // of the latest run that counts
-    // The keys of its runs read (runKeyOf), in the order met: four bytes a
-    // run, so that a run read twice counts once.
-    std::vector<std::uint32_t> runKeys;
+    RunKeySet runKeys;  // of every run read
 
     // The name shown, or the identifier when no record named the horse.
     std::string_view shown() const noexcept { return name.empty() ? std::string_view(key) : name; }

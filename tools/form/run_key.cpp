@@ -47,7 +47,9 @@ std::string_view raceTextOf(std::span<const std::string_view> fields, const RunK
 std::uint32_t runKeyOf(RunDate date, std::string_view venue, std::string_view race, bool raceIsId) {
     std::uint64_t h = variant::mixBits(std::uint64_t{date.value} << 1 | (raceIsId ? 1 : 0));
     h = hashText(h, variant::venueKeyOf(venue));
-    if (raceIsId) {
+    if (race.empty()) {
+        // No race column: the date and venue tell a horse's runs apart.
+    } else if (raceIsId) {
         h = hashText(h, race);
     } else if (const auto n = plainRaceNumber(race)) {
         h = variant::mixBits(h ^ *n);
