@@ -1,5 +1,7 @@
 // A horse is one key however a site prints its name: every width, blank and
 // origin mark, on either side, against every form of the name.
+#include "form/horse_key.hpp"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "case_name.hpp"
-#include "form/horse_key.hpp"
 #include "form/horse_match.hpp"
 
 namespace kestrova::form {
@@ -63,7 +64,8 @@ std::vector<KeyCase> everyForm() {
             for (const bool before : {true, false}) {
                 if (m.text.empty() && !before) continue;
                 const std::string side = m.text.empty() ? "" : before ? "_before" : "_after";
-                std::string text = before ? std::string(m.text) + std::string(n.text) : std::string(n.text) + " " + std::string(m.text);
+                std::string text = before ? std::string(m.text) + std::string(n.text)
+                                          : std::string(n.text) + " " + std::string(m.text);
                 cases.push_back({std::string(n.label) + "_mark_" + std::string(m.label) + side, text, "スターライン"});
             }
         }
@@ -78,8 +80,7 @@ TEST_P(HorseNameKey, is_the_same_for_every_width_blank_and_mark) {
     EXPECT_EQ(horseNameKey(GetParam().text, buffer), GetParam().key);
 }
 
-INSTANTIATE_TEST_SUITE_P(NamesMarksWidths, HorseNameKey, ::testing::ValuesIn(everyForm()),
-                         testing_support::CaseName{});
+INSTANTIATE_TEST_SUITE_P(NamesMarksWidths, HorseNameKey, ::testing::ValuesIn(everyForm()), testing_support::CaseName{});
 
 // What the key keeps: a name's own letters, however like a mark they look.
 INSTANTIATE_TEST_SUITE_P(
@@ -90,8 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"brackets_around_no_mark", "ホシ(2)", "ホシ(2)"},
                       KeyCase{"full_width_letters_and_digits", "ＢＥＡＵ　ＧＥＳＴＥ２", "BEAUGESTE2"},
                       KeyCase{"half_width_voiced_letters", "ﾀﾞｲﾜﾒｼﾞｬｰ", "ダイワメジャー"},
-                      KeyCase{"letters_keep_their_case", "Beau Geste", "BeauGeste"},
-                      KeyCase{"empty", "", ""}),
+                      KeyCase{"letters_keep_their_case", "Beau Geste", "BeauGeste"}, KeyCase{"empty", "", ""}),
     testing_support::CaseName{});
 
 // A small book: two horses of one name told apart by identifiers, one

@@ -150,12 +150,14 @@ const FormCase kFormCases[] = {
     {"AdjustedIndices",
      {"--adjusted", "card_horses.csv", "--horse", "ミスエー", "--horse", "ビーワン"},
      "form_adjusted.expected",
-     kFormRefusals + formMessages({"entries: 0 found by identifier, 2 by name, 0 of an ambiguous name, 0 without runs"}),
+     kFormRefusals +
+         formMessages({"entries: 0 found by identifier, 2 by name, 0 of an ambiguous name, 0 without runs"}),
      0},
     {"VariantFileImpliesAdjusted",
      {"--variant-file", "variants.csv", "card_horses.csv", "--horse", "ビーワン"},
      "form_variant_file.expected",
-     kFormRefusals + formMessages({"entries: 0 found by identifier, 1 by name, 0 of an ambiguous name, 0 without runs"}),
+     kFormRefusals +
+         formMessages({"entries: 0 found by identifier, 1 by name, 0 of an ambiguous name, 0 without runs"}),
      0},
     {"WeightWithoutAdjusted",
      {"--weight-base", "55", "--per-kg", "0.5", "card_horses.csv"},

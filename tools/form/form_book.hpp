@@ -31,15 +31,16 @@ struct RunRecord {
     Surface surface = Surface::Turf;  // read only when a filter asks for them
     unsigned distance = 0;            // metres
     bool byId = false;                // horse is an identifier
-    std::optional<std::uint32_t> runKey = std::nullopt;  // which run of the horse it is (runKeyOf); none: every record counts
+    std::optional<std::uint32_t> runKey =
+        std::nullopt;  // which run of the horse it is (runKeyOf); none: every record counts
 };
 
 // What became of a run given to the book.
 enum class RunFate {
     Taken,
-    Duplicate,         // a run read before, with the same time: read once
-    Conflict,          // a run read before with another time: both refused, the first taken back
-    FurtherConflict,   // one more record of such a run: refused too
+    Duplicate,        // a run read before, with the same time: read once
+    Conflict,         // a run read before with another time: both refused, the first taken back
+    FurtherConflict,  // one more record of such a run: refused too
 };
 
 // What every run reads (the counters, the key it is found by) comes first,
@@ -55,7 +56,7 @@ struct alignas(64) Horse {
     std::size_t hash = 0;   // of the key: the table grows without reading the keys again
     std::string name;       // of the latest record that gave one
     KeptCourse lastCourse;  // of the latest run that counts
-    RunKeySet runKeys;  // of every run read
+    RunKeySet runKeys;      // of every run read
 
     // The name shown, or the identifier when no record named the horse.
     std::string_view shown() const noexcept { return name.empty() ? std::string_view(key) : name; }

@@ -21,8 +21,9 @@ void reportMatches(std::span<const FieldEntry> field, const rate::Reporter& repo
                                      {std::to_string(e.sharing.size()), ids}));
     }
     const auto n = [&](Match m) { return std::to_string(counts[static_cast<std::size_t>(m)]); };
-    report({}, i18n::message("entries: {1} found by identifier, {2} by name, {3} of an ambiguous name, {4} without runs",
-                             {n(Match::ById), n(Match::ByName), n(Match::AmbiguousName), n(Match::NoRuns)}));
+    report({},
+           i18n::message("entries: {1} found by identifier, {2} by name, {3} of an ambiguous name, {4} without runs",
+                         {n(Match::ById), n(Match::ByName), n(Match::AmbiguousName), n(Match::NoRuns)}));
 }
 
 }  // namespace kestrova::form
