@@ -95,61 +95,80 @@ INSTANTIATE_TEST_SUITE_P(
     testing_support::CaseName{});
 
 // A small book: two horses of one name told apart by identifiers, one
-// horse known by name alone.
-class Matching : public ::testing::Test {
-protected:
-    void SetUp() override {
-        add("2018100083", "ミラクルスター", true);
-        add("2022100002", "ミラクルスター", true);
-        add("2020100001", "(外)ホシノアカリ", true);
-        std::string key;
-        add(horseNameKey("□地キングアイ", key), "□地キングアイ", false);
-    }
-    // The book keeps its own copies of the texts.
-    void add(std::string_view horse, std::string_view name, bool byId) {
-        book_.add({horse, name, RunDate{20241005}, order_++, 90.0, Surface::Turf, 1600, byId});
-    }
-    FormBook book_{5, {}};
-    std::uint64_t order_ = 0;
+// with a mark, and one known by name alone.
+FormBook matchingBook() {
+    FormBook book(5, {});
+    std::uint64_t order = 0;
+    const auto add = [&](std::string_view horse, std::string_view name, bool byId) {
+        book.add({horse, name, RunDate{20241005}, order++, 90.0, Surface::Turf, 1600, byId});  // the book copies them
+    };
+    add("2018100083", "ミラクルスター", true);
+    add("2022100002", "ミラクルスター", true);
+    add("2020100001", "(外)ホシノアカリ", true);
+    std::string key;
+    add(horseNameKey("□地キングアイ", key), "□地キングアイ", false);
+    return book;
+}
+
+struct MatchCase {
+    std::string name;
+    std::string_view id, horse;
+    bool idIsName;
+    Match match;
+    std::vector<std::string_view> keys;  // of the horse found, or of those sharing the name
+    friend void PrintTo(const MatchCase& c, std::ostream* os) { *os << c.name; }
 };
 
-TEST_F(Matching, an_identifier_the_book_has_wins_over_a_shared_name) {
-    const HorseMatch m = matchHorse(book_, "2022100002", "ミラクルスター");
-    EXPECT_EQ(m.match, Match::ById);
-    ASSERT_NE(m.horse, nullptr);
-    EXPECT_EQ(m.horse->key, "2022100002");
+const MatchCase kMatches[] = {
+    {"an_identifier_the_book_has_wins_over_a_shared_name",
+     "2022100002",
+     "ミラクルスター",
+     false,
+     Match::ById,
+     {"2022100002"}},
+    {"a_shared_name_takes_no_horse_and_names_every_one",
+     "",
+     "ミラクルスター",
+     false,
+     Match::AmbiguousName,
+     {"2018100083", "2022100002"}},
+    {"a_name_finds_a_horse_known_by_its_identifier_whatever_its_marks",
+     "",
+     "ﾎｼﾉｱｶﾘ",
+     false,
+     Match::ByName,
+     {"2020100001"}},
+    {"an_identifier_the_book_lacks_is_no_horse_of_another_identifier",
+     "2099100001",
+     "ホシノアカリ",
+     false,
+     Match::NoRuns,
+     {}},
+    {"an_identifier_the_book_lacks_still_finds_a_horse_known_by_name_alone",
+     "2099100001",
+     "キングアイ(地)",
+     false,
+     Match::ByName,
+     {"キングアイ"}},
+    {"a_horse_on_the_command_line_may_be_an_identifier", "2018100083", "2018100083", true, Match::ById, {"2018100083"}},
+    {"a_horse_on_the_command_line_may_be_a_name", "ホシノアカリ", "ホシノアカリ", true, Match::ByName, {"2020100001"}},
+    {"a_horse_the_book_lacks_has_no_runs", "シンザン", "シンザン", true, Match::NoRuns, {}},
+};
+
+class Matching : public ::testing::TestWithParam<MatchCase> {};
+
+TEST_P(Matching, finds_the_horse_an_entry_stands_for_or_says_why_not) {
+    const MatchCase& c = GetParam();
+    const FormBook book = matchingBook();
+    const HorseMatch m = matchHorse(book, c.id, c.horse, c.idIsName);
+    EXPECT_EQ(m.match, c.match);
+    std::vector<std::string_view> keys;
+    if (m.horse != nullptr) keys.push_back(m.horse->key);
+    for (const Horse* h : m.sharing) keys.push_back(h->key);
+    EXPECT_EQ(keys, c.keys);
 }
 
-TEST_F(Matching, a_shared_name_takes_no_horse_and_names_every_one) {
-    const HorseMatch m = matchHorse(book_, "", "ミラクルスター");
-    EXPECT_EQ(m.match, Match::AmbiguousName);
-    EXPECT_EQ(m.horse, nullptr);
-    ASSERT_EQ(m.sharing.size(), 2u);
-    EXPECT_EQ(m.sharing[0]->key, "2018100083");
-    EXPECT_EQ(m.sharing[1]->key, "2022100002");
-}
-
-TEST_F(Matching, a_name_finds_a_horse_known_by_its_identifier_whatever_its_marks) {
-    const HorseMatch m = matchHorse(book_, "", "ﾎｼﾉｱｶﾘ");
-    EXPECT_EQ(m.match, Match::ByName);
-    ASSERT_NE(m.horse, nullptr);
-    EXPECT_EQ(m.horse->key, "2020100001");
-}
-
-TEST_F(Matching, an_identifier_the_book_lacks_is_no_horse_of_another_identifier) {
-    EXPECT_EQ(matchHorse(book_, "2099100001", "ホシノアカリ").match, Match::NoRuns);
-}
-
-TEST_F(Matching, an_identifier_the_book_lacks_still_finds_a_horse_known_by_name_alone) {
-    const HorseMatch m = matchHorse(book_, "2099100001", "キングアイ(地)");
-    EXPECT_EQ(m.match, Match::ByName);
-}
-
-TEST_F(Matching, a_horse_named_on_the_command_line_may_be_an_identifier_or_a_name) {
-    EXPECT_EQ(matchHorse(book_, "2018100083", "2018100083", true).match, Match::ById);
-    EXPECT_EQ(matchHorse(book_, "ホシノアカリ", "ホシノアカリ", true).match, Match::ByName);
-    EXPECT_EQ(matchHorse(book_, "シンザン", "シンザン", true).match, Match::NoRuns);
-}
+INSTANTIATE_TEST_SUITE_P(Entries, Matching, ::testing::ValuesIn(kMatches), testing_support::CaseName{});
 
 }  // namespace
 }  // namespace kestrova::form
