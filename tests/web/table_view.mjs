@@ -268,19 +268,27 @@ await check('an entries list is ranked as kestrova-form --entries ranks it, with
 await check('two horses of one name are two charts, each of its own identifier\'s runs', async () => {
   await rateBy(page, () => drop(page, ['registered.csv']));
   await page.waitForSelector('#formSection:not([hidden])');
-  await page.waitForFunction(() => document.querySelectorAll('#formGrid tbody tr:not(.spacer)').length > 0);
+  // The 馬柱 of the history dropped before stands until this one replaces it.
+  await page.waitForFunction(() => [...document.querySelectorAll('#formGrid thead th')].some((th) => th.textContent === 'horse-id'));
   const book = formOf([], 'registered.csv');
   const [id, rated] = ['horse-id', 'rated'].map((c) => book.header.indexOf(c));
   const first = book.rows.find((r) => book.rows.some((o) => o[0] === r[0] && o[id] !== r[id]));
   ok(first !== undefined, 'a name shared by two identifiers');
-  await page.$eval('#horsePick', (e, name) => {
-    e.value = name;
-  }, first[0]);
-  await page.click('#horsePickForm button');
-  await page.waitForSelector('#horseChartBox:not([hidden])');
-  await page.waitForFunction((n) => document.querySelectorAll('#horseChart circle').length === n, {}, Number(first[rated]));
-  const title = await page.$eval('#horseChartTitle', (e) => e.textContent);
-  ok(title.includes('同じ名前の馬がほかに'), `title ${title}`);
+  const second = book.rows.find((o) => o[0] === first[0] && o[id] !== first[id]);
+  const pick = async (text) => {
+    await page.$eval('#horsePick', (e, t) => {
+      e.value = t;
+    }, text);
+    await page.click('#horsePickForm button');
+    await page.waitForSelector('#horseChartBox:not([hidden])');
+  };
+  for (const horse of [first, second]) {
+    await pick(horse[id]);
+    await page.waitForFunction((t) => document.getElementById('horseChartTitle').textContent.includes(t), {}, horse[id]);
+    equal(await page.$$eval('#horseChart circle', (cs) => cs.length), Number(horse[rated]), `${horse[id]}: a dot a run of its own`);
+  }
+  await pick(first[0]);
+  await page.waitForFunction(() => document.getElementById('horseChartTitle').textContent.includes('同じ名前の馬がほかに'));
 });
 
 await check('nothing is fetched from anywhere but the page\'s own server, and nothing goes wrong', async () => {

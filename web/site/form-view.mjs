@@ -68,7 +68,9 @@ async function showHorse(name, id = '') {
   const own = runs.filter((r) => r.key === key).sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0));
   $('horseChartBox').hidden = false;  // shown first: the chart is drawn at its width
   const shared = keys.length > 1 ? `。同じ名前の馬がほかに ${keys.length - 1} 頭います（${keys.slice(1).join('、')}）。表の行から選べます` : '';
-  const who = id !== '' && id !== name ? `${name}（${id}）` : name;
+  // The name its latest run gives, and the identifier where the table has them.
+  const shownName = own.at(-1)?.horse ?? name;
+  const who = formGrid.header.includes('horse-id') && key !== undefined ? `${shownName}（${key}）` : shownName;
   $('horseChartTitle').textContent = `${who} の指数の推移（${own.length} 走）${shared}`;
   drawChart($('horseChart'), own, `${who} の指数の推移。横軸は日付、縦軸は指数。緑は芝、黄はダート。`);
   fillValues($('horseValues'), own);
