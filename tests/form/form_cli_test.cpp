@@ -171,11 +171,11 @@ const CliCase kCases[] = {
     {"a_card_entry_is_the_horse_of_its_identifier_before_its_name",
      {"--entries", "card_with_id.csv", "export_cp932.csv"},
      "card_with_id.expected",
-     messages({"refused as not-run: 1"})},
+     messages({"refused as not-run: 1"}) + entries(1, 0, 0, 0)},
     {"a_card_header_below_a_title_line",
      {"--entries", "card_with_title.csv", "results.csv"},
      "card_with_title.expected",
-     kResultsRefused},
+     kResultsRefused + entries(0, 2, 0, 0)},
     // Where the results name horses by identifier, a run without one is no
     // run of the horse its name might be.
     {"a_run_without_an_identifier_has_no_horse",
