@@ -54,8 +54,8 @@ inline constexpr const char* kFooter = i18n::marked(
     "  キタノカゼ,4,4,103.6,2024-11-10,東京芝1600,103.6,2024-11-10,99.7,8.6,89.6/95.5/99.9/103.6,1,◎,by-name\n"
     "\n"
     "Exit status: 0 every run rated or refused, 64 bad usage, 65 malformed\n"
-    "records, header errors, inputs in neither encoding or an input with no\n"
-    "records, 66 an input could\n"
-    "not be opened or read, 74 the output could not be written.");
+    "records, header errors, inputs in neither encoding or an input without\n"
+    "records, 66 an input could not be opened or read, 74 the output could not\n"
+    "be written.");
 
 }  // namespace kestrova::form
