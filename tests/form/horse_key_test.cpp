@@ -100,7 +100,8 @@ FormBook matchingBook() {
     FormBook book(5, {});
     std::uint64_t order = 0;
     const auto add = [&](std::string_view horse, std::string_view name, bool byId) {
-        book.add({horse, name, RunDate{20241005}, order++, 90.0, Surface::Turf, 1600, byId});  // the book copies them
+        book.add({horse, name, kestrova::text::RunDate{20241005}, order++, 90.0, Surface::Turf, 1600,
+                  byId});  // the book copies them
     };
     add("2018100083", "ミラクルスター", true);
     add("2022100002", "ミラクルスター", true);

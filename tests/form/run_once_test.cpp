@@ -77,8 +77,7 @@ const RunsCase kCases[] = {
      fates(6, 1)},
     {"a_season_read_twice_counts_each_run_once", twice(season(10)), 10, {86, 87, 88, 89, 90}, fates(10, 10)},
     // Past the keys a horse holds in its own lines.
-    {"a_long_career_read_twice_counts_each_run_once", twice(season(40)), 40, {116, 117, 118, 119, 120},
-     fates(40, 40)},
+    {"a_long_career_read_twice_counts_each_run_once", twice(season(40)), 40, {116, 117, 118, 119, 120}, fates(40, 40)},
 };
 
 class RunOnce : public ::testing::TestWithParam<RunsCase> {};
@@ -89,8 +88,8 @@ TEST_P(RunOnce, counts_each_run_once_and_none_of_two_times) {
     std::uint64_t order = 0;
     std::vector<RunFate> seen;
     for (const Record& r : c.records) {
-        book.add({"2020100001", "キタノカゼ", RunDate{r.date}, order++, r.index, kestrova::Surface::Turf, 1600, true,
-                  r.run});
+        book.add({"2020100001", "キタノカゼ", kestrova::text::RunDate{r.date}, order++, r.index,
+                  kestrova::Surface::Turf, 1600, true, r.run});
         seen.push_back(book.lastFate());
     }
     const Horse* h = book.find("2020100001");

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "form/horse_marks.hpp"
-#include "names/field_text.hpp"
-#include "variant/text_forms.hpp"
+#include "lib/text/ascii_forms.hpp"
+#include "lib/text/field_text.hpp"
 
 namespace kestrova::form {
 namespace {
@@ -51,9 +51,9 @@ void appendWithoutBlanks(std::string_view text, std::string& out) {
 std::string_view horseNameKey(std::string_view name, std::string& out) {
     if (plain(name)) return name;
     std::string ascii;
-    variant::foldFullWidthAscii(name, ascii);
+    text::appendAsciiForms(name, ascii);
     std::string kana;
-    names::appendFullWidthKana(ascii, kana);
+    text::appendFullWidthKana(ascii, kana);
     std::string bare;
     appendWithoutBlanks(kana, bare);
     out.clear();

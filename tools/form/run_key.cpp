@@ -1,6 +1,6 @@
 #include "form/run_key.hpp"
 
-#include "names/field_text.hpp"
+#include "lib/text/field_text.hpp"
 #include "variant/columns.hpp"
 #include "variant/keys.hpp"
 #include "variant/race_fields.hpp"
@@ -32,7 +32,7 @@ std::optional<std::uint32_t> plainRaceNumber(std::string_view text) noexcept {
 RunKeyColumns locateRunKeyColumns(std::span<const std::string> header) {
     RunKeyColumns at;
     for (std::size_t i = 0; i < header.size(); ++i) {
-        const auto c = variant::variantColumnNamed(names::trimBlanks(header[i]));
+        const auto c = variant::variantColumnNamed(text::trimBlanks(header[i]));
         if (c == variant::VariantColumn::RaceNumber && !at.raceNumber) at.raceNumber = i;
         if (c == variant::VariantColumn::RaceId && !at.raceId) at.raceId = i;
     }
@@ -41,10 +41,10 @@ RunKeyColumns locateRunKeyColumns(std::span<const std::string> header) {
 
 std::string_view raceTextOf(std::span<const std::string_view> fields, const RunKeyColumns& at) {
     const std::optional<std::size_t> i = at.raceId ? at.raceId : at.raceNumber;
-    return i && *i < fields.size() ? names::trimBlanks(fields[*i]) : std::string_view();
+    return i && *i < fields.size() ? text::trimBlanks(fields[*i]) : std::string_view();
 }
 
-std::uint32_t runKeyOf(RunDate date, std::string_view venue, std::string_view race, bool raceIsId) {
+std::uint32_t runKeyOf(text::RunDate date, std::string_view venue, std::string_view race, bool raceIsId) {
     std::uint64_t h = variant::mixBits(std::uint64_t{date.value} << 1 | (raceIsId ? 1 : 0));
     h = hashText(h, variant::venueKeyOf(venue));
     if (race.empty()) {

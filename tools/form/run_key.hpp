@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "form/run_date.hpp"
+#include "lib/text/date_text.hpp"
 
 namespace kestrova::form {
 
@@ -30,6 +30,6 @@ std::string_view raceTextOf(std::span<const std::string_view> fields, const RunK
 // A hash of the run, the same for every spelling of one date (a RunDate),
 // venue (東京, 5東京8, Tokyo) and race number (11, 011, 11R, １１Ｒ). Two runs
 // of one horse share it only by chance of about one in four billion.
-std::uint32_t runKeyOf(RunDate date, std::string_view venue, std::string_view race, bool raceIsId);
+std::uint32_t runKeyOf(text::RunDate date, std::string_view venue, std::string_view race, bool raceIsId);
 
 }  // namespace kestrova::form

@@ -17,10 +17,10 @@
 #include "form/horse_columns.hpp"
 #include "form/horse_key.hpp"
 #include "form/race_course.hpp"
-#include "form/run_date.hpp"
 #include "form/run_key.hpp"
+#include "lib/text/date_text.hpp"
+#include "lib/text/field_text.hpp"
 #include "memory_files.hpp"
-#include "names/field_text.hpp"
 #include "rate/rated_input.hpp"
 
 namespace kestrova::web {
@@ -29,12 +29,12 @@ namespace {
 using form::HorseColumn;
 
 std::string_view fieldAt(std::span<const std::string_view> fields, std::optional<std::size_t> i) {
-    return i && *i < fields.size() ? names::trimBlanks(fields[*i]) : std::string_view();
+    return i && *i < fields.size() ? text::trimBlanks(fields[*i]) : std::string_view();
 }
 
-form::DateReading dateOf(std::span<const std::string_view> fields, const form::HorseColumns& c) {
-    if (!c.datesInParts()) return form::readDate(fieldAt(fields, c.find(HorseColumn::Date)));
-    return form::readDate(fieldAt(fields, c.find(HorseColumn::Year)), fieldAt(fields, c.find(HorseColumn::Month)),
+text::DateReading dateOf(std::span<const std::string_view> fields, const form::HorseColumns& c) {
+    if (!c.datesInParts()) return text::readDate(fieldAt(fields, c.find(HorseColumn::Date)));
+    return text::readDate(fieldAt(fields, c.find(HorseColumn::Year)), fieldAt(fields, c.find(HorseColumn::Month)),
                           fieldAt(fields, c.find(HorseColumn::Day)));
 }
 
@@ -83,22 +83,22 @@ void appendRuns(rate::RatedInput& input, Runs& runs) {
         const std::string_view name = fieldAt(line.fields, check.columns.find(HorseColumn::Horse));
         const std::string_view id = fieldAt(line.fields, check.columns.find(HorseColumn::HorseId));
         const std::string_view horse = byId ? id : form::horseNameKey(name, folded);
-        const form::DateReading date = dateOf(line.fields, check.columns);
-        if (horse.empty() || !std::holds_alternative<form::RunDate>(date)) continue;
-        const form::RunDate day = std::get<form::RunDate>(date);
+        const text::DateReading date = dateOf(line.fields, check.columns);
+        if (horse.empty() || !std::holds_alternative<text::RunDate>(date)) continue;
+        const text::RunDate day = std::get<text::RunDate>(date);
         const std::string_view venue = fieldAt(line.fields, race.find(rate::Column::Venue));
         const form::RaceCourse c = form::raceCourseOf(race.course, form::courseFieldsOf(race, line.fields));
         course.clear();
         form::appendCourseText(course, venue, c);
-        std::string text;
-        text.append(horse).push_back('\t');
-        text.append(name.empty() ? id : name).push_back('\t');
-        text.append(form::dateText(day)).push_back('\t');
-        text.append(line.rating.index()).push_back('\t');
-        text.append(c.surface == Surface::Dirt ? "dirt" : "turf").push_back('\t');
-        text.append(course).push_back('\n');
+        std::string row;
+        row.append(horse).push_back('\t');
+        row.append(name.empty() ? id : name).push_back('\t');
+        row.append(text::dateText(day)).push_back('\t');
+        row.append(line.rating.index()).push_back('\t');
+        row.append(c.surface == Surface::Dirt ? "dirt" : "turf").push_back('\t');
+        row.append(course).push_back('\n');
         runs.add(horse, form::runKeyOf(day, venue, form::raceTextOf(line.fields, runAt), runAt.raceId.has_value()),
-                 std::move(text), line.rating.index());
+                 std::move(row), line.rating.index());
     }
 }
 
