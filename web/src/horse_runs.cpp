@@ -104,9 +104,10 @@ void appendRuns(rate::RatedInput& input, Runs& runs) {
 
 }  // namespace
 
-int writeHorseRuns(std::span<const std::string> files, bool windowFallback) {
+int writeHorseRuns(std::span<const std::string> files, bool windowFallback, const fitted::LineBook* lines) {
     rate::InputOptions options;
     options.windowFallback = windowFallback;
+    options.lines = lines;
     options.everyFieldInUtf8 = true;
     Runs runs;
     for (const std::string& name : files) {
