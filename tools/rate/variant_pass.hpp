@@ -14,6 +14,7 @@
 
 #include "names/names.hpp"
 #include "rate/columns.hpp"
+#include "rate/rated_input.hpp"
 #include "rate/record_rater.hpp"
 #include "variant/adjusted.hpp"
 #include "variant/columns.hpp"
@@ -38,9 +39,9 @@ public:
     std::optional<std::size_t> variantColumn() const noexcept { return at(variant::VariantColumn::Variant); }
     std::optional<std::size_t> adjustedColumn() const noexcept { return at(variant::VariantColumn::Adjusted); }
 
-    // First reading: one record, its fields in UTF-8, as it was rated, with
-    // a print of its bytes (RatedInput::recordPrint).
-    void tally(std::span<const std::string_view> fields, const Rating& rating, std::uint64_t print);
+    // First reading: one record, its fields in UTF-8, as it was rated, from
+    // input, whose print of the record is taken only for a run that counts.
+    void tally(std::span<const std::string_view> fields, const Rating& rating, const RatedInput& input);
     // Records tallied already, read again and not tallied twice: those of
     // the runs a race's figure is made of.
     std::uint64_t duplicates() const noexcept { return duplicates_; }

@@ -53,6 +53,13 @@ public:
     RaceTally& raceFor(const RaceKey& raceKey, DayKey dayKey, std::optional<RaceClass> raceClass);
     RaceTally* findRace(const RaceKey& raceKey) noexcept;
     void addRun(RaceTally& race, double index, std::optional<int> position) const noexcept;
+    // Whether the run would count for the race's figure as it stands: placed
+    // 1 to 3, or among the three best indices (a tie with the third too, so
+    // that a second record of it is found).
+    bool counts(const RaceTally& race, double index, std::optional<int> position) const noexcept {
+        if (rule_ == FigureRule::FirstThreeFinishers) return position && *position <= 3;
+        return race.count < 3 || race.best[2] <= index;
+    }
     // The same for a record with a print of its bytes: false, and nothing
     // tallied, when a record of that print counts for the race already.
     bool addRun(RaceTally& race, double index, std::optional<int> position, std::uint64_t print) const noexcept;
