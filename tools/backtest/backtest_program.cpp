@@ -50,6 +50,7 @@ Pass walkThrough(const BacktestOptions& o, const rate::InputOptions& input, bool
     p.reader = std::make_unique<RaceReader>(*p.walk, input,
                                             [&messages](std::string_view w, std::string_view m) { messages(w, m); });
     if (variant) p.reader->adjustBy(*variant);
+    p.walk->countRefusalsIn(p.reader->refusals());
     p.reader->readStandardInputFrom(standardInput);
     const std::vector<std::string>& files = o.form.files;
     if (files.empty()) p.reader->read("-");
@@ -122,7 +123,7 @@ int runBacktest(const BacktestOptions& o) {
     const bool japanese = o.form.style.japanese || (o.form.format == form::Format::Text && form::japaneseLocale());
     const std::vector<const SegmentLines*> segments = pass.walk->segments();
     const form::FormTable table = backtestTable(segments, o.form.adjusted, japanese);
-    form::Output out(o.form.encoding.value_or(encoding::Encoding::Utf8));
+    form::Output out(form::outputFormOf(o.form, reader));
     if (o.form.format == form::Format::Text) {
         std::vector<std::vector<std::string>> cells{table.header};
         for (const form::FormRow& r : table.rows) cells.push_back(r.cells);

@@ -1,6 +1,9 @@
 #include "backtest/race_reader.hpp"
 
+#include <algorithm>
+
 #include "form/race_course.hpp"
+#include "form/run_key.hpp"
 #include "lib/text/field_text.hpp"
 #include "variant/keys.hpp"
 #include "variant/race_fields.hpp"
@@ -27,22 +30,28 @@ std::vector<std::string> RaceReader::leftOutLines(bool english) const {
 }
 
 void RaceReader::readRecords(rate::RatedInput& input, const std::string& label) {
-    if (!input.usable() || walk_.outOfOrder()) return;
+    if (walk_.outOfOrder()) return;
     const rate::ColumnPositions rating = input.columns();
-    const RaceColumnsCheck race = locateRaceColumns(input.header(), rating.find(rate::Column::Finish).has_value());
+    const RaceColumnsCheck race = input.usable()
+                                      ? locateRaceColumns(input.header(), rating.find(rate::Column::Finish).has_value())
+                                      : RaceColumnsCheck{};
     const std::optional<form::HorseColumns> horses = horseColumnsOf(input, label, race.problems);
     if (!horses) return;
+    const form::RunKeyColumns runAt = form::locateRunKeyColumns(input.header());
+    bool records = false;
     for (rate::RatedLine line; input.next(line);) {
         if (line.kind != rate::LineKind::Record) continue;
-        take(line, rating, *horses, race.columns);
+        records = true;
+        take(line, rating, *horses, race.columns, runAt);
         if (walk_.outOfOrder()) return;  // read again, holding every day
     }
+    recordsRead(records, label);
 }
 
 void RaceReader::take(const rate::RatedLine& line, const rate::ColumnPositions& rating,
-                      const form::HorseColumns& horses, const RaceColumns& race) {
+                      const form::HorseColumns& horses, const RaceColumns& race, const form::RunKeyColumns& runAt) {
     const std::uint64_t order = order_++;
-    const form::RunReading run = form::readRun(line, horses, variant_);
+    const form::RunReading run = form::readRun(line, horses, variant_, nameKey_);
     if (run.refusal) refusals_.count(*run.refusal);
     if (!run.known) return;
     Day* day = walk_.dayFor(run.date);
@@ -55,6 +64,9 @@ void RaceReader::take(const rate::RatedLine& line, const rate::ColumnPositions& 
     day->texts.append(run.horse);
     e.hash = form::FormBook::hashOf(run.horse);
     e.order = order;
+    e.byId = run.byId;
+    e.runKey = form::runKeyOf(run.date, at(fields, rating.find(rate::Column::Venue)), form::raceTextOf(fields, runAt),
+                              runAt.raceId.has_value());
     e.rated = run.rated();
     e.index = run.index;
     e.adjusted = run.adjusted;
@@ -93,7 +105,13 @@ void RaceReader::take(const rate::RatedLine& line, const rate::ColumnPositions& 
         r.raceClass = variant::readRaceClass(at(fields, race.find(RaceColumn::Class)));
         if (!r.raceClass) r.raceClass = variant::readRaceClass(at(fields, race.find(RaceColumn::RaceName)));
     }
-    day->races[found->second].starters.push_back(index);
+    // A record read twice (overlapping exports) is one starter, as it is one run.
+    std::vector<std::uint32_t>& starters = day->races[found->second].starters;
+    const std::string_view key = day->keyOf(day->entries[index]);
+    if (std::any_of(starters.begin(), starters.end(),
+                    [&](std::uint32_t s) { return day->keyOf(day->entries[s]) == key; }))
+        return;
+    starters.push_back(index);
 }
 
 }  // namespace kestrova::backtest

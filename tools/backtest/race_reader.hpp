@@ -11,6 +11,7 @@
 #include "backtest/race_columns.hpp"
 #include "backtest/race_walk.hpp"
 #include "form/history_reader.hpp"
+#include "form/run_key.hpp"
 #include "i18n/translate.hpp"
 
 namespace kestrova::backtest {
@@ -42,11 +43,12 @@ public:
 private:
     void readRecords(rate::RatedInput& input, const std::string& label) override;
     void take(const rate::RatedLine& line, const rate::ColumnPositions& rating, const form::HorseColumns& horses,
-              const RaceColumns& race);
+              const RaceColumns& race, const form::RunKeyColumns& runAt);
 
     Walk& walk_;
     std::array<std::uint64_t, kLeftOutTexts.size()> leftOut_{};
     std::string key_;
+    std::string nameKey_;
 };
 
 }  // namespace kestrova::backtest

@@ -83,6 +83,18 @@ std::string Walk::bucketKey(std::string_view key, const form::RaceCourse& course
     return k;
 }
 
+// As kestrova-form counts them: both records of a run with two times, and
+// any further one.
+void Walk::countFate(form::RunFate fate) noexcept {
+    if (refusals_ == nullptr) return;
+    if (fate == form::RunFate::Conflict) {
+        refusals_->count(Refusal::ConflictingRun);
+        refusals_->count(Refusal::ConflictingRun);
+    } else if (fate == form::RunFate::FurtherConflict) {
+        refusals_->count(Refusal::ConflictingRun);
+    }
+}
+
 void Walk::feed(text::RunDate date, const Day& day) {
     for (const DayEntry& e : day.entries) {
         if (!e.rated) continue;
@@ -98,8 +110,9 @@ void Walk::feed(text::RunDate date, const Day& day) {
                 courses_.push_back(*e.course);
         }
         const std::size_t hash = filtered_ ? form::FormBook::hashOf(key) : e.hash;
-        form::RunRecord run{key, {}, date, e.order, e.index};
+        form::RunRecord run{key, {}, date, e.order, e.index, Surface::Turf, 0, e.byId, e.runKey};
         books_.plain->add(run, hash);
+        countFate(books_.plain->lastFate());
         if (books_.adjusted && e.adjusted) {
             run.index = *e.adjusted;
             books_.adjusted->add(run, hash);

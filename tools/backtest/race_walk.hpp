@@ -20,6 +20,7 @@
 #include "form/form_book.hpp"
 #include "form/form_table.hpp"
 #include "form/race_course.hpp"
+#include "lib/refusals/refusal_tally.hpp"
 #include "variant/race_class.hpp"
 
 namespace kestrova::backtest {
@@ -45,6 +46,8 @@ struct DayEntry {
     std::uint32_t keyLength = 0;
     std::size_t hash = 0;  // of the key, as the books hash it
     std::uint64_t order = 0;
+    bool byId = false;
+    std::uint32_t runKey = 0;  // which run of the horse (runKeyOf): one read twice counts once
     bool rated = false;
     double index = 0.0;
     std::optional<double> adjusted;
@@ -91,6 +94,8 @@ public:
 
     // Every day left done.
     void finish();
+    // Where runs refused as the book finds them (two times for one run) are counted.
+    void countRefusalsIn(RefusalTally& tally) noexcept { refusals_ = &tally; }
 
     // all first, then each --by kind in its order, values in theirs.
     std::vector<const SegmentLines*> segments() const;
@@ -103,6 +108,7 @@ private:
     void close(text::RunDate date, Day& day);
     void score(text::RunDate date, const Day& day, const DayRace& race);
     void feed(text::RunDate date, const Day& day);
+    void countFate(form::RunFate fate) noexcept;
     std::span<const form::RatedRun> runsOf(const form::FormBook& book, const Day& day, const DayEntry& entry,
                                            const std::optional<form::RaceCourse>& course);
     std::string bucketKey(std::string_view key, const form::RaceCourse& course) const;
@@ -117,6 +123,7 @@ private:
     std::map<text::RunDate, Day> days_;
     std::optional<text::RunDate> lastDone_;
     bool outOfOrder_ = false;
+    RefusalTally* refusals_ = nullptr;
     // With --same-surface or --within each horse's runs are kept apart by
     // course, under its key and the course: these are the courses met.
     std::vector<form::RaceCourse> courses_;

@@ -27,9 +27,7 @@ StarterPlace readStarterPlace(std::string_view text) {
     std::string_view t = folded;
     if (among(kNotStarted, t)) return {StarterPlace::NotStarted};
     if (among(kNotFinished, t)) return {StarterPlace::NotFinished};
-    // The printed number, and a note in brackets after it: 3(降), 1(同).
-    if (const std::size_t open = t.find('('); open != std::string_view::npos && open > 0 && t.back() == ')')
-        t = t.substr(0, open);
+    // The printed number, with a demotion's or dead heat's mark: 3(降), 1同.
     const std::optional<int> n = variant::readFinishPosition(t);
     if (!n) return {StarterPlace::Unread};
     return {StarterPlace::Finished, static_cast<unsigned>(*n)};

@@ -10,6 +10,7 @@
 #include "fitted/lines_file.hpp"
 #include "form/history_reader.hpp"
 #include "form/japanese_locale.hpp"
+#include "form/match_report.hpp"
 #include "form/race_card.hpp"
 #include "form/standard_output.hpp"
 #include "form/table_writer.hpp"
@@ -42,8 +43,9 @@ rate::InputOptions inputOptionsOf(const FormOptions& o) {
 
 namespace {
 
-TableStyle styleOf(const FormOptions& o) {
+TableStyle styleOf(const FormOptions& o, const FormBook& book) {
     TableStyle style = o.style;
+    style.horseId = book.hasIds();
     style.japanese = style.japanese || (o.format == Format::Text && japaneseLocale());
     return style;
 }
@@ -61,7 +63,10 @@ FormTable fieldOf(const FormOptions& o, const FormBook& book, const rate::InputO
     }
     for (const std::string& h : o.horses) cards.addHorse(h, field);
     status.data = status.data || cards.dataError();
-    return fieldTable(book, field.entries, field.passedHeader, styleOf(o));
+    reportMatches(field.entries, report);
+    TableStyle style = styleOf(o, book);
+    style.horseId = style.horseId || field.hasIds;
+    return fieldTable(book, field.entries, field.passedHeader, style);
 }
 
 // Every horse of the book, as CSV made a row at a time: a book of 100 000
@@ -81,13 +86,33 @@ void writeTable(const FormOptions& o, const FormBook& book, const rate::InputOpt
         const FormTable table = fieldOf(o, book, input, status);
         out.text() = o.format == Format::Text ? alignedText(table) : csvText(table);
     } else if (o.format == Format::Text) {
-        out.text() = alignedText(bookTable(book, styleOf(o)));
+        out.text() = alignedText(bookTable(book, styleOf(o, book)));
     } else {
-        writeBookCsv(book, styleOf(o), out);
+        writeBookCsv(book, styleOf(o, book), out);
     }
+    out.flush();
 }
 
 }  // namespace
+
+// A CSV output as the first input was written (its encoding, byte-order
+// mark and line ends), so that Excel opens it as it opened that; an aligned
+// table is for a terminal, in UTF-8. The options say otherwise.
+OutputForm outputFormOf(const FormOptions& o, const ResultReader& history) {
+    OutputForm form;
+    if (o.format == Format::Csv && history.firstForm()) form = *history.firstForm();
+    if (o.outputEncoding && *o.outputEncoding != form.encoding) {
+        form.encoding = *o.outputEncoding;
+        form.byteOrderMark = false;
+    }
+    // --bom asks for the UTF-8 Excel opens without asking; CP932 asked for
+    // too is refused with the options.
+    if (o.byteOrderMark) form.encoding = encoding::Encoding::Utf8;
+    form.byteOrderMark = (form.byteOrderMark || o.byteOrderMark) && form.encoding == encoding::Encoding::Utf8;
+    return form;
+}
+
+namespace {}  // namespace
 
 int runForm(const FormOptions& o) {
     fitted::LineBook lines;
@@ -117,7 +142,10 @@ int runForm(const FormOptions& o) {
 
     const bool english = !japaneseLocale();
     for (const std::string& line : history.refusals().lines(english)) report({}, line);
-    Output out(o.encoding.value_or(encoding::Encoding::Utf8));
+    if (history.duplicates() > 0) {
+        report({}, i18n::message("runs read twice, counted once: {1}", {std::to_string(history.duplicates())}));
+    }
+    Output out(outputFormOf(o, history));
     writeTable(o, book, input, status, out);
     const int written = finishOutput("kestrova-form", out);
     if (written == tools::kExitIoError) return written;

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "form/form_options.hpp"
+#include "form/history_reader.hpp"
+#include "form/standard_output.hpp"
 #include "rate/rated_input.hpp"
 
 namespace kestrova::form {
@@ -12,5 +14,10 @@ int runForm(const FormOptions& options);
 // How the inputs are read: every field in UTF-8 (names are shown), indices
 // without their text (made only for the runs shown).
 rate::InputOptions inputOptionsOf(const FormOptions& options);
+
+// A CSV output as the first input was written (its encoding, byte-order
+// mark and line ends), so that Excel opens it as it opened that; an aligned
+// table is for a terminal, in UTF-8. The options say otherwise.
+OutputForm outputFormOf(const FormOptions& options, const ResultReader& reader);
 
 }  // namespace kestrova::form

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "form/horse_key.hpp"
 #include "form/race_course.hpp"
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
@@ -56,7 +57,8 @@ private:
 
 }  // namespace
 
-RunReading readRun(const rate::RatedLine& line, const HorseColumns& c, const rate::VariantPass* variant) {
+RunReading readRun(const rate::RatedLine& line, const HorseColumns& c, const rate::VariantPass* variant,
+                   std::string& nameKey) {
     RunReading run;
     const rate::Rating& rating = line.rating;
     const std::optional<Refusal> refusal = rating.refusal();
@@ -67,7 +69,10 @@ RunReading readRun(const rate::RatedLine& line, const HorseColumns& c, const rat
     const std::span<const std::string_view> fields = line.fields;
     const std::string_view id = at(fields, c.find(HorseColumn::HorseId));
     run.name = at(fields, c.find(HorseColumn::Horse));
-    run.horse = c.find(HorseColumn::HorseId) ? id : run.name;
+    // Without identifiers a horse is its name's key, so that one horse
+    // printed in two widths or with its marks is one horse.
+    run.byId = c.find(HorseColumn::HorseId).has_value();
+    run.horse = run.byId ? id : horseNameKey(run.name, nameKey);
     if (run.horse.empty()) {
         run.refusal = Refusal::HorseMissing;
         return run;
@@ -127,30 +132,53 @@ void ResultReader::read(const std::string& path) {
 }
 
 std::optional<HorseColumns> ResultReader::horseColumnsOf(const rate::RatedInput& input, const std::string& label,
-                                                         std::vector<std::string> moreProblems) {
+                                                         const std::vector<std::string>& moreProblems) {
+    if (!input.usable()) {
+        // A file of nothing, or of blank lines, holds no runs: an export
+        // that went wrong, which the fan should hear of.
+        if (!input.dataError() && !input.usageError()) {
+            report_(label, i18n::translate("no records"));
+            dataError_ = true;
+        }
+        return std::nullopt;
+    }
     HorseColumnsCheck check = locateHorseColumns(input.header(), true);
     check.problems.insert(check.problems.end(), moreProblems.begin(), moreProblems.end());
-    if (check.problems.empty()) return check.columns;
-    const std::string where = label + ":" + std::to_string(input.headerLine());
-    for (const std::string& p : check.problems) report_(where, p);
-    report_(where, i18n::translate("input skipped"));
+    if (!check.problems.empty()) {
+        const std::string where = label + ":" + std::to_string(input.headerLine());
+        for (const std::string& p : check.problems) report_(where, p);
+        report_(where, i18n::translate("input skipped"));
+        dataError_ = true;
+        return std::nullopt;
+    }
+    if (!firstForm_) firstForm_ = InputForm{input.encoding(), input.hadByteOrderMark(), input.crlf()};
+    return check.columns;
+}
+
+void ResultReader::recordsRead(bool any, const std::string& label) {
+    if (any) return;
+    report_(label, i18n::translate("only a header"));
     dataError_ = true;
-    return std::nullopt;
 }
 
 void HistoryReader::readRecords(rate::RatedInput& input, const std::string& label) {
-    if (!input.usable()) return;
     const std::optional<HorseColumns> columns = horseColumnsOf(input, label);
     if (!columns) return;
     const rate::ColumnPositions race = input.columns();
+    const RunKeyColumns runAt = locateRunKeyColumns(input.header());
+    bool records = false;
     for (rate::RatedLine line; input.next(line);) {
-        if (line.kind == rate::LineKind::Record) take(line, race, *columns);
+        if (line.kind != rate::LineKind::Record) continue;
+        records = true;
+        take(line, race, *columns, runAt);
     }
+    recordsRead(records, label);
 }
 
-void HistoryReader::take(const rate::RatedLine& line, const rate::ColumnPositions& race, const HorseColumns& c) {
+void HistoryReader::take(const rate::RatedLine& line, const rate::ColumnPositions& race, const HorseColumns& c,
+                         const RunKeyColumns& runAt) {
     const std::uint64_t order = order_++;
-    const RunReading reading = readRun(line, c, variant_);
+    const RunReading reading = readRun(line, c, variant_, nameKey_);
     if (reading.refusal) {
         refusals_.count(*reading.refusal);
         return;
@@ -164,8 +192,11 @@ void HistoryReader::take(const rate::RatedLine& line, const rate::ColumnPosition
     // turns out to be a horse's latest.
     const CourseFields course = courseFieldsOf(race, fields);
     run.courseForm = race.course;
-    run.setTexts(
-        {reading.horse, reading.name, at(fields, race.find(rate::Column::Venue)), course.first, course.second});
+    const std::string_view venue = at(fields, race.find(rate::Column::Venue));
+    const std::string_view raceText = raceTextOf(fields, runAt);
+    run.setTexts({reading.horse, reading.name, venue, course.first, course.second, raceText});
+    run.byId = reading.byId;
+    run.runKey = runKeyOf(run.date, venue, raceText, runAt.raceId.has_value());
     run.hash = FormBook::hashOf(reading.horse);
     queue(run);
 }
@@ -209,8 +240,20 @@ void HistoryReader::enter(const PendingRun& run) {
             ? raceCourseOf(run.courseForm, {run.text(PendingRun::Course), run.text(PendingRun::Distance)})
             : RaceCourse{};
     Horse* latest = book_.add({run.text(PendingRun::Horse), run.text(PendingRun::Name), run.date, run.order, run.index,
-                               course.surface, course.distance},
+                               course.surface, course.distance, run.byId, run.runKey},
                               run.hash);
+    switch (book_.lastFate()) {
+        case RunFate::Taken: break;
+        case RunFate::Duplicate: ++duplicates_; return;
+        case RunFate::Conflict:
+            refusals_.count(Refusal::ConflictingRun);
+            refusals_.count(Refusal::ConflictingRun);
+            report_(run.text(run.text(PendingRun::Name).empty() ? PendingRun::Horse : PendingRun::Name),
+                    i18n::message("{1} {2} {3}: two times for one run; both refused as conflicting-run",
+                                  {dateText(run.date), run.text(PendingRun::Venue), run.text(PendingRun::Race)}));
+            return;
+        case RunFate::FurtherConflict: refusals_.count(Refusal::ConflictingRun); return;
+    }
     if (latest == nullptr) return;
     latest->lastCourse.keep(run.courseForm, run.text(PendingRun::Venue),
                             {run.text(PendingRun::Course), run.text(PendingRun::Distance)});

@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "encoding/encoding.hpp"
 #include "form/form_book.hpp"
 #include "form/horse_columns.hpp"
 #include "form/race_course.hpp"
+#include "form/run_key.hpp"
+#include "form/standard_output.hpp"
 #include "lib/refusals/refusal_tally.hpp"
 #include "rate/file_source.hpp"
 #include "rate/rated_input.hpp"
@@ -31,8 +34,11 @@ public:
 // A record as a horse's run: whose it is, when, and its index, or why it
 // gives none.
 struct RunReading {
-    std::string_view horse;  // the identifier where the header has one, else the name
-    std::string_view name;   // may be empty when an identifier decides
+    // The identifier where the header has one, else the name's key, so that
+    // one horse printed in two widths or with its marks is one horse.
+    std::string_view horse;
+    std::string_view name;  // may be empty when an identifier decides
+    bool byId = false;
     text::RunDate date;
     double index = 0.0;  // when rated: no refusal, or only AdjustedMissing
     // With a variant pass: the adjusted index, when the run's day has one.
@@ -44,8 +50,10 @@ struct RunReading {
     bool rated() const noexcept { return !refusal || *refusal == Refusal::AdjustedMissing; }
 };
 
-// variant may be null; the views point into line.
-RunReading readRun(const rate::RatedLine& line, const HorseColumns& columns, const rate::VariantPass* variant);
+// variant may be null; the views point into line and nameKey, a buffer the
+// name's key is made in.
+RunReading readRun(const rate::RatedLine& line, const HorseColumns& columns, const rate::VariantPass* variant,
+                   std::string& nameKey);
 
 // Result files opened and read one after the other, each handed to
 // readRecords; what went wrong is reported and remembered, and the run goes
@@ -69,22 +77,28 @@ public:
     // where it was kept. Must outlive the reader.
     void readStandardInputFrom(rate::FileSource* standardInput) noexcept { standardInput_ = standardInput; }
 
+    // How the first input that could be read was written: the output is
+    // written so unless told otherwise.
+    using InputForm = OutputForm;
+    const std::optional<InputForm>& firstForm() const noexcept { return firstForm_; }
+
     const RefusalTally& refusals() const noexcept { return refusals_; }
+    RefusalTally& refusals() noexcept { return refusals_; }
     bool dataError() const noexcept { return dataError_; }
     bool inputError() const noexcept { return inputError_; }
     bool usageError() const noexcept { return usageError_; }
 
 protected:
-    // The records of one input; header problems are reported through
-    // skipInput.
+    // The records of one input.
     virtual void readRecords(rate::RatedInput& input, const std::string& label) = 0;
     // After the input's last record, or after a fault reading it.
     virtual void inputEnded() {}
-    // The header's horse and date columns, or nothing when the input is
-    // skipped (the problems reported).
+    // The header's horse and date columns, or nothing when the input holds
+    // no records or is skipped (the problems reported, moreProblems too).
     std::optional<HorseColumns> horseColumnsOf(const rate::RatedInput& input, const std::string& label,
-                                               std::vector<std::string> moreProblems = {});
-    void report(std::string_view where, std::string_view what) const { report_(where, what); }
+                                               const std::vector<std::string>& moreProblems = {});
+    // After the records: an input of a header alone is reported.
+    void recordsRead(bool any, const std::string& label);
 
     const rate::InputOptions& options_;
     rate::Reporter report_;
@@ -92,6 +106,7 @@ protected:
     const rate::VariantPass* variant_ = nullptr;
     rate::FileSource* standardInput_ = nullptr;
     RefusalTally refusals_;
+    std::optional<InputForm> firstForm_;
     std::uint64_t order_ = 0;  // across inputs: a later file's record on one date is the later run
     bool dataError_ = false;
     bool inputError_ = false;
@@ -113,14 +128,17 @@ public:
         readStandardInputFrom(standardInput);
     }
 
+    // Records of a run read before, with the same time, not counted again.
+    std::uint64_t duplicates() const noexcept { return duplicates_; }
+
 private:
     // A run read, on its way to the book. The book is touched a few runs
     // behind the reading, with the horse fetched into the cache meanwhile:
     // with 100 000 horses each look-up would otherwise wait on memory.
     struct PendingRun {
-        // The horse, name, venue, course (surface or course text) and
-        // distance fields, one after the other in one buffer.
-        enum Text { Horse, Name, Venue, Course, Distance, kTexts };
+        // The horse, name, venue, course (surface or course text),
+        // distance and race fields, one after the other in one buffer.
+        enum Text { Horse, Name, Venue, Course, Distance, Race, kTexts };
         std::string texts;
         std::array<std::size_t, kTexts + 1> ends{};
         text::RunDate date;
@@ -128,6 +146,8 @@ private:
         double index = 0.0;
         rate::CourseForm courseForm = rate::CourseForm::SurfaceAndDistance;
         std::size_t hash = 0;
+        bool byId = false;
+        std::uint32_t runKey = 0;
 
         void setTexts(std::initializer_list<std::string_view> all);
         std::string_view text(Text t) const noexcept {
@@ -143,12 +163,15 @@ private:
 
     void readRecords(rate::RatedInput& input, const std::string& label) override;
     void inputEnded() override { flush(); }
-    void take(const rate::RatedLine& line, const rate::ColumnPositions& race, const HorseColumns& at);
+    void take(const rate::RatedLine& line, const rate::ColumnPositions& race, const HorseColumns& at,
+              const RunKeyColumns& runAt);
 
     FormBook& book_;
     std::array<PendingRun, kAhead> pending_;
     std::size_t first_ = 0;  // the oldest pending run
     std::size_t queued_ = 0;
+    std::string nameKey_;
+    std::uint64_t duplicates_ = 0;
 };
 
 }  // namespace kestrova::form

@@ -27,6 +27,7 @@ std::string columnList() {
     std::string list;
     for (const form::OutputColumn& c : form::kFormColumns) list.append(list.empty() ? "" : ",").append(c.english);
     for (const form::OutputColumn& c : form::kFieldColumns) list.append(",").append(c.english);
+    list.append(",").append(form::kNoteColumn.english);
     return list;
 }
 

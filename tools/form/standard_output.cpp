@@ -17,21 +17,37 @@ void reportAs(std::string_view program, std::string_view where, std::string_view
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
-Output::Output(encoding::Encoding e) {
-    if (e != encoding::Encoding::Utf8) recode_ = std::make_unique<encoding::Converter>(encoding::Encoding::Utf8, e);
+Output::Output(const OutputForm& form) : crlf_(form.crlf), byteOrderMark_(form.byteOrderMark) {
+    if (form.encoding != encoding::Encoding::Utf8)
+        recode_ = std::make_unique<encoding::Converter>(encoding::Encoding::Utf8, form.encoding);
 }
 
 bool Output::flush() {
     if (error_ != 0) return false;
+    if (crlf_) withCrLf();
     std::string_view bytes = text_;
     if (recode_) {
         converted_.clear();
         replaced_ += recode_->convertReplacing(text_, converted_);
         bytes = converted_;
     }
+    if (byteOrderMark_) {
+        byteOrderMark_ = false;
+        error_ = platform::writeAll(platform::kStandardOutput, encoding::kUtf8ByteOrderMark);
+        if (error_ != 0) return false;
+    }
     error_ = platform::writeAll(platform::kStandardOutput, bytes);
     text_.clear();
     return error_ == 0;
+}
+
+void Output::withCrLf() {
+    converted_.clear();
+    for (const char c : text_) {
+        if (c == '\n') converted_.push_back('\r');
+        converted_.push_back(c);
+    }
+    text_.swap(converted_);
 }
 
 int finishOutput(std::string_view program, Output& out) {

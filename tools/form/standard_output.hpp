@@ -22,13 +22,22 @@ struct RunStatus {
 // "program: where: what" on standard error; where may be empty.
 void reportAs(std::string_view program, std::string_view where, std::string_view what);
 
+// How an output is written: its encoding, and a byte-order mark and CR LF
+// line ends where the input that set it had them.
+struct OutputForm {
+    encoding::Encoding encoding = encoding::Encoding::Utf8;
+    bool byteOrderMark = false;
+    bool crlf = false;
+};
+
 // Standard output, written in pieces of about a megabyte, each converted to
-// the output's encoding on its way; a character it cannot hold is a "?".
+// the output's encoding and line ends on its way; a character the encoding
+// cannot hold is a "?".
 class Output {
 public:
     static constexpr std::size_t kPiece = std::size_t{1} << 20;
 
-    explicit Output(encoding::Encoding e);
+    explicit Output(const OutputForm& form);
 
     std::string& text() noexcept { return text_; }
     // False once a write failed.
@@ -38,6 +47,12 @@ public:
     std::size_t replaced() const noexcept { return replaced_; }
 
 private:
+    // The tables are made with LF alone; a quoted field may hold one too,
+    // which a spreadsheet reads either way.
+    void withCrLf();
+
+    bool crlf_;
+    bool byteOrderMark_;
     std::unique_ptr<encoding::Converter> recode_;
     std::string text_;
     std::string converted_;
