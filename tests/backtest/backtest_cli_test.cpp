@@ -85,6 +85,11 @@ struct CliCase {
 const CliCase kCases[] = {
     {"three_races_worked_by_hand", {"three_races.csv"}, kThreeRaces, ""},
     {"the_newest_first_history_walked_in_date_order", {"newest_first.csv"}, kThreeRaces, ""},
+    // Overlapping exports: each run and each starter counts once.
+    {"a_history_read_twice_counts_each_run_once",
+     {"three_races.csv", "three_races.csv"},
+     kThreeRaces,
+     messages({"runs read twice, counted once: 11"})},
     {"only_races_since_the_date_are_scored_with_every_run_before",
      {"--since", "2024-01-20", "three_races.csv"},
      kLastDay,

@@ -119,6 +119,9 @@ int runBacktest(const BacktestOptions& o) {
     const bool english = !form::japaneseLocale();
     for (const std::string& line : reader.refusals().lines(english)) report({}, line);
     for (const std::string& line : reader.leftOutLines(english)) report({}, line);
+    if (pass.walk->duplicates() > 0) {
+        report({}, i18n::message("runs read twice, counted once: {1}", {std::to_string(pass.walk->duplicates())}));
+    }
 
     const bool japanese = o.form.style.japanese || (o.form.format == form::Format::Text && form::japaneseLocale());
     const std::vector<const SegmentLines*> segments = pass.walk->segments();

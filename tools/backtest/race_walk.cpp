@@ -86,6 +86,7 @@ std::string Walk::bucketKey(std::string_view key, const form::RaceCourse& course
 // As kestrova-form counts them: both records of a run with two times, and
 // any further one.
 void Walk::countFate(form::RunFate fate) noexcept {
+    if (fate == form::RunFate::Duplicate) ++duplicates_;
     if (refusals_ == nullptr) return;
     if (fate == form::RunFate::Conflict) {
         refusals_->count(Refusal::ConflictingRun);

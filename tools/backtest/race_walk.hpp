@@ -96,6 +96,8 @@ public:
     void finish();
     // Where runs refused as the book finds them (two times for one run) are counted.
     void countRefusalsIn(RefusalTally& tally) noexcept { refusals_ = &tally; }
+    // Records of a run read before, with the same time, not counted again.
+    std::uint64_t duplicates() const noexcept { return duplicates_; }
 
     // all first, then each --by kind in its order, values in theirs.
     std::vector<const SegmentLines*> segments() const;
@@ -124,6 +126,7 @@ private:
     std::optional<text::RunDate> lastDone_;
     bool outOfOrder_ = false;
     RefusalTally* refusals_ = nullptr;
+    std::uint64_t duplicates_ = 0;
     // With --same-surface or --within each horse's runs are kept apart by
     // course, under its key and the course: these are the courses met.
     std::vector<form::RaceCourse> courses_;
