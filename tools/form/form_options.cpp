@@ -42,7 +42,8 @@ RankBy rankByOf(const std::string& text) {
 Format formatOf(const std::string& text) {
     if (named(text, "csv")) return Format::Csv;
     if (named(text, "text")) return Format::Text;
-    throw UsageError(i18n::message("--format: \"{1}\" is no format; give csv or text", {text}));
+    if (named(text, "target")) return Format::Target;
+    throw UsageError(i18n::message("--format: \"{1}\" is no format; give csv, text or target", {text}));
 }
 
 std::optional<char> delimiterOf(const std::string& text) {
@@ -58,6 +59,27 @@ void readFilter(const CommandLine& c, FormOptions& o) {
         throw UsageError(i18n::translate("--within: needs --distance, the distance it is counted from"));
     if (c.distance) o.filter.distance = DistanceWindow{*c.distance, c.within.value_or(0)};
     if (!c.since.empty()) o.filter.since = sinceOf(c.since);
+}
+
+// The file is keyed by race and 馬番, which only a card gives.
+void readTarget(const CommandLine& c, FormOptions& o) {
+    if (o.format != Format::Target) {
+        if (c.target.any())
+            throw UsageError(i18n::translate(
+                "--layout, --race-id, --with-rank, --output-dir, --date, --venue, --kai, --nichi and --race "
+                "go with --format target"));
+        return;
+    }
+    if (o.entries.empty())
+        throw UsageError(
+            i18n::translate("--format target: needs --entries, the race cards that give each runner's "
+                            "race and 馬番"));
+    if (!o.horses.empty())
+        throw UsageError(
+            i18n::translate("--format target: a horse named with --horse has no race or 馬番; give "
+                            "it on a card"));
+    o.target = targetOptionsOf(c.target);
+    if (!o.style.decimals) o.style.decimals = 1;
 }
 
 }  // namespace
@@ -78,12 +100,14 @@ FormOptions optionsOf(const CommandLine& c) {
     o.style.rankBy = rankByOf(c.rankBy);
     o.style.japanese = c.japanese;
     o.format = formatOf(c.format);
-    if (!c.entries.empty()) o.entries = c.entries;
+    o.entries = c.entries;
     // Standard input can be read once: by the results or by the card.
     const bool resultsFromInput = o.files.empty() || std::find(o.files.begin(), o.files.end(), "-") != o.files.end();
-    if (o.entries == "-" && resultsFromInput)
+    const bool cardFromInput = std::find(o.entries.begin(), o.entries.end(), "-") != o.entries.end();
+    if (cardFromInput && resultsFromInput)
         throw UsageError(i18n::translate("--entries: standard input holds the results; give the race card as a file"));
     o.horses = c.horses;
+    readTarget(c, o);
     o.adjusted = c.adjusted || !c.variantFile.empty();
     o.variant.file = c.variantFile;
     if (c.weightBase.has_value() != c.perKg.has_value())

@@ -9,6 +9,7 @@
 #include "encoding/encoding.hpp"
 #include "form/form_table.hpp"
 #include "form/run_filter.hpp"
+#include "form/target_options.hpp"
 #include "rate/variant_tally.hpp"
 
 namespace kestrova::form {
@@ -19,7 +20,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class Format { Csv, Text };
+enum class Format { Csv, Text, Target };
 
 // The texts as CLI11 fills them in.
 struct CommandLine {
@@ -34,7 +35,7 @@ struct CommandLine {
     std::optional<unsigned> distance;
     std::optional<unsigned> within;
     std::string since;
-    std::string entries;
+    std::vector<std::string> entries;
     std::vector<std::string> horses;
     std::string rankBy = "best";
     std::string format = "csv";
@@ -42,6 +43,7 @@ struct CommandLine {
     std::string variantFile;
     std::optional<double> weightBase;
     std::optional<double> perKg;
+    TargetCommandLine target;
 };
 
 struct FormOptions {
@@ -52,13 +54,14 @@ struct FormOptions {
     RunFilter filter;
     TableStyle style;
     Format format = Format::Csv;
-    std::optional<std::string> entries;  // a race card
-    std::vector<std::string> horses;     // --horse, after the card's
+    std::vector<std::string> entries;  // race cards
+    std::vector<std::string> horses;   // --horse, after the cards'
+    TargetOptions target;              // with Format::Target
     // --adjusted: every run counts by its adjusted index, the index less its
     // day's track variant, worked out as kestrova-rate --variant does.
     bool adjusted = false;
     rate::VariantRequest variant;
-    bool field() const noexcept { return entries.has_value() || !horses.empty(); }
+    bool field() const noexcept { return !entries.empty() || !horses.empty(); }
 };
 
 // Throws UsageError naming the option and what it takes.

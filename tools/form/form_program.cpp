@@ -11,6 +11,7 @@
 #include "form/japanese_locale.hpp"
 #include "form/race_card.hpp"
 #include "form/table_writer.hpp"
+#include "form/target_run.hpp"
 #include "form/terminal_progress.hpp"
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
@@ -54,11 +55,11 @@ TableStyle styleOf(const FormOptions& o) {
 FormTable fieldOf(const FormOptions& o, const FormBook& book, const rate::InputOptions& input, Status& status) {
     RaceCardReader cards(book, input, report);
     RaceField field;
-    if (o.entries) {
+    for (const std::string& card : o.entries) {
         try {
-            cards.readCard(*o.entries, field);
+            cards.readCard(card, field);
         } catch (const std::system_error& e) {
-            report(*o.entries, i18n::errorText(e.code()));
+            report(card, i18n::errorText(e.code()));
             status.input = true;
         }
     }
@@ -153,6 +154,13 @@ int runForm(const FormOptions& o) {
 
     const bool english = !japaneseLocale();
     for (const std::string& line : history.refusals().lines(english)) report({}, line);
+    if (o.format == Format::Target) {
+        const TargetOutcome t = writeTarget(o, book, input, report);
+        if (t.outputError) return tools::kExitIoError;
+        status.data = status.data || t.dataError;
+        status.input = status.input || t.inputError;
+        return status.exit();
+    }
     Output out(o.encoding.value_or(encoding::Encoding::Utf8));
     writeTable(o, book, input, status, out);
     if (out.error() != 0) {

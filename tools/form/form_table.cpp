@@ -116,10 +116,7 @@ FormTable emptyTable(const TableStyle& style, bool field) {
 // The figure a field is ranked by, as it is written: two horses whose
 // figures read the same share a rank.
 std::optional<double> rankFigure(const FormRow& row, RankBy by) {
-    const FormColumn column = by == RankBy::Best   ? FormColumn::Best
-                              : by == RankBy::Last ? FormColumn::Last
-                                                   : FormColumn::Mean3;
-    const std::string& text = row.cells[static_cast<std::size_t>(column)];
+    const std::string& text = row.cells[static_cast<std::size_t>(rankedColumn(by))];
     if (text.empty()) return std::nullopt;
 #if defined(__cpp_lib_to_chars)
     double value = 0.0;
@@ -138,6 +135,10 @@ std::optional<double> rankFigure(const FormRow& row, RankBy by) {
 }
 
 }  // namespace
+
+FormColumn rankedColumn(RankBy by) noexcept {
+    return by == RankBy::Best ? FormColumn::Best : by == RankBy::Last ? FormColumn::Last : FormColumn::Mean3;
+}
 
 FormTable bookHeader(const TableStyle& style) {
     return emptyTable(style, false);

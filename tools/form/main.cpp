@@ -41,6 +41,36 @@ std::string refusalList() {
     return list;
 }
 
+void declareTargetOptions(CLI::App& app, form::TargetCommandLine& t) {
+    app.add_option("--layout", t.layout,
+                   translate("with --format target: horse (馬単位, the default), a line a runner, or race "
+                             "(レース単位), a line a race"))
+        ->type_name("NAME");
+    app.add_option("--race-id", t.raceId,
+                   translate("with --format target: new (新仕様, the default), old (旧仕様) or date, the race-ID "
+                             "form the import is set to"))
+        ->type_name("FORM");
+    app.add_flag("--with-rank", t.withRank, translate("with --format target: each figure followed by its rank"));
+    app.add_option("--output-dir", t.outputDir,
+                   translate("with --format target: one file a racing day, kestrova_yyyymmdd.csv, in DIR"))
+        ->type_name("DIR");
+    app.add_option("--date", t.date, translate("with --format target: the date of a card that has no 日付"))
+        ->type_name("DATE");
+    app.add_option("--venue", t.venue,
+                   translate("with --format target: the venue of a card that has no 開催地 (東京, 5回東京4日)"))
+        ->type_name("NAME");
+    app.add_option("--kai", t.kai, translate("with --format target: the meeting (回) of a card that has none"))
+        ->check(CLI::Range(1, 99))
+        ->type_name("N");
+    app.add_option("--nichi", t.nichi,
+                   translate("with --format target: the day of the meeting (日) of a card that has none"))
+        ->check(CLI::Range(1, 99))
+        ->type_name("N");
+    app.add_option("--race", t.race, translate("with --format target: the race number (R) of a card that has none"))
+        ->check(CLI::Range(1, 12))
+        ->type_name("N");
+}
+
 void declareOptions(CLI::App& app, form::CommandLine& c) {
     app.add_option("FILE", c.files, translate("Results, read in order; - or none for standard input"));
     app.add_option("--last", c.last, translate("How many of the latest rated runs best and indices read (5)"))
@@ -55,15 +85,21 @@ void declareOptions(CLI::App& app, form::CommandLine& c) {
     app.add_option("--within", c.within, translate("How far from --distance a run may be, in metres (0)"))
         ->type_name("W");
     app.add_option("--since", c.since, translate("Count only runs on this date or later"))->type_name("DATE");
-    app.add_option("--entries", c.entries, translate("A race card: only its horses, in its order, ranked"))
+    // One card each time, so that the files after it stay files.
+    app.add_option("--entries", c.entries,
+                   translate("A race card: only its horses, in its order, ranked (repeatable: more cards)"))
+        ->allow_extra_args(false)
         ->type_name("FILE");
     // One name each time, so that the files after it stay files.
     app.add_option("--horse", c.horses, translate("Only this horse, ranked with the others named (repeatable)"))
         ->allow_extra_args(false)
         ->type_name("NAME");
     app.add_option("--rank-by", c.rankBy, translate("best (the default), last or mean3"))->type_name("NAME");
-    app.add_option("--format", c.format, translate("csv (the default) or text, an aligned table for a terminal"))
+    app.add_option("--format", c.format,
+                   translate("csv (the default); text, an aligned table for a terminal; or target, the "
+                             "external-index (外部指数) file of TARGET frontier JV"))
         ->type_name("NAME");
+    declareTargetOptions(app, c.target);
     app.add_flag("--japanese", c.japanese, translate("Japanese captions in the header"));
     app.add_option("--encoding", c.encoding,
                    translate("utf-8 or cp932: read every input in this encoding, and write the output in it"))

@@ -19,6 +19,17 @@ inline constexpr std::string_view kUnknown = "unknown";
 // or 競馬場 after the venue is dropped first (東京11R, 東京競馬場).
 std::optional<Venue> readVenue(std::string_view text) noexcept;
 
+// The counters such a text gives beside its venue: 2回阪神4日11R is the 11th
+// race of the 4th day of the 2nd 阪神 meeting, 2阪神4 the same day. All
+// empty for a text that names no venue.
+struct MeetingText {
+    std::optional<Venue> venue;
+    std::optional<unsigned> meeting;  // 回
+    std::optional<unsigned> day;      // 日
+    std::optional<unsigned> race;     // R
+};
+MeetingText readMeeting(std::string_view text) noexcept;
+
 // 良, 稍重, 重, 不良, the short forms 稍 and 不, or the JRA's English terms in
 // any ASCII case. The JRA uses one scale for both surfaces, so each term names
 // one going wherever it is met:

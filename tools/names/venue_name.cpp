@@ -24,6 +24,12 @@ std::size_t leadingDigit(std::string_view text) noexcept {
     return last >= 0x90 && last <= 0x99 ? 3 : 0;
 }
 
+// The value of one digit as leadingDigit() measured it.
+unsigned digitValue(std::string_view digit) noexcept {
+    return digit.size() == 1 ? static_cast<unsigned>(digit[0] - '0')
+                             : static_cast<unsigned>(static_cast<unsigned char>(digit[2]) - 0x90);
+}
+
 std::size_t trailingDigit(std::string_view text) noexcept {
     if (!text.empty() && text.back() >= '0' && text.back() <= '9') return 1;
     if (text.size() >= 3 && leadingDigit(text.substr(text.size() - 3)) == 3) return 3;
@@ -32,29 +38,47 @@ std::size_t trailingDigit(std::string_view text) noexcept {
 
 // Drops a meeting counter (5, 1回) from the front; false when a mark stands
 // without digits or the counter has too many of them.
-bool dropMeeting(std::string_view& text) noexcept {
+bool dropMeeting(std::string_view& text, std::optional<unsigned>& meeting) noexcept {
     std::size_t digits = 0;
-    for (std::size_t n; (n = leadingDigit(text)) != 0; ++digits) text.remove_prefix(n);
+    unsigned value = 0;
+    for (std::size_t n; (n = leadingDigit(text)) != 0; ++digits) {
+        value = value * 10 + digitValue(text.substr(0, n));
+        text.remove_prefix(n);
+    }
     if (digits > kMostCounterDigits) return false;
     if (text.starts_with(kMeetingMark)) {
         if (digits == 0) return false;
         text.remove_prefix(kMeetingMark.size());
     }
+    if (digits > 0) meeting = value;
     return true;
 }
 
+// Drops the digits the text ends with; how many they were, and their value.
+std::size_t dropTrailingDigits(std::string_view& text, unsigned& value) noexcept {
+    std::size_t digits = 0;
+    value = 0;
+    unsigned place = 1;
+    for (std::size_t n; (n = trailingDigit(text)) != 0; ++digits, place *= 10) {
+        value += place * digitValue(text.substr(text.size() - n));
+        text.remove_suffix(n);
+    }
+    return digits;
+}
+
 // Drops a day counter (8, 2日) from the back, the same way.
-bool dropDay(std::string_view& text) noexcept {
+bool dropDay(std::string_view& text, std::optional<unsigned>& day) noexcept {
     const bool marked = text.ends_with(kDayMark);
     if (marked) text.remove_suffix(kDayMark.size());
-    std::size_t digits = 0;
-    for (std::size_t n; (n = trailingDigit(text)) != 0; ++digits) text.remove_suffix(n);
+    unsigned value = 0;
+    const std::size_t digits = dropTrailingDigits(text, value);
+    if (digits > 0) day = value;
     return digits <= kMostCounterDigits && (digits > 0 || !marked);
 }
 
 // Drops what result tables print after a venue: 競馬場 (東京競馬場), or a race
 // number (東京11R). False when an R stands without digits or with too many.
-bool dropRaceSuffix(std::string_view& text) noexcept {
+bool dropRaceSuffix(std::string_view& text, std::optional<unsigned>& race) noexcept {
     if (text.ends_with(kRacecourse)) {
         text.remove_suffix(kRacecourse.size());
         return true;
@@ -65,9 +89,11 @@ bool dropRaceSuffix(std::string_view& text) noexcept {
     }
     if (mark == 0) return true;
     text.remove_suffix(mark);
-    std::size_t digits = 0;
-    for (std::size_t n; (n = trailingDigit(text)) != 0; ++digits) text.remove_suffix(n);
-    return digits > 0 && digits <= kMostCounterDigits;
+    unsigned value = 0;
+    const std::size_t digits = dropTrailingDigits(text, value);
+    if (digits == 0 || digits > kMostCounterDigits) return false;
+    race = value;
+    return true;
 }
 
 std::optional<Venue> venueOfText(std::string_view text) noexcept {
@@ -88,10 +114,15 @@ std::optional<Venue> venueOfEnglish(std::string_view text) noexcept {
 
 // The table's own texts first: most records give them as they are.
 std::optional<Venue> readVenue(std::string_view text) noexcept {
-    if (const auto venue = venueOfText(text)) return venue;
-    if (const auto english = venueOfEnglish(text)) return english;
-    if (!dropRaceSuffix(text) || !dropMeeting(text) || !dropDay(text)) return std::nullopt;
-    return venueOfText(text);
+    return readMeeting(text).venue;
+}
+
+MeetingText readMeeting(std::string_view text) noexcept {
+    MeetingText m;
+    if ((m.venue = venueOfText(text)) || (m.venue = venueOfEnglish(text))) return m;
+    if (!dropRaceSuffix(text, m.race) || !dropMeeting(text, m.meeting) || !dropDay(text, m.day)) return {};
+    m.venue = venueOfText(text);
+    return m.venue ? m : MeetingText{};
 }
 
 std::string_view venueTextOf(std::string_view text) noexcept {
