@@ -59,8 +59,7 @@ public:
     void set(Quantity q, unsigned value) {
         auto& slot = values_[static_cast<std::size_t>(q)];
         if (slot && *slot != value && problem_.empty())
-            problem_ = i18n::message("{1} read as {2} and as {3}",
-                                     {nameOf(q), shown(q, *slot), shown(q, value)});
+            problem_ = i18n::message("{1} read as {2} and as {3}", {nameOf(q), shown(q, *slot), shown(q, value)});
         if (!slot) slot = value;
     }
     void fill(Quantity q, std::optional<unsigned> value) {
@@ -121,7 +120,9 @@ void readCell(Reading& r, PlaceColumn column, std::string_view text) {
             std::string folded;
             variant::foldFullWidthAscii(text, folded);
             const auto id = readRaceId(folded);
-            if (!id) return r.problem(i18n::message("\"{1}\" is no race id of 12 digits (yyyy 場 回 日 R) or 16 (yyyymmdd 場 回 日 R)", {text}));
+            if (!id)
+                return r.problem(i18n::message(
+                    "\"{1}\" is no race id of 12 digits (yyyy 場 回 日 R) or 16 (yyyymmdd 場 回 日 R)", {text}));
             if (id->date % 10000 != 0) r.set(Quantity::Date, id->date);
             r.set(Quantity::Year, id->date / 10000);
             r.set(Quantity::Venue, venueCode(id->venue));

@@ -9,9 +9,9 @@
 namespace kestrova::form {
 
 struct TargetOutcome {
-    bool dataError = false;   // a card refused, or a record of one skipped
-    bool inputError = false;  // a card could not be read
-    bool outputError = false; // a file or standard output could not be written
+    bool dataError = false;    // a card refused, or a record of one skipped
+    bool inputError = false;   // a card could not be read
+    bool outputError = false;  // a file or standard output could not be written
 };
 
 // A card that lacks what the race ID needs is refused whole, with a message
