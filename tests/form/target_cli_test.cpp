@@ -83,8 +83,12 @@ Key decodeRace(const std::string& id, Form f) {
             break;
         case Form::Old:
             EXPECT_EQ(id.size(), 8u) << id;
-            k = {at(2, 2) * 10000, at(0, 2), static_cast<unsigned>(std::stoul(id.substr(4, 1), nullptr, 16)),
-                 static_cast<unsigned>(std::stoul(id.substr(5, 1), nullptr, 16)), at(6, 2), 0};
+            k = {at(2, 2) * 10000,
+                 at(0, 2),
+                 static_cast<unsigned>(std::stoul(id.substr(4, 1), nullptr, 16)),
+                 static_cast<unsigned>(std::stoul(id.substr(5, 1), nullptr, 16)),
+                 at(6, 2),
+                 0};
             break;
         case Form::Date:
             EXPECT_EQ(id.size(), 12u) << id;
@@ -124,11 +128,12 @@ std::vector<Runner> rankedByTheForm(const std::string& decimals) {
     std::vector<Runner> runners;
     for (const auto& [meeting, lines] : races) {
         const std::string path = ::testing::TempDir() + "target_one_race.csv";
-        std::ofstream(path) << card[0] << "\n" << [&] {
-            std::string all;
-            for (const std::string& l : lines) all += l + "\n";
-            return all;
-        }();
+        std::ofstream(path) << card[0] << "\n"
+                            << [&] {
+                                   std::string all;
+                                   for (const std::string& l : lines) all += l + "\n";
+                                   return all;
+                               }();
         const ProgramRun run = form({"--decimals", decimals, "--entries", path, "target_results.csv"});
         EXPECT_EQ(run.status, 0) << run.err;
         const std::vector<std::string> rows = split(run.out, '\n');
@@ -218,20 +223,20 @@ TEST_P(TargetLayouts, every_id_reads_back_to_the_cards_race_and_every_figure_and
     EXPECT_EQ(read, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EachLayoutAndForm, TargetLayouts,
-    ::testing::Values(LayoutCase{"horse_new", "horse", true, "new", Form::New, false},
-                      LayoutCase{"horse_new_ranked", "horse", true, "new", Form::New, true},
-                      LayoutCase{"horse_old_ranked", "HORSE", true, "old", Form::Old, true},
-                      LayoutCase{"horse_date_ranked", "horse", true, "date", Form::Date, true},
-                      LayoutCase{"race_new", "race", false, "new", Form::New, false},
-                      LayoutCase{"race_new_ranked", "race", false, "new", Form::New, true},
-                      LayoutCase{"race_old_ranked", "race", false, "old", Form::Old, true},
-                      LayoutCase{"race_date", "race", false, "Date", Form::Date, false}),
-    [](const auto& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(EachLayoutAndForm, TargetLayouts,
+                         ::testing::Values(LayoutCase{"horse_new", "horse", true, "new", Form::New, false},
+                                           LayoutCase{"horse_new_ranked", "horse", true, "new", Form::New, true},
+                                           LayoutCase{"horse_old_ranked", "HORSE", true, "old", Form::Old, true},
+                                           LayoutCase{"horse_date_ranked", "horse", true, "date", Form::Date, true},
+                                           LayoutCase{"race_new", "race", false, "new", Form::New, false},
+                                           LayoutCase{"race_new_ranked", "race", false, "new", Form::New, true},
+                                           LayoutCase{"race_old_ranked", "race", false, "old", Form::Old, true},
+                                           LayoutCase{"race_date", "race", false, "Date", Form::Date, false}),
+                         [](const auto& param) { return param.param.name; });
 
 TEST(TargetFile, ties_share_a_rank_and_the_next_counts_them_both) {
-    const ProgramRun run = form({"--format", "target", "--with-rank", "--entries", "target_card.csv", "target_results.csv"});
+    const ProgramRun run =
+        form({"--format", "target", "--with-rank", "--entries", "target_card.csv", "target_results.csv"});
     EXPECT_NE(run.out.find("202411100505041103,99.2,3\r\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("202411100505041105,99.2,3\r\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("202411100505041110,97.4,5\r\n"), std::string::npos) << run.out;
@@ -253,18 +258,17 @@ TEST_P(TargetDecimals, rounds_half_away_from_zero_on_the_figure_as_it_reads) {
     EXPECT_NE(run.out.find(GetParam().line + "\r\n"), std::string::npos) << run.out;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Decimals, TargetDecimals,
-    ::testing::Values(DecimalsCase{"one_by_default", "", "202411100803041110,88.5"},
-                      DecimalsCase{"none_rounds_the_half_up", "0", "202411100803041110,89"},
-                      DecimalsCase{"three_writes_every_decimal", "3", "202411100803041110,88.500"}),
-    [](const auto& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(Decimals, TargetDecimals,
+                         ::testing::Values(DecimalsCase{"one_by_default", "", "202411100803041110,88.5"},
+                                           DecimalsCase{"none_rounds_the_half_up", "0", "202411100803041110,89"},
+                                           DecimalsCase{"three_writes_every_decimal", "3",
+                                                        "202411100803041110,88.500"}),
+                         [](const auto& param) { return param.param.name; });
 
 // A results site's own race id, 202405050411, is 東京 5回 4日 11R of 2024:
 // the ID is built from it and the card's date, never passed through.
 TEST(TargetFile, a_results_sites_race_id_is_read_not_passed_through) {
-    const ProgramRun run =
-        form({"--format", "target", "--entries", "target_card_race_id.csv", "target_results.csv"});
+    const ProgramRun run = form({"--format", "target", "--entries", "target_card_race_id.csv", "target_results.csv"});
     EXPECT_EQ(run.status, 0) << run.err;
     const ProgramRun card = form({"--entries", "target_card_race_id.csv", "--decimals", "1", "target_results.csv"});
     const std::vector<std::string> rows = split(card.out, '\n');
@@ -291,8 +295,8 @@ TEST(TargetFile, a_card_without_meeting_is_refused_for_the_new_form_and_the_othe
 }
 
 TEST(TargetFile, a_card_without_meeting_is_written_in_the_date_form) {
-    const ProgramRun run = form({"--format", "target", "--race-id", "date", "--entries", "target_card_no_kai.csv",
-                                 "target_results.csv"});
+    const ProgramRun run =
+        form({"--format", "target", "--race-id", "date", "--entries", "target_card_no_kai.csv", "target_results.csv"});
     EXPECT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> lines = crlfLines(run.out);
     ASSERT_EQ(lines.size(), 3u) << run.out;
@@ -301,8 +305,8 @@ TEST(TargetFile, a_card_without_meeting_is_written_in_the_date_form) {
 }
 
 TEST(TargetFile, what_the_command_line_gives_fills_in_what_a_card_lacks) {
-    const ProgramRun run = form({"--format", "target", "--kai", "1", "--entries", "target_card_no_kai.csv",
-                                 "target_results.csv"});
+    const ProgramRun run =
+        form({"--format", "target", "--kai", "1", "--entries", "target_card_no_kai.csv", "target_results.csv"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out.substr(0, 18), "202411100301020101");
 }
@@ -311,8 +315,8 @@ TEST(TargetFile, one_file_a_racing_day_holds_what_standard_output_would) {
     const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "target_days";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    const ProgramRun written = form({"--format", "target", "--output-dir", dir.string(), "--entries",
-                                     "target_card.csv", "target_results.csv"});
+    const ProgramRun written = form(
+        {"--format", "target", "--output-dir", dir.string(), "--entries", "target_card.csv", "target_results.csv"});
     EXPECT_EQ(written.status, 0) << written.err;
     EXPECT_EQ(written.out, "");
     const ProgramRun shown = form({"--format", "target", "--entries", "target_card.csv", "target_results.csv"});
