@@ -3,6 +3,7 @@
 // ranked field of the same race, and the refusals of cards that lack a part.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -127,7 +128,10 @@ std::vector<Runner> rankedByTheForm(const std::string& decimals) {
     }
     std::vector<Runner> runners;
     for (const auto& [meeting, lines] : races) {
-        const std::string path = ::testing::TempDir() + "target_one_race.csv";
+        // Apart for each test, which ctest may run beside the others.
+        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(test.begin(), test.end(), '/', '_');
+        const std::string path = ::testing::TempDir() + "target_one_race_" + test + ".csv";
         std::ofstream(path) << card[0] << "\n"
                             << [&] {
                                    std::string all;

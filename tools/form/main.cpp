@@ -9,6 +9,7 @@
 #include "form/form_options.hpp"
 #include "form/form_program.hpp"
 #include "form/form_refusals.hpp"
+#include "form/target_help.hpp"
 #include "form/usage_text.hpp"
 #include "i18n/cli_text.hpp"
 #include "i18n/translate.hpp"
@@ -76,7 +77,7 @@ void declareOptions(CLI::App& app, form::CommandLine& c) {
     app.add_option("--last", c.last, translate("How many of the latest rated runs best and indices read (5)"))
         ->check(CLI::Range(1, 100))
         ->type_name("N");
-    app.add_option("--decimals", c.decimals, translate("Round every index to N decimals, 0 to 3"))
+    app.add_option("--decimals", c.decimals, translate("Round every index to N decimals, 0 to 3 (1 with --format target)"))
         ->check(CLI::Range(0, 3))
         ->type_name("N");
     app.add_option("--surface", c.surface, translate("Count only runs on turf or dirt (芝, ダート)"))
@@ -123,7 +124,7 @@ void declareOptions(CLI::App& app, form::CommandLine& c) {
                  translate("read as the window does: a venue or going the table does not know on the window's "
                            "fallback line, an empty time as 0:00.0"));
     app.set_version_flag("--version", std::string("kestrova-form ").append(kVersion), i18n::versionHelp());
-    app.footer(i18n::message(form::kFooter, {columnList(), refusalList()}));
+    app.footer(i18n::message(form::kFooter, {columnList(), refusalList()}) + "\n" + translate(form::kTargetHelp));
 }
 
 }  // namespace
