@@ -30,13 +30,12 @@ TEST_P(RaceIdWriting, writes_the_forms_digits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, RaceIdWriting,
-    ::testing::Values(IdCase{"new_form", {20241110, Venue::Tokyo, 5, 4, 11}, RaceIdForm::New, "2024111005050411"},
-                      IdCase{"old_form", {20241110, Venue::Tokyo, 5, 4, 11}, RaceIdForm::Old, "05245411"},
-                      IdCase{"old_form_in_hexadecimal", {20241110, Venue::Kokura, 10, 12, 1}, RaceIdForm::Old,
-                             "1024AC01"},
-                      IdCase{"date_form", {20241110, Venue::Tokyo, 5, 4, 11}, RaceIdForm::Date, "202411100511"},
-                      IdCase{"first_venue_code", {20240127, Venue::Sapporo, 1, 1, 1}, RaceIdForm::New,
-                             "2024012701010101"}),
+    ::testing::Values(
+        IdCase{"new_form", {20241110, Venue::Tokyo, 5, 4, 11}, RaceIdForm::New, "2024111005050411"},
+        IdCase{"old_form", {20241110, Venue::Tokyo, 5, 4, 11}, RaceIdForm::Old, "05245411"},
+        IdCase{"old_form_in_hexadecimal", {20241110, Venue::Kokura, 10, 12, 1}, RaceIdForm::Old, "1024AC01"},
+        IdCase{"date_form", {20241110, Venue::Tokyo, 5, 4, 11}, RaceIdForm::Date, "202411100511"},
+        IdCase{"first_venue_code", {20240127, Venue::Sapporo, 1, 1, 1}, RaceIdForm::New, "2024012701010101"}),
     kestrova::testing_support::CaseName{});
 
 struct IdReadingCase {
@@ -58,15 +57,15 @@ TEST_P(RaceIdReading, reads_the_place_it_names) {
     EXPECT_EQ(read->race, GetParam().place->race);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, RaceIdReading,
-    ::testing::Values(
-        IdReadingCase{"results_sites_twelve_digits", "202405050411", RacePlace{20240000, Venue::Tokyo, 5, 4, 11}},
-        IdReadingCase{"new_forms_sixteen_digits", "2024111009020401", RacePlace{20241110, Venue::Hanshin, 2, 4, 1}},
-        IdReadingCase{"no_venue_of_the_ten", "202411050411", std::nullopt},
-        IdReadingCase{"eleven_digits", "20240505041", std::nullopt},
-        IdReadingCase{"a_letter_inside", "2024050504R1", std::nullopt}),
-    kestrova::testing_support::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Texts, RaceIdReading,
+                         ::testing::Values(IdReadingCase{"results_sites_twelve_digits", "202405050411",
+                                                         RacePlace{20240000, Venue::Tokyo, 5, 4, 11}},
+                                           IdReadingCase{"new_forms_sixteen_digits", "2024111009020401",
+                                                         RacePlace{20241110, Venue::Hanshin, 2, 4, 1}},
+                                           IdReadingCase{"no_venue_of_the_ten", "202411050411", std::nullopt},
+                                           IdReadingCase{"eleven_digits", "20240505041", std::nullopt},
+                                           IdReadingCase{"a_letter_inside", "2024050504R1", std::nullopt}),
+                         kestrova::testing_support::CaseName{});
 
 struct PlaceCase {
     const char* name;
@@ -85,38 +84,63 @@ TEST_P(RunnerPlaceReading, reads_the_place_or_says_what_is_wrong) {
     EXPECT_EQ(problem ? *problem : std::string(), c.problem);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cards, RunnerPlaceReading,
-    ::testing::Values(
-        PlaceCase{"short_meeting_text", {"日付", "開催", "R", "馬番"}, {"2024/11/10", "2阪神4", "11R", "3"},
-                  RaceIdForm::New, ""},
-        PlaceCase{"columns_of_their_own", {"date", "場所", "kai", "nichi", "race", "number"},
-                  {"2024-11-10", "阪神", "２回", "４日", "１１", "03"}, RaceIdForm::New, ""},
-        PlaceCase{"old_form_needs_only_the_race_ids_year", {"レースID", "馬番"}, {"202409020411", "3"},
-                  RaceIdForm::Old, ""},
-        PlaceCase{"new_form_needs_the_day", {"レースID", "馬番"}, {"202409020411", "3"}, RaceIdForm::New,
-                  "no date (日付) for the race ID: give a column 日付, or --date"},
-        PlaceCase{"no_horse_number", {"日付", "開催", "R"}, {"2024/11/10", "2回阪神4日", "11"}, RaceIdForm::Date,
-                  "no horse number (馬番) for the race ID: give a column 馬番"},
-        PlaceCase{"race_id_against_the_venue", {"日付", "開催", "レースID", "馬番"},
-                  {"2024/11/10", "2回阪神4日", "202405050411", "3"}, RaceIdForm::New,
-                  "venue (開催地) read as 阪神 and as 東京"},
-        PlaceCase{"nineteenth_runner", {"日付", "開催", "R", "馬番"}, {"2024/11/10", "2回阪神4日", "11", "19"},
-                  RaceIdForm::New, "horse number (馬番) 19 does not fit the race ID: give 1 to 18"},
-        PlaceCase{"meeting_beyond_one_hexadecimal_digit", {"日付", "開催", "R", "馬番"},
-                  {"2024/11/10", "16回阪神4日", "11", "1"}, RaceIdForm::Old,
-                  "meeting (回) 16 does not fit the race ID: give 1 to 15"},
-        PlaceCase{"horse_number_unreadable", {"日付", "開催", "R", "馬番"}, {"2024/11/10", "2回阪神4日", "11", "三"},
-                  RaceIdForm::New, "\"三\" is no horse number (馬番)"},
-        PlaceCase{"venue_outside_the_jra", {"日付", "開催", "R", "馬番"}, {"2024/11/10", "大井", "11", "1"},
-                  RaceIdForm::Date, "\"大井\" is no venue (開催地)"}),
-    kestrova::testing_support::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cards, RunnerPlaceReading,
+                         ::testing::Values(PlaceCase{"short_meeting_text",
+                                                     {"日付", "開催", "R", "馬番"},
+                                                     {"2024/11/10", "2阪神4", "11R", "3"},
+                                                     RaceIdForm::New,
+                                                     ""},
+                                           PlaceCase{"columns_of_their_own",
+                                                     {"date", "場所", "kai", "nichi", "race", "number"},
+                                                     {"2024-11-10", "阪神", "２回", "４日", "１１", "03"},
+                                                     RaceIdForm::New,
+                                                     ""},
+                                           PlaceCase{"old_form_needs_only_the_race_ids_year",
+                                                     {"レースID", "馬番"},
+                                                     {"202409020411", "3"},
+                                                     RaceIdForm::Old,
+                                                     ""},
+                                           PlaceCase{"new_form_needs_the_day",
+                                                     {"レースID", "馬番"},
+                                                     {"202409020411", "3"},
+                                                     RaceIdForm::New,
+                                                     "no date (日付) for the race ID: give a column 日付, or --date"},
+                                           PlaceCase{"no_horse_number",
+                                                     {"日付", "開催", "R"},
+                                                     {"2024/11/10", "2回阪神4日", "11"},
+                                                     RaceIdForm::Date,
+                                                     "no horse number (馬番) for the race ID: give a column 馬番"},
+                                           PlaceCase{"race_id_against_the_venue",
+                                                     {"日付", "開催", "レースID", "馬番"},
+                                                     {"2024/11/10", "2回阪神4日", "202405050411", "3"},
+                                                     RaceIdForm::New,
+                                                     "venue (開催地) read as 阪神 and as 東京"},
+                                           PlaceCase{"nineteenth_runner",
+                                                     {"日付", "開催", "R", "馬番"},
+                                                     {"2024/11/10", "2回阪神4日", "11", "19"},
+                                                     RaceIdForm::New,
+                                                     "horse number (馬番) 19 does not fit the race ID: give 1 to 18"},
+                                           PlaceCase{"meeting_beyond_one_hexadecimal_digit",
+                                                     {"日付", "開催", "R", "馬番"},
+                                                     {"2024/11/10", "16回阪神4日", "11", "1"},
+                                                     RaceIdForm::Old,
+                                                     "meeting (回) 16 does not fit the race ID: give 1 to 15"},
+                                           PlaceCase{"horse_number_unreadable",
+                                                     {"日付", "開催", "R", "馬番"},
+                                                     {"2024/11/10", "2回阪神4日", "11", "三"},
+                                                     RaceIdForm::New,
+                                                     "\"三\" is no horse number (馬番)"},
+                                           PlaceCase{"venue_outside_the_jra",
+                                                     {"日付", "開催", "R", "馬番"},
+                                                     {"2024/11/10", "大井", "11", "1"},
+                                                     RaceIdForm::Date,
+                                                     "\"大井\" is no venue (開催地)"}),
+                         kestrova::testing_support::CaseName{});
 
 TEST(TargetText, a_race_line_leaves_empty_fields_for_runners_without_a_figure_and_numbers_not_on_the_card) {
-    const std::vector<TargetRace> races{{{20241110, Venue::Tokyo, 5, 4, 11},
-                                         {{4, "90.1", "1"}, {1, "", ""}, {2, "85.0", "2"}}}};
-    EXPECT_EQ(targetText(races, {TargetLayout::Race, RaceIdForm::New, true}),
-              "2024111005050411,,,85.0,2,,,90.1,1\r\n");
+    const std::vector<TargetRace> races{
+        {{20241110, Venue::Tokyo, 5, 4, 11}, {{4, "90.1", "1"}, {1, "", ""}, {2, "85.0", "2"}}}};
+    EXPECT_EQ(targetText(races, {TargetLayout::Race, RaceIdForm::New, true}), "2024111005050411,,,85.0,2,,,90.1,1\r\n");
     EXPECT_EQ(targetText(races, {TargetLayout::Race, RaceIdForm::New, false}), "2024111005050411,,85.0,,90.1\r\n");
 }
 

@@ -77,7 +77,8 @@ void declareOptions(CLI::App& app, form::CommandLine& c) {
     app.add_option("--last", c.last, translate("How many of the latest rated runs best and indices read (5)"))
         ->check(CLI::Range(1, 100))
         ->type_name("N");
-    app.add_option("--decimals", c.decimals, translate("Round every index to N decimals, 0 to 3 (1 with --format target)"))
+    app.add_option("--decimals", c.decimals,
+                   translate("Round every index to N decimals, 0 to 3 (1 with --format target)"))
         ->check(CLI::Range(0, 3))
         ->type_name("N");
     app.add_option("--surface", c.surface, translate("Count only runs on turf or dirt (芝, ダート)"))
