@@ -335,6 +335,55 @@ TEST(TargetFile, a_directory_that_cannot_be_written_is_reported) {
     EXPECT_EQ(run.err, "kestrova-form: no-such-directory/kestrova_20241110.csv: No such file or directory\n");
 }
 
+// Cards refused whole, each beside target_card.csv, which is still written.
+struct RefusedCase {
+    std::string name;
+    std::string card;  // written to a file of its own
+    std::vector<std::string> options;
+    std::string err;  // after "kestrova-form: CARD: "
+    friend void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TargetRefusedCards : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(TargetRefusedCards, are_named_with_what_is_wrong_and_the_other_card_is_written) {
+    const RefusedCase& c = GetParam();
+    std::string path = ::testing::TempDir() + "target_refused_" + c.name + ".csv";
+    std::ofstream(path) << c.card;
+    std::vector<std::string> args{"--format", "target"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const std::vector<std::string> cards{"--entries", "target_card.csv", "--entries", path, "target_results.csv"};
+    std::vector<std::string> alone = args;
+    alone.insert(alone.end(), {"--entries", "target_card.csv", "target_results.csv"});
+    args.insert(args.end(), cards.begin(), cards.end());
+    const ProgramRun run = form(args);
+    EXPECT_EQ(run.status, 65);
+    EXPECT_EQ(run.err, "kestrova-form: " + path + ": " + c.err + "\n");
+    EXPECT_EQ(run.out, form(alone).out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cards, TargetRefusedCards,
+    ::testing::Values(
+        RefusedCase{"a_race_of_the_other_card",
+                    "日付,開催,R,馬番,馬名\n2024/11/10,5回東京4日,11,1,アズマ01\n",
+                    {},
+                    "race 2024111005050411 is on an earlier card too; card not written"},
+        RefusedCase{"one_horse_number_twice",
+                    "日付,開催,R,馬番,馬名\n2024/11/10,1回福島2日,1,1,アズマ01\n2024/11/10,1回福島2日,1,1,アズマ02\n",
+                    {},
+                    "アズマ02: 馬番 1 of race 2024111003010201 is on the card twice; card not written"},
+        RefusedCase{"a_race_id_that_names_another_venue",
+                    "日付,開催,レースID,馬番,馬名\n2024/11/10,1回福島2日,202405050401,1,アズマ01\n",
+                    {},
+                    "アズマ01: venue (開催地) read as 福島 and as 東京; card not written"},
+        RefusedCase{"no_date_for_the_days_file",
+                    "レースID,馬番,馬名\n202403010201,1,アズマ01\n",
+                    {"--race-id", "old", "--output-dir", ::testing::TempDir()},
+                    "アズマ01: no date (日付) for the name of the day's file: give a column 日付, or --date; card "
+                    "not written"}),
+    [](const auto& param) { return param.param.name; });
+
 struct UsageCase {
     std::string name;
     std::vector<std::string> args;

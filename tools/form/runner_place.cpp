@@ -203,7 +203,11 @@ std::variant<RunnerPlace, std::string> readRunnerPlace(const PlaceColumns& colum
     const std::array<bool, kQuantities> need = neededBy(needs);
     for (std::size_t q = 0; q < kQuantities; ++q) {
         if (!need[q] || r[static_cast<Quantity>(q)]) continue;
-        return i18n::message("no {1} for the race ID: give {2}",
+        // The old form holds only the year: the whole date is for the day's file.
+        const bool forFile = static_cast<Quantity>(q) == Quantity::Date && needs.form == RaceIdForm::Old;
+        const char* text = forFile ? marked("no {1} for the name of the day's file: give {2}")
+                                   : marked("no {1} for the race ID: give {2}");
+        return i18n::message(text,
                              {i18n::translate(kQuantityTexts[q].name), i18n::translate(kQuantityTexts[q].sources)});
     }
     for (const Quantity q : {Quantity::Meeting, Quantity::Day, Quantity::Race, Quantity::Number}) {
