@@ -72,7 +72,7 @@ struct PlaceCase {
     std::vector<std::string> header;
     std::vector<std::string> cells;
     RaceIdForm form;
-    std::string problem;  // empty: read
+    std::string outcome;  // the ID and 馬番 in the form, or what is wrong
 };
 
 class RunnerPlaceReading : public ::testing::TestWithParam<PlaceCase> {};
@@ -80,8 +80,12 @@ class RunnerPlaceReading : public ::testing::TestWithParam<PlaceCase> {};
 TEST_P(RunnerPlaceReading, reads_the_place_or_says_what_is_wrong) {
     const PlaceCase& c = GetParam();
     const auto read = readRunnerPlace(locatePlaceColumns(c.header), c.cells, {}, {c.form, false});
-    const std::string* problem = std::get_if<std::string>(&read);
-    EXPECT_EQ(problem ? *problem : std::string(), c.problem);
+    if (const RunnerPlace* p = std::get_if<RunnerPlace>(&read)) {
+        const std::string number = std::to_string(100 + p->number).substr(1);
+        EXPECT_EQ(raceIdText(p->race, c.form) + number, c.outcome);
+    } else {
+        EXPECT_EQ(std::get<std::string>(read), c.outcome);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cards, RunnerPlaceReading,
@@ -89,17 +93,22 @@ INSTANTIATE_TEST_SUITE_P(Cards, RunnerPlaceReading,
                                                      {"日付", "開催", "R", "馬番"},
                                                      {"2024/11/10", "2阪神4", "11R", "3"},
                                                      RaceIdForm::New,
-                                                     ""},
+                                                     "202411100902041103"},
                                            PlaceCase{"columns_of_their_own",
                                                      {"date", "場所", "kai", "nichi", "race", "number"},
                                                      {"2024-11-10", "阪神", "２回", "４日", "１１", "03"},
                                                      RaceIdForm::New,
-                                                     ""},
+                                                     "202411100902041103"},
+                                           PlaceCase{"date_in_three_columns_beside_the_meetings_day",
+                                                     {"年", "月", "日", "開催", "R", "馬番"},
+                                                     {"2024", "11", "10", "5回東京4日", "11", "3"},
+                                                     RaceIdForm::New,
+                                                     "202411100505041103"},
                                            PlaceCase{"old_form_needs_only_the_race_ids_year",
                                                      {"レースID", "馬番"},
                                                      {"202409020411", "3"},
                                                      RaceIdForm::Old,
-                                                     ""},
+                                                     "0924241103"},
                                            PlaceCase{"new_form_needs_the_day",
                                                      {"レースID", "馬番"},
                                                      {"202409020411", "3"},

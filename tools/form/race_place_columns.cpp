@@ -1,6 +1,7 @@
 #include "form/race_place_columns.hpp"
 
 #include "common/ascii_case.hpp"
+#include "form/horse_columns.hpp"
 #include "names/field_text.hpp"
 #include "rate/columns.hpp"
 #include "variant/columns.hpp"
@@ -36,6 +37,12 @@ std::optional<PlaceColumn> placeColumnNamed(std::string_view cell) {
     for (const PlaceColumnName& n : kCardOnlyColumnNames) {
         if (named(cell, n.english, n.japanese)) return n.column;
     }
+    const auto part = [&](HorseColumn c) {
+        const HorseColumnName& n = kHorseColumnNames[static_cast<std::size_t>(c)];
+        return named(cell, std::array<std::string_view, 1>{n.english}, n.japanese);
+    };
+    if (part(HorseColumn::Year)) return PlaceColumn::Year;
+    if (part(HorseColumn::Month)) return PlaceColumn::Month;
     return std::nullopt;
 }
 
@@ -46,6 +53,12 @@ PlaceColumns locatePlaceColumns(std::span<const std::string> header) {
         if (!c) continue;
         auto& slot = columns.at[static_cast<std::size_t>(*c)];
         if (!slot) slot = i;
+    }
+    auto& day = columns.at[static_cast<std::size_t>(PlaceColumn::Day)];
+    if (columns.find(PlaceColumn::Year) && columns.find(PlaceColumn::Month) && !columns.find(PlaceColumn::Date) &&
+        day && names::trimBlanks(header[*day]) == "日") {
+        columns.at[static_cast<std::size_t>(PlaceColumn::MonthDay)] = day;
+        day.reset();
     }
     return columns;
 }

@@ -11,9 +11,11 @@
 
 namespace kestrova::form {
 
-enum class PlaceColumn { Date, Venue, Meeting, Day, Race, RaceId, Number };
+// Year, Month and MonthDay: a date in three columns 年, 月 and 日, as the
+// results may give it; 日 is then the day of the month, not of the meeting.
+enum class PlaceColumn { Date, Venue, Meeting, Day, Race, RaceId, Number, Year, Month, MonthDay };
 
-inline constexpr std::size_t kPlaceColumnCount = 7;
+inline constexpr std::size_t kPlaceColumnCount = 10;
 
 // The names of the columns only a card has; the date, venue, race and race
 // id answer to the names the results' columns have (variant/columns.hpp,
@@ -38,7 +40,8 @@ struct PlaceColumns {
 // The column a header cell (blanks around it dropped) names, if any.
 std::optional<PlaceColumn> placeColumnNamed(std::string_view cell);
 
-// The first column of each kind in the header.
+// The first column of each kind in the header; 日 is the day of the month
+// where 年 and 月 stand beside it and no date column does.
 PlaceColumns locatePlaceColumns(std::span<const std::string> header);
 
 }  // namespace kestrova::form

@@ -149,6 +149,17 @@ void readCell(Reading& r, PlaceColumn column, std::string_view text) {
     }
 }
 
+void readDateParts(Reading& r, std::string_view year, std::string_view month, std::string_view day) {
+    if (year.empty() && month.empty() && day.empty()) return;
+    const DateReading d = readDate(year, month, day);
+    if (const RunDate* date = std::get_if<RunDate>(&d)) {
+        r.set(Quantity::Date, date->value);
+        r.set(Quantity::Year, date->value / 10000);
+    } else {
+        r.unreadable(Quantity::Date, std::string(year).append("/").append(month).append("/").append(day));
+    }
+}
+
 std::array<bool, kQuantities> neededBy(const PlaceNeeds& needs) {
     std::array<bool, kQuantities> need{};
     const auto mark = [&](Quantity q) { need[static_cast<std::size_t>(q)] = true; };
@@ -184,12 +195,16 @@ unsigned mostOf(Quantity q, RaceIdForm form) {
 std::variant<RunnerPlace, std::string> readRunnerPlace(const PlaceColumns& columns, std::span<const std::string> cells,
                                                        const PlaceDefaults& defaults, const PlaceNeeds& needs) {
     Reading r;
-    for (std::size_t c = 0; c < kPlaceColumnCount; ++c) {
-        const auto at = columns.at[c];
-        if (!at || *at >= cells.size()) continue;
-        const std::string_view text = names::trimBlanks(cells[*at]);
+    const auto cellOf = [&](PlaceColumn c) {
+        const auto at = columns.find(c);
+        return at && *at < cells.size() ? names::trimBlanks(cells[*at]) : std::string_view();
+    };
+    for (std::size_t c = 0; c <= static_cast<std::size_t>(PlaceColumn::Number); ++c) {
+        const std::string_view text = cellOf(static_cast<PlaceColumn>(c));
         if (!text.empty()) readCell(r, static_cast<PlaceColumn>(c), text);
     }
+    if (columns.find(PlaceColumn::MonthDay))
+        readDateParts(r, cellOf(PlaceColumn::Year), cellOf(PlaceColumn::Month), cellOf(PlaceColumn::MonthDay));
     if (!r.problem().empty()) return r.problem();
     if (defaults.date) {
         r.fill(Quantity::Date, defaults.date->value);
