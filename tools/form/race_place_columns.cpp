@@ -2,7 +2,7 @@
 
 #include "common/ascii_case.hpp"
 #include "form/horse_columns.hpp"
-#include "names/field_text.hpp"
+#include "lib/text/field_text.hpp"
 #include "rate/columns.hpp"
 #include "variant/columns.hpp"
 
@@ -49,14 +49,14 @@ std::optional<PlaceColumn> placeColumnNamed(std::string_view cell) {
 PlaceColumns locatePlaceColumns(std::span<const std::string> header) {
     PlaceColumns columns;
     for (std::size_t i = 0; i < header.size(); ++i) {
-        const auto c = placeColumnNamed(names::trimBlanks(header[i]));
+        const auto c = placeColumnNamed(text::trimBlanks(header[i]));
         if (!c) continue;
         auto& slot = columns.at[static_cast<std::size_t>(*c)];
         if (!slot) slot = i;
     }
     auto& day = columns.at[static_cast<std::size_t>(PlaceColumn::Day)];
     if (columns.find(PlaceColumn::Year) && columns.find(PlaceColumn::Month) && !columns.find(PlaceColumn::Date) &&
-        day && names::trimBlanks(header[*day]) == "日") {
+        day && text::trimBlanks(header[*day]) == "日") {
         columns.at[static_cast<std::size_t>(PlaceColumn::MonthDay)] = day;
         day.reset();
     }

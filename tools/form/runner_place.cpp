@@ -3,7 +3,7 @@
 #include <array>
 
 #include "i18n/translate.hpp"
-#include "names/field_text.hpp"
+#include "lib/text/field_text.hpp"
 #include "variant/text_forms.hpp"
 
 namespace kestrova::form {
@@ -40,7 +40,7 @@ const char* nameOf(Quantity q) {
 // A counter as cards write it: 2, 02, ２, 2回, 4日, 11R.
 std::optional<unsigned> counterOf(std::string_view text, std::span<const std::string_view> marks) {
     std::string folded;
-    variant::foldFullWidthAscii(text, folded);
+    text::appendAsciiForms(text, folded);
     std::string_view digits = folded;
     for (const std::string_view m : marks) {
         if (digits.ends_with(m)) {
@@ -102,8 +102,8 @@ constexpr std::span<const std::string_view> kNoMarks;
 void readCell(Reading& r, PlaceColumn column, std::string_view text) {
     switch (column) {
         case PlaceColumn::Date: {
-            const DateReading d = readDate(text);
-            if (const RunDate* date = std::get_if<RunDate>(&d)) {
+            const text::DateReading d = text::readDate(text);
+            if (const text::RunDate* date = std::get_if<text::RunDate>(&d)) {
                 r.set(Quantity::Date, date->value);
                 r.set(Quantity::Year, date->value / 10000);
             } else {
@@ -118,7 +118,7 @@ void readCell(Reading& r, PlaceColumn column, std::string_view text) {
         }
         case PlaceColumn::RaceId: {
             std::string folded;
-            variant::foldFullWidthAscii(text, folded);
+            text::appendAsciiForms(text, folded);
             const auto id = readRaceId(folded);
             if (!id)
                 return r.problem(i18n::message(
@@ -151,8 +151,8 @@ void readCell(Reading& r, PlaceColumn column, std::string_view text) {
 
 void readDateParts(Reading& r, std::string_view year, std::string_view month, std::string_view day) {
     if (year.empty() && month.empty() && day.empty()) return;
-    const DateReading d = readDate(year, month, day);
-    if (const RunDate* date = std::get_if<RunDate>(&d)) {
+    const text::DateReading d = text::readDate(year, month, day);
+    if (const text::RunDate* date = std::get_if<text::RunDate>(&d)) {
         r.set(Quantity::Date, date->value);
         r.set(Quantity::Year, date->value / 10000);
     } else {
@@ -197,7 +197,7 @@ std::variant<RunnerPlace, std::string> readRunnerPlace(const PlaceColumns& colum
     Reading r;
     const auto cellOf = [&](PlaceColumn c) {
         const auto at = columns.find(c);
-        return at && *at < cells.size() ? names::trimBlanks(cells[*at]) : std::string_view();
+        return at && *at < cells.size() ? text::trimBlanks(cells[*at]) : std::string_view();
     };
     for (std::size_t c = 0; c <= static_cast<std::size_t>(PlaceColumn::Number); ++c) {
         const std::string_view text = cellOf(static_cast<PlaceColumn>(c));

@@ -10,7 +10,7 @@
 
 #include "form/race_id.hpp"
 #include "form/race_place_columns.hpp"
-#include "form/run_date.hpp"
+#include "lib/text/date_text.hpp"
 #include "names/names.hpp"
 
 namespace kestrova::form {
@@ -22,7 +22,7 @@ inline constexpr unsigned kMostRaces = 12;
 // --date, --venue, --kai, --nichi and --race: for every card that does not
 // give them itself.
 struct PlaceDefaults {
-    std::optional<RunDate> date;
+    std::optional<text::RunDate> date;
     names::MeetingText venue;  // a venue text's counters count as --kai, --nichi, --race
     std::optional<unsigned> meeting;
     std::optional<unsigned> day;

@@ -3,7 +3,7 @@
 #include "common/ascii_case.hpp"
 #include "form/form_options.hpp"
 #include "i18n/translate.hpp"
-#include "names/field_text.hpp"
+#include "lib/text/field_text.hpp"
 
 namespace kestrova::form {
 namespace {
@@ -34,8 +34,8 @@ TargetOptions targetOptionsOf(const TargetCommandLine& c) {
     o.style.withRank = c.withRank;
     o.outputDir = c.outputDir;
     if (!c.date.empty()) {
-        const DateReading d = readDate(c.date);
-        if (const RunDate* date = std::get_if<RunDate>(&d)) {
+        const text::DateReading d = text::readDate(c.date);
+        if (const text::RunDate* date = std::get_if<text::RunDate>(&d)) {
             o.defaults.date = *date;
         } else {
             throw UsageError(
@@ -43,7 +43,7 @@ TargetOptions targetOptionsOf(const TargetCommandLine& c) {
         }
     }
     if (!c.venue.empty()) {
-        o.defaults.venue = names::readMeeting(names::trimBlanks(c.venue));
+        o.defaults.venue = names::readMeeting(text::trimBlanks(c.venue));
         if (!o.defaults.venue.venue)
             throw UsageError(
                 i18n::message("--venue: \"{1}\" is no JRA venue; give one as 東京, Tokyo or 5回東京4日", {c.venue}));

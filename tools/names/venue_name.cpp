@@ -1,6 +1,7 @@
 #include <array>
 
 #include "common/ascii_case.hpp"
+#include "lib/text/ascii_forms.hpp"
 #include "names/names.hpp"
 
 namespace kestrova::names {
@@ -14,26 +15,13 @@ constexpr std::string_view kMeetingMark = "回";  // 1回: the first meeting of 
 constexpr std::string_view kDayMark = "日";      // 2日: the second day of the meeting
 constexpr std::size_t kMostCounterDigits = 2;
 constexpr std::string_view kRacecourse = "競馬場";
-constexpr std::string_view kRaceMarks[] = {"R", "r", "\uFF32"};  // 11R, and R in full width
 
-// The byte length of the digit text begins with (0-9 or ０-９), or 0.
-std::size_t leadingDigit(std::string_view text) noexcept {
-    if (!text.empty() && text[0] >= '0' && text[0] <= '9') return 1;
-    if (text.size() < 3 || text.substr(0, 2) != "\xEF\xBC") return 0;  // ０ is U+FF10, EF BC 90 in UTF-8
-    const auto last = static_cast<unsigned char>(text[2]);
-    return last >= 0x90 && last <= 0x99 ? 3 : 0;
-}
-
-// The value of one digit as leadingDigit() measured it.
-unsigned digitValue(std::string_view digit) noexcept {
-    return digit.size() == 1 ? static_cast<unsigned>(digit[0] - '0')
-                             : static_cast<unsigned>(static_cast<unsigned char>(digit[2]) - 0x90);
-}
-
-std::size_t trailingDigit(std::string_view text) noexcept {
-    if (!text.empty() && text.back() >= '0' && text.back() <= '9') return 1;
-    if (text.size() >= 3 && leadingDigit(text.substr(text.size() - 3)) == 3) return 3;
-    return 0;
+// The byte length of the R of a race number (11R, 11r, either width) text
+// ends with, or 0.
+std::size_t raceMark(std::string_view text) noexcept {
+    if (text.ends_with('R') || text.ends_with('r')) return 1;
+    const auto wide = text::asciiFormAtEnd(text);
+    return wide && (wide->ascii == 'R' || wide->ascii == 'r') ? wide->length : 0;
 }
 
 // Drops a meeting counter (5, 1回) from the front; false when a mark stands
@@ -41,9 +29,9 @@ std::size_t trailingDigit(std::string_view text) noexcept {
 bool dropMeeting(std::string_view& text, std::optional<unsigned>& meeting) noexcept {
     std::size_t digits = 0;
     unsigned value = 0;
-    for (std::size_t n; (n = leadingDigit(text)) != 0; ++digits) {
-        value = value * 10 + digitValue(text.substr(0, n));
-        text.remove_prefix(n);
+    for (std::optional<text::Digit> d; (d = text::digitAt(text)); ++digits) {
+        value = value * 10 + d->value;
+        text.remove_prefix(d->length);
     }
     if (digits > kMostCounterDigits) return false;
     if (text.starts_with(kMeetingMark)) {
@@ -59,9 +47,9 @@ std::size_t dropTrailingDigits(std::string_view& text, unsigned& value) noexcept
     std::size_t digits = 0;
     value = 0;
     unsigned place = 1;
-    for (std::size_t n; (n = trailingDigit(text)) != 0; ++digits, place *= 10) {
-        value += place * digitValue(text.substr(text.size() - n));
-        text.remove_suffix(n);
+    for (std::optional<text::Digit> d; (d = text::digitAtEnd(text)); ++digits, place *= 10) {
+        value += place * d->value;
+        text.remove_suffix(d->length);
     }
     return digits;
 }
@@ -83,10 +71,7 @@ bool dropRaceSuffix(std::string_view& text, std::optional<unsigned>& race) noexc
         text.remove_suffix(kRacecourse.size());
         return true;
     }
-    std::size_t mark = 0;
-    for (const std::string_view r : kRaceMarks) {
-        if (text.ends_with(r)) mark = r.size();
-    }
+    const std::size_t mark = raceMark(text);
     if (mark == 0) return true;
     text.remove_suffix(mark);
     unsigned value = 0;
