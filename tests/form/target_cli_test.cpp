@@ -12,23 +12,18 @@
 #include <string>
 #include <vector>
 
+#include "expect_run.hpp"
 #include "run_program.hpp"
 
 namespace {
 
-using kestrova::test::ProgramCall;
 using kestrova::test::ProgramRun;
 using kestrova::test::readFile;
-using kestrova::test::runProgram;
 
 const std::string kFixtures = KESTROVA_FORM_FIXTURES;
 
 ProgramRun form(std::vector<std::string> args) {
-    ProgramCall call;
-    call.program = KESTROVA_FORM_PROGRAM;
-    call.args = std::move(args);
-    call.directory = kFixtures;
-    return runProgram(call);
+    return kestrova::test::runProgram(kestrova::test::callIn(kFixtures, KESTROVA_FORM_PROGRAM, std::move(args)));
 }
 
 std::vector<std::string> split(const std::string& text, char at) {
