@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "encoding/encoding.hpp"
+#include "fitted/lines_file.hpp"
 #include "form/form_table.hpp"
 #include "form/run_filter.hpp"
 #include "form/target_options.hpp"
@@ -44,6 +45,7 @@ struct CommandLine {
     std::optional<double> weightBase;
     std::optional<double> perKg;
     TargetCommandLine target;
+    fitted::LinesRequest lines;
 };
 
 struct FormOptions {
@@ -61,6 +63,7 @@ struct FormOptions {
     // day's track variant, worked out as kestrova-rate --variant does.
     bool adjusted = false;
     rate::VariantRequest variant;
+    fitted::LinesRequest lines;  // --lines, read as the run starts
     bool field() const noexcept { return !entries.empty() || !horses.empty(); }
 };
 

@@ -81,6 +81,12 @@ bool dropRaceSuffix(std::string_view& text, std::optional<unsigned>& race) noexc
     return true;
 }
 
+// Drops every counter and mark around a venue's name, keeping their values;
+// false when one is malformed.
+bool dropCounters(std::string_view& text, MeetingText& m) noexcept {
+    return dropRaceSuffix(text, m.race) && dropMeeting(text, m.meeting) && dropDay(text, m.day);
+}
+
 std::optional<Venue> venueOfText(std::string_view text) noexcept {
     for (std::size_t i = 0; i < kVenueTexts.size(); ++i) {
         if (text == kVenueTexts[i]) return static_cast<Venue>(i);
@@ -105,9 +111,16 @@ std::optional<Venue> readVenue(std::string_view text) noexcept {
 MeetingText readMeeting(std::string_view text) noexcept {
     MeetingText m;
     if ((m.venue = venueOfText(text)) || (m.venue = venueOfEnglish(text))) return m;
-    if (!dropRaceSuffix(text, m.race) || !dropMeeting(text, m.meeting) || !dropDay(text, m.day)) return {};
+    if (!dropCounters(text, m)) return {};
     m.venue = venueOfText(text);
     return m.venue ? m : MeetingText{};
+}
+
+std::string_view venueStem(std::string_view text) noexcept {
+    std::string_view stem = text;
+    MeetingText counters;
+    if (!dropCounters(stem, counters) || stem.empty()) return text;
+    return stem;
 }
 
 std::string_view venueTextOf(std::string_view text) noexcept {
