@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "form/form_columns.hpp"
+#include "form/match_report.hpp"
 #include "form/race_card.hpp"
 #include "form/race_place_columns.hpp"
 #include "i18n/error_text.hpp"
@@ -36,6 +37,10 @@ public:
             outcome_.inputError = true;
             return;
         }
+        for (const FieldEntry& e : field.entries) {
+            matched_.push_back(e);
+            matched_.back().passed.clear();
+        }
         std::map<std::string, CardRace> races;
         if (!readRaces(label, field, races)) {
             outcome_.dataError = true;
@@ -56,6 +61,7 @@ public:
 
     TargetOutcome finish() {
         outcome_.dataError = outcome_.dataError || cards_.dataError();
+        reportMatches(matched_, report_);
         const TargetStyle& style = options_.target.style;
         if (options_.target.outputDir.empty()) {
             write(platform::kStandardOutput, i18n::translate("standard output"), targetText(races_, style));
@@ -100,7 +106,10 @@ private:
     // The race ranked on its own, as kestrova-form ranks a field, with the
     // figure it is ranked by written as the file holds it.
     TargetRace ranked(const CardRace& race) const {
-        const FormTable table = fieldTable(book_, race.entries, {}, options_.style);
+        // The file has no horse column: the figures stand where the style without one puts them.
+        TableStyle style = options_.style;
+        style.horseId = false;
+        const FormTable table = fieldTable(book_, race.entries, {}, style);
         const auto figure = static_cast<std::size_t>(rankedColumn(options_.style.rankBy));
         const std::size_t rank = kFormColumns.size();
         TargetRace out{race.place, {}};
@@ -140,6 +149,7 @@ private:
     const rate::Reporter& report_;
     std::set<std::string> written_;
     std::vector<TargetRace> races_;
+    std::vector<FieldEntry> matched_;  // every card's entries, for the one line on how they were found
     TargetOutcome outcome_;
 };
 
