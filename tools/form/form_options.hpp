@@ -2,10 +2,10 @@
 #pragma once
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "cli/command_line.hpp"
 #include "encoding/encoding.hpp"
 #include "form/form_table.hpp"
 #include "form/run_filter.hpp"
@@ -13,36 +13,7 @@
 
 namespace kestrova::form {
 
-// A value on the command line that cannot be used: exit status 64.
-class UsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 enum class Format { Csv, Text };
-
-// The texts as CLI11 fills them in.
-struct CommandLine {
-    std::vector<std::string> files;
-    std::string encoding;
-    std::string delimiter;
-    bool windowFallback = false;
-    bool japanese = false;
-    int decimals = -1;  // none given
-    int last = 5;
-    std::string surface;
-    std::optional<unsigned> distance;
-    std::optional<unsigned> within;
-    std::string since;
-    std::string entries;
-    std::vector<std::string> horses;
-    std::string rankBy = "best";
-    std::string format = "csv";
-    bool adjusted = false;
-    std::string variantFile;
-    std::optional<double> weightBase;
-    std::optional<double> perKg;
-};
 
 struct FormOptions {
     std::vector<std::string> files;  // "-" for standard input
@@ -61,7 +32,8 @@ struct FormOptions {
     bool field() const noexcept { return entries.has_value() || !horses.empty(); }
 };
 
-// Throws UsageError naming the option and what it takes.
-FormOptions optionsOf(const CommandLine& c);
+// The options given, read; throws cli::UsageError naming the option and
+// what it takes.
+FormOptions optionsOf(const cli::OptionValues& given);
 
 }  // namespace kestrova::form

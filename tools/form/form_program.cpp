@@ -5,6 +5,7 @@
 #include <memory>
 #include <system_error>
 
+#include "cli/reporter.hpp"
 #include "common/exit_status.hpp"
 #include "encoding/converter.hpp"
 #include "form/history_reader.hpp"
@@ -22,12 +23,7 @@ namespace {
 
 constexpr int kStandardError = 2;
 
-void report(std::string_view where, std::string_view what) {
-    std::string line = "kestrova-form: ";
-    if (!where.empty()) line.append(where).append(": ");
-    line.append(what).push_back('\n');
-    std::fwrite(line.data(), 1, line.size(), stderr);
-}
+using cli::report;
 
 rate::InputOptions inputOptionsOf(const FormOptions& o) {
     rate::InputOptions input;

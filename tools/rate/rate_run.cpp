@@ -6,7 +6,7 @@
 #include "common/exit_status.hpp"
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
-#include "rate/diagnostics.hpp"
+#include "cli/reporter.hpp"
 #include "rate/file_source.hpp"
 #include "rate/rounded_index.hpp"
 
@@ -24,7 +24,7 @@ constexpr const char* kUnheld = i18n::marked("characters that CP932 cannot hold,
 }  // namespace
 
 RateRun::RateRun(OutputSink& out, const RunOptions& options, Reporter report)
-    : out_(out), options_(options), report_(report ? std::move(report) : Reporter(rate::report)) {}
+    : out_(out), options_(options), report_(report ? std::move(report) : Reporter(cli::report)) {}
 
 void RateRun::rateInput(const std::string& path) {
     const std::string label = path == "-" ? i18n::translate("standard input") : path;

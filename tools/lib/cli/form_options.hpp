@@ -1,0 +1,93 @@
+// kestrova-form's options, in the order --help lists them.
+#pragma once
+
+#include <string_view>
+
+#include "cli/option_table.hpp"
+#include "cli/shared_options.hpp"
+#include "i18n/translate.hpp"
+
+namespace kestrova::cli {
+
+enum class FormOption {
+    Files,
+    Last,
+    Decimals,
+    Surface,
+    Distance,
+    Within,
+    Since,
+    Entries,
+    Horse,
+    RankBy,
+    Format,
+    Japanese,
+    Encoding,
+    Delimiter,
+    Adjusted,
+    VariantFile,
+    WeightBase,
+    PerKg,
+    WindowFallback,
+};
+
+namespace form_detail {
+inline constexpr std::string_view kFigures[] = {"best", "last", "mean3"};
+inline constexpr std::string_view kNeedsDistance[] = {"--distance"};
+}  // namespace form_detail
+
+inline constexpr Option kFormOptionList[] = {
+    {"FILE", Takes::Files, {}, i18n::marked("Results, read in order; - or none for standard input")},
+    {.name = "--last",
+     .takes = Takes::Whole,
+     .valueName = "N",
+     .help = i18n::marked("How many of the latest rated runs best and indices read (5)"),
+     .least = 1,
+     .most = 100},
+    {.name = "--decimals",
+     .takes = Takes::Whole,
+     .valueName = "N",
+     .help = i18n::marked("Round every index to N decimals, 0 to 3"),
+     .least = 0,
+     .most = 3},
+    {"--surface", Takes::Text, "NAME", i18n::marked("Count only runs on turf or dirt (芝, ダート)")},
+    {.name = "--distance",
+     .takes = Takes::Whole,
+     .valueName = "D",
+     .help = i18n::marked("Count only runs near this distance in metres"),
+     .least = 0,
+     .most = 99999},
+    {.name = "--within",
+     .takes = Takes::Whole,
+     .valueName = "W",
+     .help = i18n::marked("How far from --distance a run may be, in metres (0)"),
+     .least = 0,
+     .most = 99999,
+     .needs = form_detail::kNeedsDistance},
+    {"--since", Takes::Text, "DATE", i18n::marked("Count only runs on this date or later")},
+    {"--entries", Takes::File, "FILE", i18n::marked("A race card: only its horses, in its order, ranked")},
+    {"--horse", Takes::Texts, "NAME", i18n::marked("Only this horse, ranked with the others named (repeatable)")},
+    {"--rank-by", Takes::Text, "NAME", i18n::marked("best (the default), last or mean3"), "best", form_detail::kFigures,
+     i18n::marked("--rank-by: \"{1}\" is no figure; give best, last or mean3")},
+    {"--format", Takes::Text, "NAME", i18n::marked("csv (the default) or text, an aligned table for a terminal"), "csv",
+     kFormats, kFormatRefusal},
+    {"--japanese", Takes::Nothing, {}, i18n::marked("Japanese captions in the header")},
+    {"--encoding", Takes::Text, "NAME",
+     i18n::marked("utf-8 or cp932: read every input in this encoding, and write the output in it"), {}, {},
+     kEncodingRefusal, isEncodingName},
+    {"--delimiter", Takes::Text, "NAME",
+     i18n::marked("comma or tab: split every input so, rather than tell it from its header line"), {}, kDelimiters,
+     kDelimiterRefusal},
+    {"--adjusted", Takes::Nothing, {},
+     i18n::marked("Count every run by its adjusted index: the index less its day's track variant, as kestrova-rate "
+                  "--variant works it out from the same files")},
+    {"--variant-file", Takes::File, "FILE",
+     i18n::marked("CSV of date, venue, surface, variant: these days take the file's variant (implies --adjusted)")},
+    {.name = "--weight-base", .takes = Takes::Number, .valueName = "KG", .help = kWeightBaseHelp, .needs = kNeedsPerKg},
+    {.name = "--per-kg", .takes = Takes::Number, .valueName = "POINTS", .help = kPerKgHelp, .needs = kNeedsWeightBase},
+    {"--window-fallback", Takes::Nothing, {}, kWindowFallbackHelp},
+};
+
+inline constexpr ProgramTable kFormOptions{"kestrova-form", kFormOptionList};
+
+}  // namespace kestrova::cli
