@@ -22,7 +22,8 @@ Surface surfaceOf(const std::string& text) {
         case names::SurfaceName::Turf: return Surface::Turf;
         case names::SurfaceName::Dirt: return Surface::Dirt;
         default:
-            throw cli::UsageError(i18n::message("--surface: \"{1}\" is no surface; give turf or dirt (芝, ダート)", {text}));
+            throw cli::UsageError(
+                i18n::message("--surface: \"{1}\" is no surface; give turf or dirt (芝, ダート)", {text}));
     }
 }
 
@@ -57,8 +58,7 @@ FormOptions optionsOf(const cli::OptionValues& given) {
     FormOptions o;
     o.files = given.texts(FormOption::Files);
     if (given.given(FormOption::Encoding)) o.encoding = encoding::encodingNamed(given.text(FormOption::Encoding));
-    if (given.given(FormOption::Delimiter))
-        o.delimiter = named(given.text(FormOption::Delimiter), "tab") ? '\t' : ',';
+    if (given.given(FormOption::Delimiter)) o.delimiter = named(given.text(FormOption::Delimiter), "tab") ? '\t' : ',';
     o.windowFallback = given.given(FormOption::WindowFallback);
     readFilter(given, o);
     if (given.given(FormOption::Decimals)) o.style.decimals = static_cast<int>(given.whole(FormOption::Decimals));

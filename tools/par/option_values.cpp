@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cli/usage_error.hpp"
 #include "i18n/translate.hpp"
 #include "names/names.hpp"
 #include "par/number_list.hpp"
 #include "par/number_text.hpp"
-#include "cli/usage_error.hpp"
 
 namespace kestrova::par {
 namespace {
@@ -55,9 +55,10 @@ std::vector<Surface> surfacesOf(const std::vector<std::string>& texts) {
             case names::SurfaceName::Dirt: named.push_back(Surface::Dirt); break;
             case names::SurfaceName::Jump:
                 throw cli::UsageError(message("--surface: \"{1}\" is a jump race, which has no standard pace; give {2}",
-                                         {t, translate(kSurfaceForms)}));
+                                              {t, translate(kSurfaceForms)}));
             case names::SurfaceName::Unknown:
-                throw cli::UsageError(message("--surface: \"{1}\" is no surface; give {2}", {t, translate(kSurfaceForms)}));
+                throw cli::UsageError(
+                    message("--surface: \"{1}\" is no surface; give {2}", {t, translate(kSurfaceForms)}));
         }
     }
     return keysOf(named, defaultSelection().surfaces);
@@ -89,7 +90,7 @@ std::vector<int> distancesOf(const std::string& text) {
             std::string shown;
             appendShortest(shown, d);
             throw cli::UsageError(message("--distance: {1} is no whole number of metres from 1 to {2}; give {3}",
-                                     {shown, std::to_string(kLongestDistance), translate(kDistanceForms)}));
+                                          {shown, std::to_string(kLongestDistance), translate(kDistanceForms)}));
         }
         metres.push_back(static_cast<int>(d));
     }

@@ -104,8 +104,8 @@ int rateGiven(const cli::OptionValues& given) {
         if (!variant.asked)
             throw cli::UsageError(
                 translate("--weight-base and --per-kg adjust the adjusted index: give --variant too"));
-        variant.weight = kestrova::variant::WeightRule{given.number(RateOption::WeightBase),
-                                                       given.number(RateOption::PerKg)};
+        variant.weight =
+            kestrova::variant::WeightRule{given.number(RateOption::WeightBase), given.number(RateOption::PerKg)};
     }
     const std::vector<std::string>& files = given.texts(RateOption::Files);
     return variant.asked ? rateWithVariants(files, options, variant) : rateAll(files, options);
@@ -116,9 +116,8 @@ int rateGiven(const cli::OptionValues& given) {
 int rateCommand(int argc, const char* const* argv) {
     cli::ProgramHelp help{translate(kDescription), usageFooter() + translate(kVariantText),
                           "kestrova-rate " + std::string(kestrova::kVersion)};
-    return cli::runCommandLine(cli::kRateOptions, help, argc, argv, [](const cli::OptionValues& given) {
-        return rateGiven(given);
-    });
+    return cli::runCommandLine(cli::kRateOptions, help, argc, argv,
+                               [](const cli::OptionValues& given) { return rateGiven(given); });
 }
 
 }  // namespace kestrova::rate

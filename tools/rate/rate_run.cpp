@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <system_error>
 
+#include "cli/reporter.hpp"
 #include "common/exit_status.hpp"
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
-#include "cli/reporter.hpp"
 #include "rate/file_source.hpp"
 #include "rate/rounded_index.hpp"
 

@@ -23,15 +23,15 @@ enum class Takes {
 struct Option {
     std::string_view name;  // "--encoding"; for the positionals their name in the usage line
     Takes takes;
-    std::string_view valueName;  // NAME, FILE, N in --help; empty: CLI11's own
-    const char* help;            // a marked message, translated where it is shown
+    std::string_view valueName = {};  // NAME, FILE, N in --help; empty: CLI11's own
+    const char* help;                 // a marked message, translated where it is shown
     std::string_view defaultValue = {};
     // The values taken, in any ASCII case; empty: any. A value outside them
     // is refused with refusal, {1} the value given.
     std::span<const std::string_view> allowed = {};
     const char* refusal = nullptr;
     bool (*accepts)(std::string_view) = nullptr;  // in place of allowed
-    long long least = 0, most = 0;  // for Whole
+    long long least = 0, most = 0;                // for Whole
     std::span<const std::string_view> needs = {};
     std::span<const std::string_view> excludes = {};
 };

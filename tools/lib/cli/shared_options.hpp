@@ -17,9 +17,9 @@ inline constexpr const char* kDelimiterRefusal =
     i18n::marked("--delimiter: \"{1}\" is no delimiter; give comma or tab");
 inline constexpr const char* kFormatRefusal = i18n::marked("--format: \"{1}\" is no format; give csv or text");
 
-inline constexpr const char* kWindowFallbackHelp =
-    i18n::marked("read as the window does: a venue or going the table does not know on the window's fallback line, an "
-                 "empty time as 0:00.0");
+inline constexpr const char* kWindowFallbackHelp = i18n::marked(
+    "read as the window does: a venue or going the table does not know on the window's fallback line, an "
+    "empty time as 0:00.0");
 inline constexpr const char* kWeightBaseHelp =
     i18n::marked("with --per-kg: adjusted gains (weight - KG) x POINTS, from the weight column");
 inline constexpr const char* kPerKgHelp = i18n::marked("points a kilogram over --weight-base is worth");
