@@ -2,8 +2,11 @@
 // main and for the page, which runs it over files it holds.
 #pragma once
 
+#include <cstddef>
+
 namespace kestrova::form {
 
-int formCommand(int argc, const char* const* argv);
+// The rows written, a horse each, go to rows when it is given.
+int formCommand(int argc, const char* const* argv, std::size_t* rows = nullptr);
 
 }  // namespace kestrova::form

@@ -110,22 +110,28 @@ void writeBookCsv(const FormBook& book, const TableStyle& style, Output& out) {
     }
 }
 
-void writeTable(const FormOptions& o, const FormBook& book, const rate::InputOptions& input, Status& status,
-                Output& out) {
+// Gives the rows written, a horse each.
+std::size_t writeTable(const FormOptions& o, const FormBook& book, const rate::InputOptions& input, Status& status,
+                       Output& out) {
+    std::size_t rows = book.horses().size();
     if (o.field()) {
         const FormTable table = fieldOf(o, book, input, status);
         out.text() = o.format == Format::Text ? alignedText(table) : csvText(table);
+        rows = table.rows.size();
     } else if (o.format == Format::Text) {
-        out.text() = alignedText(bookTable(book, styleOf(o)));
+        const FormTable table = bookTable(book, styleOf(o));
+        out.text() = alignedText(table);
+        rows = table.rows.size();
     } else {
         writeBookCsv(book, styleOf(o), out);
     }
     out.flush();
+    return rows;
 }
 
 }  // namespace
 
-int runForm(const FormOptions& o) {
+int runForm(const FormOptions& o, std::size_t* rows) {
     const rate::InputOptions input = inputOptionsOf(o);
     FormBook book(o.style.lastN, o.filter);
     TerminalProgress progress;
@@ -150,7 +156,8 @@ int runForm(const FormOptions& o) {
     const bool english = !japaneseLocale();
     for (const std::string& line : history.refusals().lines(english)) report({}, line);
     Output out(o.encoding.value_or(encoding::Encoding::Utf8));
-    writeTable(o, book, input, status, out);
+    const std::size_t written = writeTable(o, book, input, status, out);
+    if (rows != nullptr) *rows = written;
     if (out.error() != 0) {
         report(i18n::translate("standard output"), i18n::errorText(out.error()));
         return tools::kExitIoError;

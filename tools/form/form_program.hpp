@@ -2,10 +2,13 @@
 // one is given, and the table written; the exit status they add up to.
 #pragma once
 
+#include <cstddef>
+
 #include "form/form_options.hpp"
 
 namespace kestrova::form {
 
-int runForm(const FormOptions& options);
+// The rows written, a horse each, go to rows when it is given.
+int runForm(const FormOptions& options, std::size_t* rows = nullptr);
 
 }  // namespace kestrova::form

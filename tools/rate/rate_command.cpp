@@ -79,8 +79,9 @@ void chooseCell(const std::string& choice, InputOptions& options) {
 }
 
 // The run the options ask for; throws UsageError for one that cannot be used.
-int rateGiven(const cli::OptionValues& given) {
+int rateGiven(const cli::OptionValues& given, RunTally* tally) {
     RunOptions options;
+    options.tally = tally;
     InputOptions& input = options.input;
     input.windowFallback = given.given(RateOption::WindowFallback);
     const std::pair<RateOption, Column> values[] = {{RateOption::Venue, Column::Venue},
@@ -113,11 +114,11 @@ int rateGiven(const cli::OptionValues& given) {
 
 }  // namespace
 
-int rateCommand(int argc, const char* const* argv) {
+int rateCommand(int argc, const char* const* argv, RunTally* tally) {
     cli::ProgramHelp help{translate(kDescription), usageFooter() + translate(kVariantText),
                           "kestrova-rate " + std::string(kestrova::kVersion)};
     return cli::runCommandLine(cli::kRateOptions, help, argc, argv,
-                               [](const cli::OptionValues& given) { return rateGiven(given); });
+                               [tally](const cli::OptionValues& given) { return rateGiven(given, tally); });
 }
 
 }  // namespace kestrova::rate

@@ -4,6 +4,9 @@
 
 namespace kestrova::rate {
 
-int rateCommand(int argc, const char* const* argv);
+struct RunTally;
+
+// What the run wrote is counted into tally when one is given.
+int rateCommand(int argc, const char* const* argv, RunTally* tally = nullptr);
 
 }  // namespace kestrova::rate

@@ -106,6 +106,10 @@ void RateRun::writeRecord(const RatedLine& line, const std::string& label) {
     }
     const std::size_t replaced = out_.writeRecord(*line.record, index, refused, fits ? results_ : afterTheFields,
                                                   fits ? header_.size() : 0, {variantText_, adjustedText_});
+    if (options_.tally) {
+        ++options_.tally->records;
+        if (refusal) ++options_.tally->refused;
+    }
     if (replaced > 0) {
         report_(at(label, line.line), i18n::translate(kUnheld));
         dataError_ = true;
@@ -175,6 +179,10 @@ bool RateRun::acceptHeader(const RatedInput& input, const std::string& label) {
     }
     outputEncoding_ = input.encoding();
     out_.setDelimiter(input.delimiter());
+    if (options_.tally) {
+        options_.tally->encoding = input.encoding();
+        options_.tally->delimiter = input.delimiter();
+    }
     writeHeader_ = true;
     startInput(input);
     if (input.encoding() == Encoding::Utf8 && input.hadByteOrderMark()) out_.writeBytes(encoding::kUtf8ByteOrderMark);

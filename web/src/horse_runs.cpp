@@ -13,8 +13,8 @@
 #include "form/horse_columns.hpp"
 #include "form/race_course.hpp"
 #include "form/run_date.hpp"
-#include "memory_files.hpp"
 #include "names/field_text.hpp"
+#include "platform/memory_files.hpp"
 #include "rate/rated_input.hpp"
 
 namespace kestrova::web {
