@@ -256,7 +256,7 @@ const CliCase kCases[] = {
      {"--column", "venue=", "database_export.csv"},
      "",
      "",
-     messages({"usage: --column venue= names no header cell"}),
+     usage("--column venue= names no header cell"),
      64},
     // The horses of one race, copied without the race's heading.
     {"RaceValuesForColumnsTheTableLacks",
