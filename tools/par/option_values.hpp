@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/par_options.hpp"
+#include "cli/shared_options.hpp"
 #include "par/selection.hpp"
 
 namespace kestrova::par {
@@ -20,8 +20,7 @@ struct OptionValues {
 };
 
 // Distances are whole metres from 1 to this, as the option table says.
-inline constexpr int kLongestDistance =
-    static_cast<int>(cli::kParOptionList[static_cast<std::size_t>(cli::ParOption::Distance)].most);
+inline constexpr int kLongestDistance = static_cast<int>(cli::kLongestDistance);
 
 // The selection, in the table's order whatever the order of the options;
 // throws UsageError for the first value that is none of the accepted forms.

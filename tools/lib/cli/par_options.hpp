@@ -28,7 +28,7 @@ inline constexpr Option kParOptionList[] = {
      .valueName = "LIST",
      .help = i18n::marked("Distances in whole metres, 1 to {1}"),
      .least = 1,
-     .most = 99999},
+     .most = kLongestDistance},
     {"--index", Takes::Text, "LIST", i18n::marked("Speed indices, up to 6 decimals")},
     {"--japanese",
      Takes::Nothing,
@@ -41,13 +41,7 @@ inline constexpr Option kParOptionList[] = {
      .defaultValue = "utf-8",
      .refusal = kEncodingRefusal,
      .accepts = isEncodingName},
-    {.name = "--format",
-     .takes = Takes::Text,
-     .valueName = "NAME",
-     .help = i18n::marked("csv (the default) or text, an aligned table for a terminal"),
-     .defaultValue = "csv",
-     .allowed = kFormats,
-     .refusal = kFormatRefusal},
+    kFormatOption,
 };
 
 inline constexpr ProgramTable kParOptions{"kestrova-par", kParOptionList};

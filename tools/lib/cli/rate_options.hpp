@@ -45,7 +45,7 @@ inline constexpr Option kRateOptionList[] = {
      .help = i18n::marked("comma or tab: split every input's fields so rather than tell it from the header line"),
      .allowed = kDelimiters,
      .refusal = kDelimiterRefusal},
-    {"--window-fallback", Takes::Nothing, {}, kWindowFallbackHelp},
+    kWindowFallbackOption,
     {"--venue", Takes::Text, {}, i18n::marked("the venue of every record, for an input with no venue column")},
     {"--going", Takes::Text, {}, i18n::marked("the going of every record, for an input with no going column")},
     {"--surface", Takes::Text, {}, i18n::marked("the surface of every record, for an input with no surface column")},
@@ -70,8 +70,8 @@ inline constexpr Option kRateOptionList[] = {
      i18n::marked("add the day's track variant and the adjusted index (index - variant) as two more columns")},
     {"--variant-file", Takes::File, "FILE",
      i18n::marked("CSV of date, venue, surface, variant: these days take the file's variant (implies --variant)")},
-    {.name = "--weight-base", .takes = Takes::Number, .valueName = "KG", .help = kWeightBaseHelp, .needs = kNeedsPerKg},
-    {.name = "--per-kg", .takes = Takes::Number, .valueName = "POINTS", .help = kPerKgHelp, .needs = kNeedsWeightBase},
+    kWeightBaseOption,
+    kPerKgOption,
 };
 
 inline constexpr ProgramTable kRateOptions{"kestrova-rate", kRateOptionList};

@@ -17,14 +17,36 @@ inline constexpr const char* kDelimiterRefusal =
     i18n::marked("--delimiter: \"{1}\" is no delimiter; give comma or tab");
 inline constexpr const char* kFormatRefusal = i18n::marked("--format: \"{1}\" is no format; give csv or text");
 
-inline constexpr const char* kWindowFallbackHelp = i18n::marked(
-    "read as the window does: a venue or going the table does not know on the window's fallback line, an "
-    "empty time as 0:00.0");
-inline constexpr const char* kWeightBaseHelp =
-    i18n::marked("with --per-kg: adjusted gains (weight - KG) x POINTS, from the weight column");
-inline constexpr const char* kPerKgHelp = i18n::marked("points a kilogram over --weight-base is worth");
+// The longest distance any option takes, in metres.
+inline constexpr long long kLongestDistance = 99999;
 
 inline constexpr std::string_view kNeedsPerKg[] = {"--per-kg"};
 inline constexpr std::string_view kNeedsWeightBase[] = {"--weight-base"};
+
+// Options the same in every program that has them.
+inline constexpr Option kWindowFallbackOption{
+    .name = "--window-fallback",
+    .takes = Takes::Nothing,
+    .help = i18n::marked("read as the window does: a venue or going the table does not know on the window's "
+                         "fallback line, an empty time as 0:00.0")};
+inline constexpr Option kWeightBaseOption{
+    .name = "--weight-base",
+    .takes = Takes::Number,
+    .valueName = "KG",
+    .help = i18n::marked("with --per-kg: adjusted gains (weight - KG) x POINTS, from the weight column"),
+    .needs = kNeedsPerKg};
+inline constexpr Option kPerKgOption{.name = "--per-kg",
+                                     .takes = Takes::Number,
+                                     .valueName = "POINTS",
+                                     .help = i18n::marked("points a kilogram over --weight-base is worth"),
+                                     .needs = kNeedsWeightBase};
+inline constexpr Option kFormatOption{
+    .name = "--format",
+    .takes = Takes::Text,
+    .valueName = "NAME",
+    .help = i18n::marked("csv (the default) or text, an aligned table for a terminal"),
+    .defaultValue = "csv",
+    .allowed = kFormats,
+    .refusal = kFormatRefusal};
 
 }  // namespace kestrova::cli
