@@ -4,7 +4,7 @@
 import { spawnSync } from 'node:child_process';
 import { caseDirectory, check, equal, finish, launch, nativeResult, ok, serve } from './harness.mjs';
 import { tableText } from './rate_inputs.mjs';
-import { decodeBytes, splitRecords, tableOf } from '../../web/site/table-text.mjs';
+import { nativeTable } from './native_table.mjs';
 
 const native = process.env.KESTROVA_NATIVE_RATE;
 if (!native) {
@@ -84,7 +84,7 @@ async function pageRun(files, options) {
     const r = await rateTable(inputs, opts);
     let text = '';
     for (let i = 0; i < r.bytes.length; i += 0x8000) text += String.fromCharCode(...r.bytes.subarray(i, i + 0x8000));
-    return { data: btoa(text), messages: r.messages, status: r.status, records: r.records, refused: r.refused };
+    return { data: btoa(text), messages: r.messages, status: r.status, records: r.records, refused: r.refused, table: r.table };
   }, files.map((x) => ({ name: x.name, data: bytesOf(x).toString('base64') })), options);
   return { ...out, bytes: Buffer.from(out.data, 'base64') };
 }
@@ -108,12 +108,14 @@ for (const [label, files, options] of CASES) {
     // The counts rateTable gives, against the native output read back; a
     // record longer than the header has its refusal after its own fields.
     const encoding = files[0].encoding === 'cp932' || options.encoding === 'cp932' ? 'cp932' : 'utf-8';
-    const delimiter = options.delimiter === 'tab' || files[0].delimiter === '\t' ? '\t' : ',';
-    const table = tableOf(splitRecords(decodeBytes(expected.bytes, encoding), delimiter));
+    const delimiter = options.delimiter?.toLowerCase() === 'tab' || files[0].delimiter === '\t' ? '\t' : ',';
+    const table = nativeTable(expected.bytes, encoding, delimiter);
     if (table.refusal >= 0) {
       const width = table.header.length;
       const refused = table.rows.filter((r) => r[table.refusal] || r.length > width).length;
       equal([actual.records, actual.refused], [table.rows.length, refused], 'records and refused');
+      // The cells the page shows are the output's, read by no CSV reader of its own.
+      equal(actual.table, table, 'table');
     }
     records += actual.records;
   });

@@ -7,7 +7,7 @@ import { mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { check, equal, finish, launch, ok, outputDir, serve } from './harness.mjs';
 import { tableText } from './rate_inputs.mjs';
-import { decodeBytes, splitRecords, tableOf } from '../../web/site/table-text.mjs';
+import { nativeTable } from './native_table.mjs';
 
 const native = process.env.KESTROVA_NATIVE_RATE;
 const nativeForm = process.env.KESTROVA_NATIVE_FORM;
@@ -23,8 +23,8 @@ const files = {
 };
 for (const [name, bytes] of Object.entries(files)) writeFileSync(join(dir, name), bytes);
 const nativeOf = (name) => spawnSync(native, [name], { cwd: dir, maxBuffer: 1 << 30 }).stdout;
-const formOf = (args) => tableOf(splitRecords(decodeBytes(spawnSync(nativeForm, [...args, '--', 'history.csv'], { cwd: dir, maxBuffer: 1 << 30 }).stdout, 'utf-8'), ','));
-const recordsOf = (bytes, encoding, delimiter = ',') => tableOf(splitRecords(decodeBytes(bytes, encoding), delimiter)).rows.length;
+const formOf = (args) => nativeTable(spawnSync(nativeForm, [...args, '--', 'history.csv'], { cwd: dir, maxBuffer: 1 << 30 }).stdout, 'utf-8', ',');
+const recordsOf = (bytes, encoding, delimiter = ',') => nativeTable(bytes, encoding, delimiter).rows.length;
 
 const server = await serve();
 const browser = await launch();

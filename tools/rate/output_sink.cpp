@@ -17,11 +17,48 @@ OutputSink::OutputSink(std::string& out) : OutputSink(-1) {
     memory_ = &out;
 }
 
+namespace {
+
+// The fields of the output record in order, each with whether it comes after
+// the record's own: those (unless ownFields is false), empty ones up to width,
+// then the results in their columns or after the fields.
+template <class Results, class Visit>
+void forEachField(const csv::Record& record, const Results& results, const ResultColumns& at, std::size_t width,
+                  bool ownFields, Visit&& visit) {
+    if (ownFields) {
+        const auto fieldAt = [&](std::size_t i) {
+            if (i == at.index) return results.index;
+            if (i == at.refusal) return results.refusal;
+            if (at.withVariant && i == at.variant) return results.variant.variant;
+            if (at.withVariant && i == at.adjusted) return results.variant.adjusted;
+            return i < record.fields.size() ? record.fields[i] : std::string_view{};
+        };
+        const std::size_t fields = std::max(record.fields.size(), width);
+        for (std::size_t i = 0; i < fields; ++i) visit(fieldAt(i), i == 0);
+    }
+    const auto after = [&](const std::optional<std::size_t>& in, std::string_view text) {
+        if (!in) visit(text, false);
+    };
+    after(at.index, results.index);
+    after(at.refusal, results.refusal);
+    if (at.withVariant) {
+        after(at.variant, results.variant.variant);
+        after(at.adjusted, results.variant.adjusted);
+    }
+}
+
+}  // namespace
+
 template <class Put>
 void OutputSink::emit(const csv::Record& record, const Results& results, const ResultColumns& at, std::size_t width,
                       Put&& put) {
     const std::string_view delimiter(&delimiter_, 1);
-    const auto putField = [&](std::string_view field) {
+    // A record none of whose fields change, split as the output is, goes as it was read.
+    const bool whole = record.plain && !at.index && !at.refusal && !at.variant && !at.adjusted &&
+                       inputDelimiter_ == delimiter_ && width <= record.fields.size();
+    if (whole) put(record.text);
+    forEachField(record, results, at, width, !whole, [&](std::string_view field, bool first) {
+        if (!first) put(delimiter);
         if (!csv::needsQuotes(field, delimiter_)) {
             put(field);
             return;
@@ -29,36 +66,22 @@ void OutputSink::emit(const csv::Record& record, const Results& results, const R
         quoted_.clear();
         csv::appendField(quoted_, field, delimiter_);
         put(quoted_);
-    };
-    const auto fieldAt = [&](std::size_t i) {
-        if (i == at.index) return results.index;
-        if (i == at.refusal) return results.refusal;
-        if (at.withVariant && i == at.variant) return results.variant.variant;
-        if (at.withVariant && i == at.adjusted) return results.variant.adjusted;
-        return i < record.fields.size() ? record.fields[i] : std::string_view{};
-    };
-    const std::size_t fields = std::max(record.fields.size(), width);
-    if (record.plain && !at.index && !at.refusal && !at.variant && !at.adjusted && inputDelimiter_ == delimiter_ &&
-        fields == record.fields.size()) {
-        put(record.text);
-    } else {
-        for (std::size_t i = 0; i < fields; ++i) {
-            if (i > 0) put(delimiter);
-            putField(fieldAt(i));
-        }
-    }
-    const auto append = [&](const std::optional<std::size_t>& in, std::string_view text) {
-        if (in) return;
-        put(delimiter);
-        putField(text);
-    };
-    append(at.index, results.index);
-    append(at.refusal, results.refusal);
-    if (at.withVariant) {
-        append(at.variant, results.variant.variant);
-        append(at.adjusted, results.variant.adjusted);
-    }
+    });
     put("\n");
+}
+
+void OutputSink::giveCells(const csv::Record& record, const Results& results, const ResultColumns& at,
+                           std::size_t width) {
+    forEachField(record, results, at, width, true, [&](std::string_view field, bool) {
+        if (recode_ == nullptr) {
+            cells_->cell(field);
+            return;
+        }
+        cell_.clear();
+        recode_->convertReplacing(field, cell_);
+        cells_->cell(cell_);
+    });
+    cells_->endRow();
 }
 
 std::size_t OutputSink::writeRecord(const csv::Record& record, std::string_view index, std::string_view refusal,
@@ -74,6 +97,7 @@ std::size_t OutputSink::writeRecord(const csv::Record& record, std::string_view 
         replaced = recode_->convertReplacing(line_, converted_);
         put(converted_);
     }
+    if (cells_ != nullptr) giveCells(record, results, at, width);
     recordDone();
     return replaced;
 }

@@ -37,6 +37,18 @@ struct VariantTexts {
     std::string_view adjusted;
 };
 
+// Where the cells of every record written go as well, in the output's
+// encoding, a row a record: for a caller that shows the table (the page)
+// without reading the CSV back.
+class CellSink {
+public:
+    virtual void cell(std::string_view text) = 0;
+    virtual void endRow() = 0;
+
+protected:
+    ~CellSink() = default;
+};
+
 class OutputSink {
 public:
     static constexpr std::size_t kFlushAt = std::size_t{1} << 18;
@@ -52,6 +64,10 @@ public:
     // Records from now on are converted by this converter, or passed through
     // as bytes when it is null. It must outlive its use.
     void recodeWith(encoding::Converter* converter) noexcept { recode_ = converter; }
+
+    // Records from now on give their cells to sink too; null for none. It
+    // must outlive its use.
+    void keepCellsIn(CellSink* sink) noexcept { cells_ = sink; }
 
     // The delimiter written between fields (',' or '\t'), and the one the
     // records from now on were read with: a record split at another is
@@ -91,6 +107,7 @@ private:
     };
     template <class Put>
     void emit(const csv::Record& record, const Results& results, const ResultColumns& at, std::size_t width, Put&& put);
+    void giveCells(const csv::Record& record, const Results& results, const ResultColumns& at, std::size_t width);
     void makeRoom(std::size_t bytes);
     void recordDone();
 
@@ -104,6 +121,8 @@ private:
     std::unique_ptr<char[]> buffer_;
     std::string quoted_;  // a field that needs quotes, on its way to the buffer
     encoding::Converter* recode_ = nullptr;
+    CellSink* cells_ = nullptr;
+    std::string cell_;       // a cell converted for cells_
     std::string line_;       // a record before it is converted
     std::string converted_;  // and after
 };

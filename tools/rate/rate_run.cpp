@@ -24,7 +24,9 @@ constexpr const char* kUnheld = i18n::marked("characters that CP932 cannot hold,
 }  // namespace
 
 RateRun::RateRun(OutputSink& out, const RunOptions& options, Reporter report)
-    : out_(out), options_(options), report_(report ? std::move(report) : Reporter(cli::report)) {}
+    : out_(out), options_(options), report_(report ? std::move(report) : Reporter(cli::report)) {
+    if (options.tally != nullptr) out_.keepCellsIn(options.tally->cells);
+}
 
 void RateRun::rateInput(const std::string& path) {
     const std::string label = path == "-" ? i18n::translate("standard input") : path;

@@ -166,6 +166,15 @@ export async function refusalTexts() {
   return Object.fromEntries(text.split('\n').filter((l) => l !== '').map((l) => l.split('\t')));
 }
 
+// The cells of the rated table as the run gave them, each followed by 0x1F,
+// each row by 0x1E, in the output's encoding (1 CP932): the header first.
+function rowsOf(bytes, encoding) {
+  const text = new TextDecoder(encoding === 1 ? 'shift_jis' : 'utf-8').decode(bytes);
+  const rows = text.split('\x1e');
+  rows.pop();
+  return rows.map((r) => r.split('\x1f').slice(0, -1));
+}
+
 async function run(wasm, tool, program, inputs, args, extraFiles = [], wanted = 'en') {
   // Nothing may wait between handing over the files and the run, or a
   // failure in between would leave them for the next call.
@@ -192,27 +201,32 @@ async function run(wasm, tool, program, inputs, args, extraFiles = [], wanted = 
   const bytes = wasm.HEAPU8.slice(at, at + wasm._kestrova_tools_output_size());
   // What the run counted of its output: records, refused, encoding, delimiter.
   const written = new Int32Array(wasm.HEAPU8.buffer, wasm._kestrova_tools_written(), 4).slice();
+  const cellsAt = wasm._kestrova_tools_rows();
+  const cells = rowsOf(wasm.HEAPU8.subarray(cellsAt, cellsAt + wasm._kestrova_tools_rows_size()), written[2]);
   wasm._kestrova_tools_release();
   const said = messages;
   messages = [];
   // The program's own words on a bad option, without its hint at --help.
   if (status === 64) throw new RangeError(said.filter((l) => l !== '' && !l.includes('--help')).join('\n'));
-  return { bytes, status, messages: said, written };
+  return { bytes, status, messages: said, written, cells };
 }
 
 // bytes: the table (a Uint8Array or ArrayBuffer), or several as
 // [{name, bytes}]; options: kestrova-rate's options as fields, name (the
 // input's name in messages) and language ('en', or 'ja' for the messages
-// in Japanese). Resolves to {bytes, encoding, delimiter,
-// records, refused, messages, status}.
+// in Japanese). Resolves to {bytes, table: {header, rows, index, refusal}
+// (the cells of bytes, and the columns of the index and refusal), encoding,
+// delimiter, records, refused, messages, status}.
 export async function rateTable(bytes, options = {}) {
   const wasm = await loadTools();
   const inputs = inputsOf(bytes, options);
   const { args, files } = optionArguments(options, optionTable(wasm, RATE), ['name', 'language'], inputs);
   const out = await run(wasm, RATE, 'kestrova-rate', inputs, args, files, options.language ?? 'en');
   const [records, refused, encoding, delimiter] = out.written;
+  const [header = [], ...rows] = out.cells;
   return {
     bytes: out.bytes,
+    table: { header, rows, index: header.lastIndexOf('index'), refusal: header.lastIndexOf('refusal') },
     encoding: encoding === 1 ? 'cp932' : 'utf-8',
     delimiter: String.fromCharCode(delimiter),
     records,

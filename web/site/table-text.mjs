@@ -1,11 +1,5 @@
-// The rated output as the 一覧 view shows it: the bytes decoded in their
-// encoding and split into records as the tools write them (RFC 4180 quoting,
-// comma or tab).
-
-export function decodeBytes(bytes, encoding) {
-  const decoder = new TextDecoder(encoding === 'cp932' ? 'shift_jis' : 'utf-8', { ignoreBOM: false });
-  return decoder.decode(bytes);
-}
+// A tool's CSV output split into records as the tools write them (RFC 4180
+// quoting, comma or tab), for the 馬柱 view.
 
 // Records as arrays of fields; a line end inside quotes stays in its field.
 export function splitRecords(text, delimiter) {
@@ -71,19 +65,4 @@ export function splitRecords(text, delimiter) {
     records.push(fields);
   }
   return records;
-}
-
-// The header is the first record with an index and a refusal column; lines
-// above it (a title) are not part of the table.
-export function tableOf(records) {
-  const at = records.findIndex((r) => r.includes('index') && r.includes('refusal'));
-  const headerAt = at < 0 ? 0 : at;
-  const header = records[headerAt] ?? [];
-  const rows = records.slice(headerAt + 1).filter((r) => !(r.length === 1 && r[0] === ''));
-  return {
-    header,
-    rows,
-    index: header.lastIndexOf('index'),
-    refusal: header.lastIndexOf('refusal'),
-  };
 }

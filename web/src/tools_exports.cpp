@@ -42,6 +42,32 @@ std::vector<const char*> argumentVector() {
     return argv;
 }
 
+// The rated table's cells for the view, in the output's encoding: each cell
+// followed by a unit separator (0x1F), each row by a record separator
+// (0x1E). Neither byte is ever part of a UTF-8 or CP932 character, so the page
+// decodes the whole once and splits it; one inside a cell, a control
+// character no table shows, becomes "?".
+class SeparatedCells final : public kestrova::rate::CellSink {
+public:
+    void cell(std::string_view text) override {
+        const std::size_t at = cells_.size();
+        cells_.append(text);
+        for (std::size_t i = at; i < cells_.size(); ++i) {
+            if (cells_[i] == kUnit || cells_[i] == kRecord) cells_[i] = '?';
+        }
+        cells_.push_back(kUnit);
+    }
+    void endRow() override { cells_.push_back(kRecord); }
+    std::string& text() noexcept { return cells_; }
+
+private:
+    static constexpr char kUnit = '\x1f';
+    static constexpr char kRecord = '\x1e';
+    std::string cells_;
+};
+
+SeparatedCells rows;
+
 void keep(const kestrova::rate::RunTally& tally) {
     written[0] = static_cast<std::int32_t>(tally.records);
     written[1] = static_cast<std::int32_t>(tally.refused);
@@ -79,10 +105,12 @@ EMSCRIPTEN_KEEPALIVE int kestrova_tools_run(int tool) {
     std::vector<const char*> argv = argumentVector();
     kestrova::web::standardOutput().clear();
     written = {0, 0, -1, ','};
+    std::string().swap(rows.text());
     int status = 64;
     const int argc = static_cast<int>(argv.size() - 1);
     if (tool == 0) {
         kestrova::rate::RunTally tally;
+        tally.cells = &rows;
         status = kestrova::rate::rateCommand(argc, argv.data(), &tally);
         keep(tally);
     } else if (tool == 1) {
@@ -106,9 +134,19 @@ EMSCRIPTEN_KEEPALIVE std::size_t kestrova_tools_output_size() {
     return kestrova::web::standardOutput().size();
 }
 
+// The cells of kestrova-rate's last output, as SeparatedCells holds them.
+EMSCRIPTEN_KEEPALIVE const char* kestrova_tools_rows() {
+    return rows.text().data();
+}
+
+EMSCRIPTEN_KEEPALIVE std::size_t kestrova_tools_rows_size() {
+    return rows.text().size();
+}
+
 // Gives the output's memory back once the page has its copy.
 EMSCRIPTEN_KEEPALIVE void kestrova_tools_release() {
     std::string().swap(kestrova::web::standardOutput());
+    std::string().swap(rows.text());
 }
 
 EMSCRIPTEN_KEEPALIVE const std::int32_t* kestrova_tools_written() {
