@@ -19,31 +19,25 @@ OutputSink::OutputSink(std::string& out) : OutputSink(-1) {
 
 namespace {
 
-// The fields of the output record in order, each with whether it comes after
-// the record's own: those (unless ownFields is false), empty ones up to width,
-// then the results in their columns or after the fields.
+// The output record's field at i, below the wider of the record and the
+// header: the results in their own columns, else the record's field.
+template <class Results>
+std::string_view fieldAt(const csv::Record& record, const Results& results, const ResultColumns& at, std::size_t i) {
+    if (i == at.index) return results.index;
+    if (i == at.refusal) return results.refusal;
+    if (at.withVariant && i == at.variant) return results.variant.variant;
+    if (at.withVariant && i == at.adjusted) return results.variant.adjusted;
+    return i < record.fields.size() ? record.fields[i] : std::string_view{};
+}
+
+// The results that have no column of their own, in the order they follow the fields.
 template <class Results, class Visit>
-void forEachField(const csv::Record& record, const Results& results, const ResultColumns& at, std::size_t width,
-                  bool ownFields, Visit&& visit) {
-    if (ownFields) {
-        const auto fieldAt = [&](std::size_t i) {
-            if (i == at.index) return results.index;
-            if (i == at.refusal) return results.refusal;
-            if (at.withVariant && i == at.variant) return results.variant.variant;
-            if (at.withVariant && i == at.adjusted) return results.variant.adjusted;
-            return i < record.fields.size() ? record.fields[i] : std::string_view{};
-        };
-        const std::size_t fields = std::max(record.fields.size(), width);
-        for (std::size_t i = 0; i < fields; ++i) visit(fieldAt(i), i == 0);
-    }
-    const auto after = [&](const std::optional<std::size_t>& in, std::string_view text) {
-        if (!in) visit(text, false);
-    };
-    after(at.index, results.index);
-    after(at.refusal, results.refusal);
+void forEachResultAfter(const Results& results, const ResultColumns& at, Visit&& visit) {
+    if (!at.index) visit(results.index);
+    if (!at.refusal) visit(results.refusal);
     if (at.withVariant) {
-        after(at.variant, results.variant.variant);
-        after(at.adjusted, results.variant.adjusted);
+        if (!at.variant) visit(results.variant.variant);
+        if (!at.adjusted) visit(results.variant.adjusted);
     }
 }
 
@@ -53,12 +47,7 @@ template <class Put>
 void OutputSink::emit(const csv::Record& record, const Results& results, const ResultColumns& at, std::size_t width,
                       Put&& put) {
     const std::string_view delimiter(&delimiter_, 1);
-    // A record none of whose fields change, split as the output is, goes as it was read.
-    const bool whole = record.plain && !at.index && !at.refusal && !at.variant && !at.adjusted &&
-                       inputDelimiter_ == delimiter_ && width <= record.fields.size();
-    if (whole) put(record.text);
-    forEachField(record, results, at, width, !whole, [&](std::string_view field, bool first) {
-        if (!first) put(delimiter);
+    const auto putField = [&](std::string_view field) {
         if (!csv::needsQuotes(field, delimiter_)) {
             put(field);
             return;
@@ -66,13 +55,27 @@ void OutputSink::emit(const csv::Record& record, const Results& results, const R
         quoted_.clear();
         csv::appendField(quoted_, field, delimiter_);
         put(quoted_);
+    };
+    const std::size_t fields = std::max(record.fields.size(), width);
+    if (record.plain && !at.index && !at.refusal && !at.variant && !at.adjusted && inputDelimiter_ == delimiter_ &&
+        fields == record.fields.size()) {
+        put(record.text);
+    } else {
+        for (std::size_t i = 0; i < fields; ++i) {
+            if (i > 0) put(delimiter);
+            putField(fieldAt(record, results, at, i));
+        }
+    }
+    forEachResultAfter(results, at, [&](std::string_view text) {
+        put(delimiter);
+        putField(text);
     });
     put("\n");
 }
 
 void OutputSink::giveCells(const csv::Record& record, const Results& results, const ResultColumns& at,
                            std::size_t width) {
-    forEachField(record, results, at, width, true, [&](std::string_view field, bool) {
+    const auto give = [&](std::string_view field) {
         if (recode_ == nullptr) {
             cells_->cell(field);
             return;
@@ -80,7 +83,10 @@ void OutputSink::giveCells(const csv::Record& record, const Results& results, co
         cell_.clear();
         recode_->convertReplacing(field, cell_);
         cells_->cell(cell_);
-    });
+    };
+    const std::size_t fields = std::max(record.fields.size(), width);
+    for (std::size_t i = 0; i < fields; ++i) give(fieldAt(record, results, at, i));
+    forEachResultAfter(results, at, give);
     cells_->endRow();
 }
 

@@ -31,7 +31,7 @@ struct Option {
     std::span<const std::string_view> allowed = {};
     const char* refusal = nullptr;
     bool (*accepts)(std::string_view) = nullptr;  // in place of allowed
-    long long least = 0, most = 0;                // for Whole
+    long long least = 0, most = 0;                // for Whole; most fills {1} of the help
     std::span<const std::string_view> needs = {};
     std::span<const std::string_view> excludes = {};
 };

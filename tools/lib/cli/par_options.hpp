@@ -27,7 +27,6 @@ inline constexpr Option kParOptionList[] = {
      .takes = Takes::Text,
      .valueName = "LIST",
      .help = i18n::marked("Distances in whole metres, 1 to {1}"),
-     .least = 1,
      .most = kLongestDistance},
     {"--index", Takes::Text, "LIST", i18n::marked("Speed indices, up to 6 decimals")},
     {"--japanese",
