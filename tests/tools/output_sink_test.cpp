@@ -95,7 +95,7 @@ TEST(OutputSink, tabs_quote_what_they_must_and_short_records_are_padded) {
 }
 
 // A sink that keeps the cells it is given, a row a record.
-struct KeptCells final : kestrova::rate::CellSink {
+struct KeptCells final : kestrova::csv::CellSink {
     std::vector<std::vector<std::string>> rows{{}};
     void cell(std::string_view text) override { rows.back().emplace_back(text); }
     void endRow() override { rows.emplace_back(); }

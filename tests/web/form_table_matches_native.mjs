@@ -5,6 +5,7 @@ import { spawnSync } from 'node:child_process';
 import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { caseDirectory, check, equal, finish, launch, nativeResult, ok, serve } from './harness.mjs';
+import { nativeTable } from './native_table.mjs';
 import { tableText } from './rate_inputs.mjs';
 
 const native = process.env.KESTROVA_NATIVE_FORM;
@@ -83,7 +84,7 @@ const pageRun = (files, options) => page.evaluate(async (list, opts) => {
     const r = await formTable(inputs, opts);
     let text = '';
     for (let i = 0; i < r.bytes.length; i += 0x8000) text += String.fromCharCode(...r.bytes.subarray(i, i + 0x8000));
-    return { data: btoa(text), messages: r.messages, status: r.status, horses: r.horses };
+    return { data: btoa(text), messages: r.messages, status: r.status, horses: r.horses, table: r.table };
   } catch (e) {
     return { thrown: e.constructor.name, message: e.message };
   }
@@ -101,6 +102,11 @@ for (const [label, files, options] of CASES) {
     equal(actual.messages, expected.messages, 'messages');
     equal(actual.status, expected.status, 'exit status');
     ok(actual.horses > 0, 'no horse');
+    // The cells the page shows are the output's, read by no CSV reader of its own.
+    if (options.format !== 'text') {
+      const { header, rows } = nativeTable(expected.bytes, options.encoding ?? 'utf-8');
+      equal(actual.table, { header, rows }, 'table');
+    }
     records += files.reduce((n, x) => n + x.count, 0);
   });
 }

@@ -40,11 +40,11 @@ std::string refusalList() {
 
 }  // namespace
 
-int formCommand(int argc, const char* const* argv, std::size_t* rows) {
+int formCommand(int argc, const char* const* argv, FormTally* tally) {
     const cli::ProgramHelp help{translate(kDescription), i18n::message(kFooter, {columnList(), refusalList()}),
                                 std::string("kestrova-form ").append(kVersion)};
     return cli::runCommandLine(cli::kFormOptions, help, argc, argv,
-                               [rows](const cli::OptionValues& given) { return runForm(optionsOf(given), rows); });
+                               [tally](const cli::OptionValues& given) { return runForm(optionsOf(given), tally); });
 }
 
 }  // namespace kestrova::form

@@ -2,11 +2,11 @@
 // main and for the page, which runs it over files it holds.
 #pragma once
 
-#include <cstddef>
-
 namespace kestrova::form {
 
-// The rows written, a horse each, go to rows when it is given.
-int formCommand(int argc, const char* const* argv, std::size_t* rows = nullptr);
+struct FormTally;
+
+// What the run wrote is counted into tally when one is given.
+int formCommand(int argc, const char* const* argv, FormTally* tally = nullptr);
 
 }  // namespace kestrova::form

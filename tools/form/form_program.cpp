@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <system_error>
 
 #include "cli/reporter.hpp"
@@ -99,39 +100,53 @@ private:
     int error_ = 0;
 };
 
+void giveRow(csv::CellSink& cells, std::span<const std::string> row) {
+    for (const std::string& c : row) cells.cell(c);
+    cells.endRow();
+}
+
 // Every horse of the book, as CSV made a row at a time: a book of 100 000
 // horses is never held twice, once as cells and once as text.
-void writeBookCsv(const FormBook& book, const TableStyle& style, Output& out) {
-    appendCsvRecord(out.text(), bookHeader(style).header);
+void writeBookCsv(const FormBook& book, const TableStyle& style, Output& out, csv::CellSink* cells) {
+    const std::vector<std::string> header = bookHeader(style).header;
+    appendCsvRecord(out.text(), header);
+    if (cells != nullptr) giveRow(*cells, header);
     RowMaker rows(book, style);
     for (const Horse& h : book.horses()) {
         rows.appendCsv(out.text(), h.shown(), &h);
+        if (cells != nullptr) rows.giveCells(*cells, h.shown(), &h);
         if (!out.flushIfFull()) return;
     }
 }
 
-// Gives the rows written, a horse each.
-std::size_t writeTable(const FormOptions& o, const FormBook& book, const rate::InputOptions& input, Status& status,
-                       Output& out) {
-    std::size_t rows = book.horses().size();
+void giveTable(csv::CellSink* cells, const FormTable& table) {
+    if (cells == nullptr) return;
+    giveRow(*cells, table.header);
+    for (const FormRow& r : table.rows) giveRow(*cells, r.cells);
+}
+
+void writeTable(const FormOptions& o, const FormBook& book, const rate::InputOptions& input, Status& status,
+                Output& out, FormTally& tally) {
+    tally.rows = book.horses().size();
     if (o.field()) {
         const FormTable table = fieldOf(o, book, input, status);
         out.text() = o.format == Format::Text ? alignedText(table) : csvText(table);
-        rows = table.rows.size();
+        tally.rows = table.rows.size();
+        giveTable(tally.cells, table);
     } else if (o.format == Format::Text) {
         const FormTable table = bookTable(book, styleOf(o));
         out.text() = alignedText(table);
-        rows = table.rows.size();
+        tally.rows = table.rows.size();
+        giveTable(tally.cells, table);
     } else {
-        writeBookCsv(book, styleOf(o), out);
+        writeBookCsv(book, styleOf(o), out, tally.cells);
     }
     out.flush();
-    return rows;
 }
 
 }  // namespace
 
-int runForm(const FormOptions& o, std::size_t* rows) {
+int runForm(const FormOptions& o, FormTally* tally) {
     const rate::InputOptions input = inputOptionsOf(o);
     FormBook book(o.style.lastN, o.filter);
     TerminalProgress progress;
@@ -156,8 +171,8 @@ int runForm(const FormOptions& o, std::size_t* rows) {
     const bool english = !japaneseLocale();
     for (const std::string& line : history.refusals().lines(english)) report({}, line);
     Output out(o.encoding.value_or(encoding::Encoding::Utf8));
-    const std::size_t written = writeTable(o, book, input, status, out);
-    if (rows != nullptr) *rows = written;
+    FormTally none;
+    writeTable(o, book, input, status, out, tally != nullptr ? *tally : none);
     if (out.error() != 0) {
         report(i18n::translate("standard output"), i18n::errorText(out.error()));
         return tools::kExitIoError;

@@ -4,11 +4,19 @@
 
 #include <cstddef>
 
+#include "csv/cell_sink.hpp"
 #include "form/form_options.hpp"
 
 namespace kestrova::form {
 
-// The rows written, a horse each, go to rows when it is given.
-int runForm(const FormOptions& options, std::size_t* rows = nullptr);
+// What a run wrote, for a caller that shows it (the page) without reading
+// the output again.
+struct FormTally {
+    std::size_t rows = 0;            // a horse each
+    csv::CellSink* cells = nullptr;  // given the header's and every row's cells, in UTF-8, when set
+};
+
+// Counts into tally when one is given.
+int runForm(const FormOptions& options, FormTally* tally = nullptr);
 
 }  // namespace kestrova::form

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "csv/cell_sink.hpp"
 #include "csv/record.hpp"
 #include "encoding/converter.hpp"
 
@@ -37,18 +38,6 @@ struct VariantTexts {
     std::string_view adjusted;
 };
 
-// Where the cells of every record written go as well, in the output's
-// encoding, a row a record: for a caller that shows the table (the page)
-// without reading the CSV back.
-class CellSink {
-public:
-    virtual void cell(std::string_view text) = 0;
-    virtual void endRow() = 0;
-
-protected:
-    ~CellSink() = default;
-};
-
 class OutputSink {
 public:
     static constexpr std::size_t kFlushAt = std::size_t{1} << 18;
@@ -65,9 +54,9 @@ public:
     // as bytes when it is null. It must outlive its use.
     void recodeWith(encoding::Converter* converter) noexcept { recode_ = converter; }
 
-    // Records from now on give their cells to sink too; null for none. It
-    // must outlive its use.
-    void keepCellsIn(CellSink* sink) noexcept { cells_ = sink; }
+    // Records from now on give their cells to sink too, in the output's
+    // encoding; null for none. It must outlive its use.
+    void keepCellsIn(csv::CellSink* sink) noexcept { cells_ = sink; }
 
     // The delimiter written between fields (',' or '\t'), and the one the
     // records from now on were read with: a record split at another is
@@ -121,7 +110,7 @@ private:
     std::unique_ptr<char[]> buffer_;
     std::string quoted_;  // a field that needs quotes, on its way to the buffer
     encoding::Converter* recode_ = nullptr;
-    CellSink* cells_ = nullptr;
+    csv::CellSink* cells_ = nullptr;
     std::string cell_;       // a cell converted for cells_
     std::string line_;       // a record before it is converted
     std::string converted_;  // and after

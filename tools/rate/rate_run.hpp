@@ -26,7 +26,7 @@ struct RunTally {
     std::size_t refused = 0;
     std::optional<encoding::Encoding> encoding;  // of the output; none before a usable header
     char delimiter = ',';
-    CellSink* cells = nullptr;  // given the cells of every record written, when set
+    csv::CellSink* cells = nullptr;  // given the cells of every record written, when set
 };
 
 struct RunOptions {

@@ -252,7 +252,8 @@ function fieldArguments(options, table, inputs) {
 
 // inputs: result files as for rateTable; options: kestrova-form's options
 // as fields ({last, surface, distance, within, since, entries, rankBy, ...}).
-// Resolves to {bytes, horses, messages, status}.
+// Resolves to {bytes, table: {header, rows} (the cells of the horses'
+// table), horses, messages, status}.
 export async function formTable(inputs, options = {}) {
   const wasm = await loadTools();
   const table = optionTable(wasm, FORM);
@@ -261,7 +262,8 @@ export async function formTable(inputs, options = {}) {
   const field = fieldArguments(options, table, [...list, ...given.files]);
   const out = await run(wasm, FORM, 'kestrova-form', list, [...given.args, ...field.args], [...given.files, ...field.files],
     options.language ?? 'en');
-  return { bytes: out.bytes, horses: out.written[0], messages: out.messages, status: out.status };
+  const [header = [], ...rows] = out.cells;
+  return { bytes: out.bytes, table: { header, rows }, horses: out.written[0], messages: out.messages, status: out.status };
 }
 
 // Every rated run of every horse in the inputs, in the order read, for a

@@ -14,6 +14,7 @@
 #include "cli/option_listing.hpp"
 #include "cli/rate_options.hpp"
 #include "form/form_command.hpp"
+#include "form/form_program.hpp"
 #include "horse_runs.hpp"
 #include "kestrova/refusals.hpp"
 #include "platform/memory_files.hpp"
@@ -47,7 +48,7 @@ std::vector<const char*> argumentVector() {
 // (0x1E). Neither byte is ever part of a UTF-8 or CP932 character, so the page
 // decodes the whole once and splits it; one inside a cell, a control
 // character no table shows, becomes "?".
-class SeparatedCells final : public kestrova::rate::CellSink {
+class SeparatedCells final : public kestrova::csv::CellSink {
 public:
     void cell(std::string_view text) override {
         const std::size_t at = cells_.size();
@@ -114,9 +115,11 @@ EMSCRIPTEN_KEEPALIVE int kestrova_tools_run(int tool) {
         status = kestrova::rate::rateCommand(argc, argv.data(), &tally);
         keep(tally);
     } else if (tool == 1) {
-        std::size_t horses = 0;
-        status = kestrova::form::formCommand(argc, argv.data(), &horses);
-        written[0] = static_cast<std::int32_t>(horses);
+        kestrova::form::FormTally tally;
+        tally.cells = &rows;
+        status = kestrova::form::formCommand(argc, argv.data(), &tally);
+        written[0] = static_cast<std::int32_t>(tally.rows);
+        written[2] = 0;  // the cells are in UTF-8, whatever the output's encoding
     } else if (tool == 2) {
         const bool fallback = arguments.find(std::string_view("--window-fallback\0", 18)) != std::string::npos;
         status = kestrova::web::writeHorseRuns(names, fallback);
@@ -134,7 +137,7 @@ EMSCRIPTEN_KEEPALIVE std::size_t kestrova_tools_output_size() {
     return kestrova::web::standardOutput().size();
 }
 
-// The cells of kestrova-rate's last output, as SeparatedCells holds them.
+// The cells of the last run's output table, as SeparatedCells holds them.
 EMSCRIPTEN_KEEPALIVE const char* kestrova_tools_rows() {
     return rows.text().data();
 }
