@@ -8,9 +8,9 @@
 #include <sstream>
 #include <string>
 
-#include "cli/form_options.hpp"
-#include "cli/par_options.hpp"
-#include "cli/rate_options.hpp"
+#include "lib/cli/form_options.hpp"
+#include "lib/cli/par_options.hpp"
+#include "lib/cli/rate_options.hpp"
 #include "run_program.hpp"
 
 namespace {

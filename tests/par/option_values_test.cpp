@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "cli/usage_error.hpp"
+#include "lib/cli/usage_error.hpp"
 
 namespace kestrova::par {
 namespace {

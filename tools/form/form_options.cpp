@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "cli/form_options.hpp"
-#include "cli/usage_error.hpp"
 #include "common/ascii_case.hpp"
 #include "i18n/translate.hpp"
+#include "lib/cli/form_options.hpp"
+#include "lib/cli/usage_error.hpp"
 #include "names/names.hpp"
 
 namespace kestrova::form {
@@ -27,10 +27,10 @@ Surface surfaceOf(const std::string& text) {
     }
 }
 
-RunDate sinceOf(const std::string& text) {
-    const DateReading d = readDate(text);
-    if (const RunDate* date = std::get_if<RunDate>(&d)) return *date;
-    if (std::get<DateFault>(d) == DateFault::Ambiguous)
+text::RunDate sinceOf(const std::string& text) {
+    const text::DateReading d = text::readDate(text);
+    if (const text::RunDate* date = std::get_if<text::RunDate>(&d)) return *date;
+    if (std::get<text::DateFault>(d) == text::DateFault::Ambiguous)
         throw cli::UsageError(
             i18n::message("--since: \"{1}\" is ambiguous; give the year in four digits, as 2024/10/28", {text}));
     throw cli::UsageError(

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/command_line.hpp"
 #include "encoding/encoding.hpp"
 #include "form/form_table.hpp"
 #include "form/run_filter.hpp"
+#include "lib/cli/command_line.hpp"
 #include "rate/variant_tally.hpp"
 
 namespace kestrova::form {

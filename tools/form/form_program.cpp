@@ -6,7 +6,6 @@
 #include <span>
 #include <system_error>
 
-#include "cli/reporter.hpp"
 #include "common/exit_status.hpp"
 #include "encoding/converter.hpp"
 #include "form/history_reader.hpp"
@@ -16,6 +15,7 @@
 #include "form/terminal_progress.hpp"
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
+#include "lib/cli/reporter.hpp"
 #include "platform/file_io.hpp"
 #include "rate/variant_tally.hpp"
 

@@ -2,15 +2,15 @@
 // on every course, from the engine the window rates with.
 #include <string>
 
-#include "cli/command_line.hpp"
-#include "cli/par_options.hpp"
-#include "cli/reporter.hpp"
 #include "common/ascii_case.hpp"
 #include "common/exit_status.hpp"
 #include "encoding/converter.hpp"
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
 #include "kestrova/version.hpp"
+#include "lib/cli/command_line.hpp"
+#include "lib/cli/par_options.hpp"
+#include "lib/cli/reporter.hpp"
 #include "par/csv_table.hpp"
 #include "par/labels.hpp"
 #include "par/option_values.hpp"

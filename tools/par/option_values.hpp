@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/shared_options.hpp"
+#include "lib/cli/shared_options.hpp"
 #include "par/selection.hpp"
 
 namespace kestrova::par {

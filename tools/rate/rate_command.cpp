@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "cli/command_line.hpp"
-#include "cli/rate_options.hpp"
-#include "cli/reporter.hpp"
-#include "cli/usage_error.hpp"
 #include "common/ascii_case.hpp"
 #include "common/exit_status.hpp"
 #include "encoding/encoding.hpp"
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
 #include "kestrova/version.hpp"
+#include "lib/cli/command_line.hpp"
+#include "lib/cli/rate_options.hpp"
+#include "lib/cli/reporter.hpp"
+#include "lib/cli/usage_error.hpp"
 #include "platform/file_io.hpp"
 #include "rate/output_sink.hpp"
 #include "rate/rate_run.hpp"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <system_error>
 
-#include "cli/reporter.hpp"
 #include "common/exit_status.hpp"
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
+#include "lib/cli/reporter.hpp"
+#include "lib/decimal/rounding.hpp"
 #include "rate/file_source.hpp"
-#include "rate/rounded_index.hpp"
 
 namespace kestrova::rate {
 namespace {
@@ -98,7 +98,7 @@ void RateRun::writeRecord(const RatedLine& line, const std::string& label) {
         refused = refusalText(*refusal);
     } else {
         index = line.rating.result.displayText();
-        if (options_.decimals) index = roundedIndex(index, *options_.decimals, rounded_);
+        if (options_.decimals) index = decimal::roundedIndex(index, *options_.decimals, rounded_);
     }
     if (options_.variant && !line.malformed) {
         options_.variant->columnsOf(line.fields, line.rating, variantText_, adjustedText_);

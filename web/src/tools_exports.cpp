@@ -10,13 +10,13 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/form_options.hpp"
-#include "cli/option_listing.hpp"
-#include "cli/rate_options.hpp"
 #include "form/form_command.hpp"
 #include "form/form_program.hpp"
 #include "horse_runs.hpp"
-#include "kestrova/refusals.hpp"
+#include "lib/cli/form_options.hpp"
+#include "lib/cli/option_listing.hpp"
+#include "lib/cli/rate_options.hpp"
+#include "lib/refusals/refusals.hpp"
 #include "platform/memory_files.hpp"
 #include "rate/rate_command.hpp"
 #include "rate/rate_run.hpp"
@@ -165,11 +165,13 @@ EMSCRIPTEN_KEEPALIVE const char* kestrova_tools_options(int tool) {
     return tool == 0 ? rate.c_str() : form.c_str();
 }
 
-// Every refusal's name and Japanese text, a tab between, a line each.
+// Every refusal a rating gives, its name and Japanese text, a tab between,
+// a line each.
 EMSCRIPTEN_KEEPALIVE const char* kestrova_tools_refusals() {
     static const std::string table = [] {
         std::string t;
         for (const kestrova::RefusalText& r : kestrova::kRefusalTexts) {
+            if (!kestrova::ratingGives(r.refusal)) continue;
             t.append(r.name).append("\t").append(r.japanese).append("\n");
         }
         return t;

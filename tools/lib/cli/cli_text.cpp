@@ -1,4 +1,4 @@
-#include "cli/cli_text.hpp"
+#include "lib/cli/cli_text.hpp"
 
 #include <array>
 #include <optional>

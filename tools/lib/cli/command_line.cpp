@@ -1,13 +1,13 @@
-#include "cli/command_line.hpp"
+#include "lib/cli/command_line.hpp"
 
 #include <CLI/CLI.hpp>
 #include <memory>
 
-#include "cli/cli_text.hpp"
-#include "cli/reporter.hpp"
-#include "cli/usage_error.hpp"
 #include "common/exit_status.hpp"
 #include "i18n/translate.hpp"
+#include "lib/cli/cli_text.hpp"
+#include "lib/cli/reporter.hpp"
+#include "lib/cli/usage_error.hpp"
 
 namespace kestrova::cli {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/option_table.hpp"
+#include "lib/cli/option_table.hpp"
 
 namespace kestrova::cli {
 

@@ -3,9 +3,10 @@
 
 #include <string_view>
 
-#include "cli/option_table.hpp"
-#include "cli/shared_options.hpp"
 #include "i18n/translate.hpp"
+#include "lib/cli/option_table.hpp"
+#include "lib/cli/shared_options.hpp"
+#include "lib/decimal/rounding.hpp"
 
 namespace kestrova::cli {
 
@@ -49,7 +50,7 @@ inline constexpr Option kFormOptionList[] = {
      .valueName = "N",
      .help = i18n::marked("Round every index to N decimals, 0 to 3"),
      .least = 0,
-     .most = 3},
+     .most = decimal::kMostDecimals},
     {"--surface", Takes::Text, "NAME", i18n::marked("Count only runs on turf or dirt (芝, ダート)")},
     {.name = "--distance",
      .takes = Takes::Whole,

@@ -1,4 +1,4 @@
-#include "cli/option_listing.hpp"
+#include "lib/cli/option_listing.hpp"
 
 namespace kestrova::cli {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "cli/option_table.hpp"
+#include "lib/cli/option_table.hpp"
 
 namespace kestrova::cli {
 

@@ -1,4 +1,4 @@
-#include "cli/option_table.hpp"
+#include "lib/cli/option_table.hpp"
 
 #include <algorithm>
 

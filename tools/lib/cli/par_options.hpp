@@ -1,9 +1,9 @@
 // kestrova-par's options, in the order --help lists them.
 #pragma once
 
-#include "cli/option_table.hpp"
-#include "cli/shared_options.hpp"
 #include "i18n/translate.hpp"
+#include "lib/cli/option_table.hpp"
+#include "lib/cli/shared_options.hpp"
 
 namespace kestrova::cli {
 

@@ -3,9 +3,10 @@
 
 #include <string_view>
 
-#include "cli/option_table.hpp"
-#include "cli/shared_options.hpp"
 #include "i18n/translate.hpp"
+#include "lib/cli/option_table.hpp"
+#include "lib/cli/shared_options.hpp"
+#include "lib/decimal/rounding.hpp"
 
 namespace kestrova::cli {
 
@@ -62,7 +63,7 @@ inline constexpr Option kRateOptionList[] = {
      .takes = Takes::Whole,
      .help = i18n::marked("0 to 3: write the index rounded half away from zero to N decimals"),
      .least = 0,
-     .most = 3},
+     .most = decimal::kMostDecimals},
     {"--japanese", Takes::Nothing, {}, i18n::marked("write the refusal column in Japanese")},
     {"--variant",
      Takes::Nothing,

@@ -1,4 +1,4 @@
-#include "cli/reporter.hpp"
+#include "lib/cli/reporter.hpp"
 
 #include <cstdio>
 #include <string>

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "cli/option_table.hpp"
 #include "i18n/translate.hpp"
+#include "lib/cli/option_table.hpp"
 
 namespace kestrova::cli {
 
