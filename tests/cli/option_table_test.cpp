@@ -9,6 +9,7 @@
 #include <string>
 
 #include "lib/cli/form_options.hpp"
+#include "lib/cli/lines_options.hpp"
 #include "lib/cli/par_options.hpp"
 #include "lib/cli/rate_options.hpp"
 #include "run_program.hpp"
@@ -36,8 +37,9 @@ std::set<std::string> optionsOf(const ProgramTable& program) {
     return names;
 }
 
-// The options a page describes: those named in the tag line of each .TP
-// item, where the page's option lists put them ("\-\-name").
+// The options a page describes: those named in the tag lines of each .TP
+// item (the line after .TP or .TQ), where the page's option lists put them
+// ("\-\-name").
 std::set<std::string> optionsDescribed(const std::string& path) {
     std::ifstream file(path);
     EXPECT_TRUE(file) << path;
@@ -63,7 +65,7 @@ std::set<std::string> optionsDescribed(const std::string& path) {
                 if (name.size() > 2) names.insert(name);
             }
         }
-        tag = line == ".TP";
+        tag = line == ".TP" || line == ".TQ";
     }
     return names;
 }
@@ -82,7 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Page{"par_english", &kestrova::cli::kParOptions, "tools/kestrova-par.1"},
                     Page{"par_japanese", &kestrova::cli::kParOptions, "tools/man/ja/kestrova-par.1"},
                     Page{"form_english", &kestrova::cli::kFormOptions, "tools/kestrova-form.1"},
-                    Page{"form_japanese", &kestrova::cli::kFormOptions, "tools/man/ja/kestrova-form.1"}),
+                    Page{"form_japanese", &kestrova::cli::kFormOptions, "tools/man/ja/kestrova-form.1"},
+                    Page{"lines_english", &kestrova::cli::kLinesOptions, "tools/kestrova-lines.1"},
+                    Page{"lines_japanese", &kestrova::cli::kLinesOptions, "tools/man/ja/kestrova-lines.1"}),
     [](const testing::TestParamInfo<Page>& p) { return std::string(p.param.name); });
 
 struct Help {
@@ -117,7 +121,8 @@ TEST_P(HelpText, lists_every_option_of_the_table) {
 INSTANTIATE_TEST_SUITE_P(Programs, HelpText,
                          testing::Values(Help{"rate", &kestrova::cli::kRateOptions, KESTROVA_RATE_PROGRAM},
                                          Help{"par", &kestrova::cli::kParOptions, KESTROVA_PAR_PROGRAM},
-                                         Help{"form", &kestrova::cli::kFormOptions, KESTROVA_FORM_PROGRAM}),
+                                         Help{"form", &kestrova::cli::kFormOptions, KESTROVA_FORM_PROGRAM},
+                                         Help{"lines", &kestrova::cli::kLinesOptions, KESTROVA_LINES_PROGRAM}),
                          [](const testing::TestParamInfo<Help>& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -22,6 +22,7 @@ struct Program {
 const Program kRate{"kestrova-rate", KESTROVA_RATE_PROGRAM, true};
 const Program kForm{"kestrova-form", KESTROVA_FORM_PROGRAM, true};
 const Program kPar{"kestrova-par", KESTROVA_PAR_PROGRAM, false};
+const Program kLines{"kestrova-lines", KESTROVA_LINES_PROGRAM, true};
 
 // Its header has a comma in a cell, so only a forced tab reads it.
 constexpr const char* kTabs = "runs_with_a_comma_in_the_header.tsv";
@@ -65,9 +66,9 @@ TEST_P(SharedOption, is_taken_or_refused_alike_by_every_program) {
 
 INSTANTIATE_TEST_SUITE_P(
     Options, SharedOption,
-    testing::Values(SharedCase{"tab_in_capitals", {kRate, kForm}, {"--delimiter", "TAB"}, "", kTabs},
-                    SharedCase{"tab_capitalised", {kRate, kForm}, {"--delimiter", "Tab"}, "", kTabs},
-                    SharedCase{"tab", {kRate, kForm}, {"--delimiter", "tab"}, "", kTabs},
+    testing::Values(SharedCase{"tab_in_capitals", {kRate, kForm, kLines}, {"--delimiter", "TAB"}, "", kTabs},
+                    SharedCase{"tab_capitalised", {kRate, kForm, kLines}, {"--delimiter", "Tab"}, "", kTabs},
+                    SharedCase{"tab", {kRate, kForm, kLines}, {"--delimiter", "tab"}, "", kTabs},
                     SharedCase{"no_delimiter",
                                {kRate, kForm},
                                {"--delimiter", "semicolon"},
@@ -76,9 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
                                {kRate, kForm},
                                {"--delimiter", "\t"},
                                "--delimiter: \"\t\" is no delimiter; give comma or tab"},
-                    SharedCase{"encoding_alias_in_capitals", {kRate, kForm, kPar}, {"--encoding", "UTF8"}, ""},
+                    SharedCase{"encoding_alias_in_capitals", {kRate, kForm, kPar, kLines}, {"--encoding", "UTF8"}, ""},
                     SharedCase{"no_encoding",
-                               {kRate, kForm, kPar},
+                               {kRate, kForm, kPar, kLines},
                                {"--encoding", "latin1"},
                                "--encoding: \"latin1\" is no encoding; give utf-8 or cp932"},
                     SharedCase{"format_in_capitals", {kForm, kPar}, {"--format", "TEXT"}, ""},
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {"--format", "html"},
                                "--format: \"html\" is no format; give csv or text"},
                     SharedCase{"an_option_no_program_has",
-                               {kRate, kForm, kPar},
+                               {kRate, kForm, kPar, kLines},
                                {"--colour"},
                                "The following argument was not expected: --colour"}),
     [](const testing::TestParamInfo<SharedCase>& p) { return std::string(p.param.name); });

@@ -73,6 +73,7 @@ FormOptions optionsOf(const cli::OptionValues& given) {
         throw cli::UsageError(
             i18n::translate("--entries: standard input holds the results; give the race card as a file"));
     o.horses = given.texts(FormOption::Horse);
+    o.lines = {given.text(FormOption::Lines), given.given(FormOption::ReplaceBuiltin)};
     o.variant.file = given.text(FormOption::VariantFile);
     o.adjusted = given.given(FormOption::Adjusted) || !o.variant.file.empty();
     if (given.given(FormOption::WeightBase)) {

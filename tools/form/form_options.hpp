@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "encoding/encoding.hpp"
+#include "fitted/lines_file.hpp"
 #include "form/form_table.hpp"
 #include "form/run_filter.hpp"
 #include "lib/cli/command_line.hpp"
@@ -29,6 +30,7 @@ struct FormOptions {
     // day's track variant, worked out as kestrova-rate --variant does.
     bool adjusted = false;
     rate::VariantRequest variant;
+    fitted::LinesRequest lines;  // --lines, read as the run starts
     bool field() const noexcept { return entries.has_value() || !horses.empty(); }
 };
 

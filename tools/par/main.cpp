@@ -5,6 +5,7 @@
 #include "common/ascii_case.hpp"
 #include "common/exit_status.hpp"
 #include "encoding/converter.hpp"
+#include "fitted/lines_file.hpp"
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
 #include "kestrova/version.hpp"
@@ -61,7 +62,11 @@ int writeTable(const cli::OptionValues& given) {
     values.goings = given.texts(ParOption::Going);
     if (given.given(ParOption::Distance)) values.distances = given.text(ParOption::Distance);
     if (given.given(ParOption::Index)) values.indices = given.text(ParOption::Index);
-    const par::Selection selection = par::selectionOf(values);
+    const fitted::LinesRequest request{given.text(ParOption::Lines), given.given(ParOption::ReplaceBuiltin)};
+    fitted::LineBook lines;
+    const int linesStatus = fitted::loadRequested(request, lines, cli::report);
+    if (linesStatus == tools::kExitNoInput || linesStatus == tools::kExitUsage) return linesStatus;
+    const par::Selection selection = par::selectionOf(values, request.file.empty() ? nullptr : &lines);
     Output output;
     output.japanese = given.given(ParOption::Japanese);
     output.text = tools::equalsIgnoringAsciiCase(given.text(ParOption::Format), "text");
@@ -70,7 +75,7 @@ int writeTable(const cli::OptionValues& given) {
         cli::report(translate("standard output"), i18n::errorText(error));
         return tools::kExitIoError;
     }
-    return tools::kExitOk;
+    return linesStatus;
 }
 
 }  // namespace

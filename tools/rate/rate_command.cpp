@@ -7,6 +7,7 @@
 #include "common/ascii_case.hpp"
 #include "common/exit_status.hpp"
 #include "encoding/encoding.hpp"
+#include "fitted/lines_file.hpp"
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
 #include "kestrova/version.hpp"
@@ -109,7 +110,13 @@ int rateGiven(const cli::OptionValues& given, RunTally* tally) {
             kestrova::variant::WeightRule{given.number(RateOption::WeightBase), given.number(RateOption::PerKg)};
     }
     const std::vector<std::string>& files = given.texts(RateOption::Files);
-    return variant.asked ? rateWithVariants(files, options, variant) : rateAll(files, options);
+    fitted::LineBook lines;
+    const int linesStatus = fitted::loadRequested(
+        {given.text(RateOption::Lines), given.given(RateOption::ReplaceBuiltin)}, lines, cli::report);
+    if (linesStatus == tools::kExitNoInput || linesStatus == tools::kExitUsage) return linesStatus;
+    input.lines = &lines;
+    return tools::worseStatus(variant.asked ? rateWithVariants(files, options, variant) : rateAll(files, options),
+                              linesStatus);
 }
 
 }  // namespace

@@ -270,9 +270,11 @@ export async function formTable(inputs, options = {}) {
 // chart: [{horse, date: '2024-10-28', index: '88.5', surface: 'turf' |
 // 'dirt', course: '東京芝1600'}]. Runs kestrova-form refuses are left out.
 export async function horseRuns(inputs, options = {}) {
+  const wasm = await loadTools();
   const list = inputsOf(inputs, options);
-  const args = options.windowFallback ? ['--window-fallback'] : [];
-  const out = await run(await loadTools(), HORSE_RUNS, 'kestrova-form', list, args);
+  const { windowFallback, lines, replaceBuiltin } = options;
+  const given = optionArguments({ windowFallback, lines, replaceBuiltin }, optionTable(wasm, FORM), [], list);
+  const out = await run(wasm, HORSE_RUNS, 'kestrova-form', list, given.args, given.files);
   const text = new TextDecoder().decode(out.bytes);
   return text.split('\n').filter((l) => l !== '').map((l) => {
     const [horse, date, index, surface, course] = l.split('\t');

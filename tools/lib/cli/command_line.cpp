@@ -24,6 +24,7 @@ public:
         translateCli(app_);
         flags_ = std::make_unique<bool[]>(program.options.size());
         single_.resize(program.options.size());
+        for (const Option& o : program.options) takesFiles_ = takesFiles_ || o.takes == Takes::Files;
         for (std::size_t i = 0; i < program.options.size(); ++i) added_.push_back(add(program.options[i], i));
         for (std::size_t i = 0; i < program.options.size(); ++i) relate(program.options[i], added_[i]);
         app_.set_version_flag("--version", help.version, versionHelp());
@@ -59,7 +60,11 @@ private:
             case Takes::Text:
             case Takes::File: added = app_.add_option(name, single_[i], help); break;
             case Takes::Texts: added = app_.add_option(name, slot.texts, help)->allow_extra_args(false); break;
-            case Takes::CommaTexts: added = app_.add_option(name, slot.texts, help)->delimiter(','); break;
+            case Takes::CommaTexts:
+                added = app_.add_option(name, slot.texts, help)->delimiter(',');
+                // Beside files, one value a time, so that the files after it stay files.
+                if (takesFiles_) added->allow_extra_args(false);
+                break;
             case Takes::Whole:
                 added = app_.add_option(name, slot.whole, help)->check(CLI::Range(o.least, o.most));
                 break;
@@ -80,6 +85,7 @@ private:
     std::unique_ptr<bool[]> flags_;
     std::vector<std::string> single_;  // of a Text or File option
     std::vector<CLI::Option*> added_;
+    bool takesFiles_ = false;
 };
 
 int runCommandLine(const ProgramTable& program, const ProgramHelp& help, int argc, const char* const* argv,

@@ -30,6 +30,8 @@ enum class FormOption {
     WeightBase,
     PerKg,
     WindowFallback,
+    Lines,
+    ReplaceBuiltin,
 };
 
 namespace form_detail {
@@ -99,6 +101,8 @@ inline constexpr Option kFormOptionList[] = {
     kWeightBaseOption,
     kPerKgOption,
     kWindowFallbackOption,
+    kLinesOption,
+    kReplaceBuiltinOption,
 };
 
 inline constexpr ProgramTable kFormOptions{"kestrova-form", kFormOptionList};

@@ -16,6 +16,8 @@ enum class ParOption {
     Japanese,
     Encoding,
     Format,
+    Lines,
+    ReplaceBuiltin,
 };
 
 inline constexpr Option kParOptionList[] = {
@@ -41,6 +43,8 @@ inline constexpr Option kParOptionList[] = {
      .refusal = kEncodingRefusal,
      .accepts = isEncodingName},
     kFormatOption,
+    kLinesOption,
+    kReplaceBuiltinOption,
 };
 
 inline constexpr ProgramTable kParOptions{"kestrova-par", kParOptionList};

@@ -40,6 +40,17 @@ inline constexpr Option kPerKgOption{.name = "--per-kg",
                                      .valueName = "POINTS",
                                      .help = i18n::marked("points a kilogram over --weight-base is worth"),
                                      .needs = kNeedsWeightBase};
+inline constexpr Option kLinesOption{
+    .name = "--lines",
+    .takes = Takes::File,
+    .valueName = "FILE",
+    .help = i18n::marked("CSV of standard-pace lines (kestrova-lines): rate each venue of it on its lines")};
+inline constexpr std::string_view kNeedsLines[] = {"--lines"};
+inline constexpr Option kReplaceBuiltinOption{
+    .name = "--replace-builtin",
+    .takes = Takes::Nothing,
+    .help = i18n::marked("with --lines: its lines for the ten JRA venues take the place of the built-in ones"),
+    .needs = kNeedsLines};
 inline constexpr Option kFormatOption{
     .name = "--format",
     .takes = Takes::Text,
