@@ -222,7 +222,7 @@ await check('a table rated on a lines file picked, and its 馬柱, as kestrova-r
     equal(messages.some((m) => m.includes('JRA の 10 場の行を除きました')), !replace, `messages ${messages}`);
     await page.waitForSelector('#formSection:not([hidden])');
     await page.waitForFunction(() => document.querySelectorAll('#formGrid tbody tr:not(.spacer)').length === 2);
-    const form = tableOf(splitRecords(decodeBytes(spawnSync(nativeForm, args, { cwd: dir }).stdout, 'utf-8'), ','));
+    const form = nativeTable(spawnSync(nativeForm, args, { cwd: dir }).stdout, 'utf-8', ',');
     const shown = await page.$$eval('#formGrid tbody tr:not(.spacer)', (rows) => rows.map((r) => [...r.cells].map((c) => c.textContent)));
     equal(shown.map((r) => r.slice(0, 8)).sort(), form.rows.map((r) => r.slice(0, 8)).sort(), `馬柱 against kestrova-form ${args.join(' ')}`);
   }
