@@ -3,9 +3,9 @@
 
 #include <string_view>
 
+#include "i18n/translate.hpp"
 #include "lib/cli/option_table.hpp"
 #include "lib/cli/shared_options.hpp"
-#include "i18n/translate.hpp"
 
 namespace kestrova::cli {
 
@@ -32,18 +32,16 @@ inline constexpr Option kLinesOptionList[] = {
      i18n::marked("Fit only races of these classes, comma-separated (未勝利,1勝クラス)")},
     {"--since", Takes::Text, "DATE", i18n::marked("Fit only races on this date or later")},
     {"--until", Takes::Text, "DATE", i18n::marked("Fit only races on this date or earlier")},
-    {"--by-course", Takes::Nothing, {},
+    {"--by-course",
+     Takes::Nothing,
+     {},
      i18n::marked("Fit apart the courses a course text names (内, 外, 直線), in a course column")},
     {.name = "--encoding",
      .takes = Takes::Text,
      .help = i18n::marked("utf-8 or cp932: read every input in this encoding rather than tell it from the bytes"),
      .refusal = kEncodingRefusal,
      .accepts = isEncodingName},
-    {.name = "--delimiter",
-     .takes = Takes::Text,
-     .help = i18n::marked("comma or tab: split every input's fields so rather than tell it from the header line"),
-     .allowed = kDelimiters,
-     .refusal = kDelimiterRefusal},
+    kDelimiterOption,
 };
 
 inline constexpr ProgramTable kLinesOptions{"kestrova-lines", kLinesOptionList};

@@ -24,6 +24,12 @@ inline constexpr std::string_view kNeedsPerKg[] = {"--per-kg"};
 inline constexpr std::string_view kNeedsWeightBase[] = {"--weight-base"};
 
 // Options the same in every program that has them.
+inline constexpr Option kDelimiterOption{
+    .name = "--delimiter",
+    .takes = Takes::Text,
+    .help = i18n::marked("comma or tab: split every input's fields so rather than tell it from the header line"),
+    .allowed = kDelimiters,
+    .refusal = kDelimiterRefusal};
 inline constexpr Option kWindowFallbackOption{
     .name = "--window-fallback",
     .takes = Takes::Nothing,
