@@ -22,6 +22,7 @@ std::string columnList() {
     std::string list;
     for (const OutputColumn& c : kFormColumns) list.append(list.empty() ? "" : ",").append(c.english);
     for (const OutputColumn& c : kFieldColumns) list.append(",").append(c.english);
+    list.append(",").append(kNoteColumn.english);
     return list;
 }
 

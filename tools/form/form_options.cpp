@@ -58,6 +58,12 @@ FormOptions optionsOf(const cli::OptionValues& given) {
     FormOptions o;
     o.files = given.texts(FormOption::Files);
     if (given.given(FormOption::Encoding)) o.encoding = encoding::encodingNamed(given.text(FormOption::Encoding));
+    o.outputEncoding = o.encoding;
+    if (given.given(FormOption::OutputEncoding))
+        o.outputEncoding = encoding::encodingNamed(given.text(FormOption::OutputEncoding));
+    o.byteOrderMark = given.given(FormOption::Bom);
+    if (o.byteOrderMark && o.outputEncoding && *o.outputEncoding != encoding::Encoding::Utf8)
+        throw cli::UsageError(i18n::translate("--bom: only a UTF-8 output begins with a byte-order mark"));
     if (given.given(FormOption::Delimiter)) o.delimiter = named(given.text(FormOption::Delimiter), "tab") ? '\t' : ',';
     o.windowFallback = given.given(FormOption::WindowFallback);
     readFilter(given, o);

@@ -19,6 +19,9 @@ enum class Format { Csv, Text };
 struct FormOptions {
     std::vector<std::string> files;  // "-" for standard input
     std::optional<encoding::Encoding> encoding;
+    // The output's: --output-encoding, else --encoding, else the first input's.
+    std::optional<encoding::Encoding> outputEncoding;
+    bool byteOrderMark = false;  // --bom: a UTF-8 output begins with one
     std::optional<char> delimiter;
     bool windowFallback = false;
     RunFilter filter;

@@ -70,7 +70,7 @@ void OutputSink::emit(const csv::Record& record, const Results& results, const R
         put(delimiter);
         putField(text);
     });
-    put("\n");
+    put(lineEnd_);
 }
 
 void OutputSink::giveCells(const csv::Record& record, const Results& results, const ResultColumns& at,
@@ -122,7 +122,7 @@ std::size_t OutputSink::writeLine(std::string_view bytes) {
         replaced = recode_->convertReplacing(bytes, converted_);
         put(converted_);
     }
-    put("\n");
+    put(lineEnd_);
     recordDone();
     return replaced;
 }

@@ -1,5 +1,6 @@
 #include "rate/rate_command.hpp"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,7 +64,12 @@ int rateWithVariants(const std::vector<std::string>& files, RunOptions options, 
     options.variant = &settled->pass;
     options.input.ratings = settled->ratings.get();
     if (settled->standardInput) options.standardInput = &*settled->standardInput;
-    return tools::worseStatus(rateAll(files, options), settled->status);
+    const int status = tools::worseStatus(rateAll(files, options), settled->status);
+    // Every record is still written; only the figures count each run once.
+    if (const std::uint64_t twice = settled->pass.duplicates(); twice > 0)
+        cli::report(
+            {}, message("--variant: runs of a race's figure read twice, tallied once: {1}", {std::to_string(twice)}));
+    return status;
 }
 
 // --column QUANTITY=HEADER: the quantity's header cell.

@@ -181,6 +181,7 @@ bool RateRun::acceptHeader(const RatedInput& input, const std::string& label) {
     }
     outputEncoding_ = input.encoding();
     out_.setDelimiter(input.delimiter());
+    out_.setCrLf(input.crlf());
     if (options_.tally) {
         options_.tally->encoding = input.encoding();
         options_.tally->delimiter = input.delimiter();
