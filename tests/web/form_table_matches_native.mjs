@@ -104,7 +104,9 @@ for (const [label, files, options] of CASES) {
     ok(actual.horses > 0, 'no horse');
     // The cells the page shows are the output's, read by no CSV reader of its own.
     if (options.format !== 'text') {
-      const { header, rows } = nativeTable(expected.bytes, options.encoding ?? 'utf-8');
+      // The output is in the first input's encoding unless an option names another.
+      const encoding = options.outputEncoding ?? options.encoding ?? files[0].encoding ?? 'utf-8';
+      const { header, rows } = nativeTable(expected.bytes, encoding);
       equal(actual.table, { header, rows }, 'table');
     }
     records += files.reduce((n, x) => n + x.count, 0);

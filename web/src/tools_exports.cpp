@@ -78,21 +78,6 @@ void keep(const kestrova::rate::RunTally& tally) {
     written[3] = tally.delimiter;
 }
 
-// A form's records after its header, one a horse, in whatever encoding and
-// with whatever byte-order mark the output took from its input.
-void countHorses(std::string_view output) {
-    counts = {};
-    kestrova::rate::MemoryBytes source(output);
-    kestrova::csv::Reader reader(source);
-    kestrova::csv::Record record;
-    bool header = true;
-    while (reader.next(record)) {
-        if (record.blank()) continue;
-        if (!header) ++counts[0];
-        header = false;
-    }
-}
-
 }  // namespace
 
 extern "C" {
