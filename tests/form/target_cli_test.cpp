@@ -400,7 +400,7 @@ TEST_P(TargetUsage, says_what_the_option_takes) {
     args.push_back("target_results.csv");
     const ProgramRun run = form(args);
     EXPECT_EQ(run.status, 64);
-    EXPECT_EQ(run.err, "kestrova-form: " + GetParam().err + "\n");
+    EXPECT_EQ(run.err, "kestrova-form: " + GetParam().err + "\nRun with --help for more information.\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -413,6 +413,9 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"the_format_without_a_card",
                   {"--format", "target"},
                   "--format target: needs --entries, the race cards that give each runner's race and 馬番"},
+        UsageCase{"a_format_there_is_not",
+                  {"--format", "html", "--entries", "target_card.csv"},
+                  "--format: \"html\" is no format; give csv, text or target"},
         UsageCase{"a_race_id_form_there_is_not",
                   {"--format", "target", "--race-id", "jv", "--entries", "target_card.csv"},
                   "--race-id: \"jv\" is no race-ID form; give new, old or date"},

@@ -33,7 +33,7 @@ struct TargetOptions {
     std::string outputDir;  // empty: standard output
 };
 
-// Throws UsageError naming the option and what it takes.
+// Throws cli::UsageError naming the option and what it takes.
 TargetOptions targetOptionsOf(const TargetCommandLine& c);
 
 }  // namespace kestrova::form
