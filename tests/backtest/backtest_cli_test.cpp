@@ -30,6 +30,11 @@ std::string messages(std::initializer_list<std::string> lines) {
     return all;
 }
 
+// A usage error, as every program reports one.
+std::string usage(const std::string& line) {
+    return messages({line}) + "Run with --help for more information.\n";
+}
+
 // three_races.csv, all on 東京芝1600 good going, so that the faster time is
 // the higher index:
 //   1/06  A 1:34.0 1st, B 1:34.5 2nd, C 1:35.0 3rd: nobody has a figure yet.
@@ -142,17 +147,17 @@ const CliCase kCases[] = {
     {"an_unknown_segment_is_a_usage_error",
      {"--by", "going", "three_races.csv"},
      "",
-     messages({"--by: \"going\" is no way to split the races; give surface, distance, class, venue or month"}),
+     usage("--by: \"going\" is no way to split the races; give surface, distance, class, venue or month"),
      64},
     {"until_before_since_is_a_usage_error",
      {"--since", "2024-02-01", "--until", "2024-01-01", "three_races.csv"},
      "",
-     messages({"--until: before --since; no race lies between them"}),
+     usage("--until: before --since; no race lies between them"),
      64},
     {"an_ambiguous_date_names_its_option",
      {"--until", "24/01/20", "three_races.csv"},
      "",
-     messages({"--until: \"24/01/20\" is ambiguous; give the year in four digits, as 2024/10/28"}),
+     usage("--until: \"24/01/20\" is ambiguous; give the year in four digits, as 2024/10/28"),
      64},
 };
 

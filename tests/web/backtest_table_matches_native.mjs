@@ -1,9 +1,11 @@
 // The page's backtestTable in Chromium against the native kestrova-backtest:
 // for generated seasons, by every segment and option, the same output
-// bytes, the same messages and the same exit status.
+// bytes, the same messages and the same exit status, and the cells the
+// page shows those of the output read back.
 import { spawnSync } from 'node:child_process';
 import { join } from 'node:path';
 import { caseDirectory, check, equal, finish, launch, nativeResult, ok, serve } from './harness.mjs';
+import { nativeTable } from './native_table.mjs';
 
 const native = process.env.KESTROVA_NATIVE_BACKTEST;
 if (!native) {
@@ -63,7 +65,7 @@ const pageRun = (files, options) => page.evaluate(async (list, opts) => {
     const r = await backtestTable(inputs, opts);
     let text = '';
     for (let i = 0; i < r.bytes.length; i += 0x8000) text += String.fromCharCode(...r.bytes.subarray(i, i + 0x8000));
-    return { data: btoa(text), messages: r.messages, status: r.status, lines: r.lines };
+    return { data: btoa(text), messages: r.messages, status: r.status, table: r.table };
   } catch (e) {
     return { thrown: e.constructor.name, message: e.message };
   }
@@ -79,7 +81,13 @@ for (const [label, files, options] of CASES) {
     ok(bytes.equals(expected.bytes), `output differs (${bytes.length} bytes, native ${expected.bytes.length})`);
     equal(actual.messages, expected.messages, 'messages');
     equal(actual.status, expected.status, 'exit status');
-    ok(actual.lines >= 3, `${actual.lines} lines`);
+    ok(actual.table.rows.length >= 3, `${actual.table.rows.length} lines`);
+    if (options.format !== 'text') {
+      // The output is in the first input's encoding unless an option names another.
+      const encoding = options.outputEncoding ?? options.encoding ?? files[0].encoding ?? 'utf-8';
+      const { header, rows } = nativeTable(expected.bytes, encoding);
+      equal(actual.table, { header, rows }, 'table');
+    }
   });
 }
 for (const [label, options] of REFUSED) {

@@ -1,45 +1,41 @@
 #include "backtest/backtest_options.hpp"
 
 #include <algorithm>
+#include <iterator>
 
 #include "common/ascii_case.hpp"
 #include "i18n/translate.hpp"
+#include "lib/cli/usage_error.hpp"
 
 namespace kestrova::backtest {
 namespace {
 
-SegmentKind segmentKindOf(std::string_view text) {
-    for (std::size_t k = 0; k < kSegmentKindNames.size(); ++k) {
-        if (tools::equalsIgnoringAsciiCase(text, kSegmentKindNames[k])) return static_cast<SegmentKind>(k);
-    }
-    throw UsageError(i18n::message(
-        "--by: \"{1}\" is no way to split the races; give surface, distance, class, venue or month", {text}));
-}
+using cli::BacktestOption;
 
-std::vector<SegmentKind> segmentsOf(std::string_view text) {
+// The table has checked the names: each is one of kSegmentKindNames.
+std::vector<SegmentKind> segmentsOf(const std::vector<std::string>& names) {
     std::vector<SegmentKind> kinds;
-    while (!text.empty()) {
-        const std::size_t comma = text.find(',');
-        const SegmentKind k = segmentKindOf(text.substr(0, comma));
+    for (const std::string& name : names) {
+        const auto* found = std::find_if(std::begin(kSegmentKindNames), std::end(kSegmentKindNames),
+                                         [&](std::string_view k) { return tools::equalsIgnoringAsciiCase(name, k); });
+        const auto k = static_cast<SegmentKind>(found - std::begin(kSegmentKindNames));
         if (std::find(kinds.begin(), kinds.end(), k) == kinds.end()) kinds.push_back(k);
-        if (comma == std::string_view::npos) break;
-        text.remove_prefix(comma + 1);
     }
     return kinds;
 }
 
 }  // namespace
 
-BacktestOptions optionsOf(const CommandLine& c) {
+BacktestOptions optionsOf(const cli::OptionValues& given) {
     BacktestOptions o;
-    o.form = form::optionsOf(c.form);
-    o.sameSurface = c.sameSurface;
-    o.within = c.within;
-    if (!c.since.empty()) o.since = form::dateOption("--since", c.since);
-    if (!c.until.empty()) o.until = form::dateOption("--until", c.until);
+    form::readHistoryOptions<BacktestOption>(given, o.form);
+    o.sameSurface = given.given(BacktestOption::SameSurface);
+    if (given.given(BacktestOption::Within)) o.within = static_cast<unsigned>(given.whole(BacktestOption::Within));
+    if (given.given(BacktestOption::Since)) o.since = form::dateOption("--since", given.text(BacktestOption::Since));
+    if (given.given(BacktestOption::Until)) o.until = form::dateOption("--until", given.text(BacktestOption::Until));
     if (o.since && o.until && *o.until < *o.since)
-        throw UsageError(i18n::translate("--until: before --since; no race lies between them"));
-    o.by = segmentsOf(c.by);
+        throw cli::UsageError(i18n::translate("--until: before --since; no race lies between them"));
+    o.by = segmentsOf(given.texts(BacktestOption::By));
     return o;
 }
 

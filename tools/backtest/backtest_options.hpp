@@ -6,28 +6,17 @@
 #include <vector>
 
 #include "form/form_options.hpp"
+#include "lib/cli/backtest_options.hpp"
+#include "lib/cli/command_line.hpp"
 #include "lib/text/date_text.hpp"
 
 namespace kestrova::backtest {
 
-using form::UsageError;
-
-// The ways a figure's line is split, in the order --by may name them.
+// The ways a figure's line is split, in the order --by may name them
+// (cli::kSegmentKindNames).
 enum class SegmentKind { Surface, Distance, Class, Venue, Month };
 
-inline constexpr std::array<std::string_view, 5> kSegmentKindNames{"surface", "distance", "class", "venue", "month"};
-
-// The texts as CLI11 fills them in: kestrova-form's own options (the inputs,
-// --last, --decimals, --format, --japanese, --adjusted and the variant's)
-// are read as kestrova-form reads them.
-struct CommandLine {
-    form::CommandLine form;
-    bool sameSurface = false;
-    std::optional<unsigned> within;
-    std::string since;
-    std::string until;
-    std::string by;
-};
+using cli::kSegmentKindNames;
 
 struct BacktestOptions {
     form::FormOptions form;
@@ -38,7 +27,8 @@ struct BacktestOptions {
     std::vector<SegmentKind> by;
 };
 
-// Throws UsageError naming the option and what it takes.
-BacktestOptions optionsOf(const CommandLine& c);
+// The options given, read; throws cli::UsageError naming the option and what
+// it takes.
+BacktestOptions optionsOf(const cli::OptionValues& given);
 
 }  // namespace kestrova::backtest

@@ -14,17 +14,14 @@
 #include "form/table_writer.hpp"
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
+#include "lib/cli/reporter.hpp"
 #include "rate/file_source.hpp"
 #include "rate/variant_tally.hpp"
 
 namespace kestrova::backtest {
 namespace {
 
-constexpr std::string_view kProgram = "kestrova-backtest";
-
-void report(std::string_view where, std::string_view what) {
-    form::reportAs(kProgram, where, what);
-}
+using cli::report;
 
 // Messages held while a walk may yet be read again, so that each is told once.
 struct HeldMessages {
@@ -68,7 +65,7 @@ bool readsStandardInput(const std::vector<std::string>& files) {
 
 }  // namespace
 
-int runBacktest(const BacktestOptions& o) {
+int runBacktest(const BacktestOptions& o, csv::CellSink* shown) {
     fitted::LineBook lines;
     const int linesStatus = fitted::loadRequested(o.form.lines, lines, report);
     if (linesStatus == tools::kExitNoInput || linesStatus == tools::kExitUsage) return linesStatus;
@@ -126,6 +123,7 @@ int runBacktest(const BacktestOptions& o) {
     const bool japanese = o.form.style.japanese || (o.form.format == form::Format::Text && form::japaneseLocale());
     const std::vector<const SegmentLines*> segments = pass.walk->segments();
     const form::FormTable table = backtestTable(segments, o.form.adjusted, japanese);
+    form::giveCells(shown, table);
     form::Output out(form::outputFormOf(o.form, reader));
     if (o.form.format == form::Format::Text) {
         std::vector<std::vector<std::string>> cells{table.header};
@@ -134,7 +132,7 @@ int runBacktest(const BacktestOptions& o) {
     } else {
         out.text() = form::csvText(table);
     }
-    const int written = form::finishOutput(kProgram, out);
+    const int written = form::finishOutput(out);
     if (written == tools::kExitIoError) return written;
     status.data = status.data || written == tools::kExitDataError;
     return status.exit();

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "backtest/backtest_options.hpp"
+#include "csv/cell_sink.hpp"
 
 namespace kestrova::backtest {
 
-int runBacktest(const BacktestOptions& options);
+// The table's cells, in UTF-8, go to cells when it is set (the page's view).
+int runBacktest(const BacktestOptions& options, csv::CellSink* cells = nullptr);
 
 }  // namespace kestrova::backtest

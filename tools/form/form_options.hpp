@@ -2,7 +2,6 @@
 #pragma once
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,43 +10,13 @@
 #include "fitted/lines_file.hpp"
 #include "form/form_table.hpp"
 #include "form/run_filter.hpp"
+#include "form/target_options.hpp"
+#include "lib/cli/command_line.hpp"
 #include "rate/variant_tally.hpp"
 
 namespace kestrova::form {
 
-// A value on the command line that cannot be used: exit status 64.
-class UsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-enum class Format { Csv, Text };
-
-// The texts as CLI11 fills them in.
-struct CommandLine {
-    std::vector<std::string> files;
-    std::string encoding;
-    std::string outputEncoding;
-    bool byteOrderMark = false;
-    std::string delimiter;
-    bool windowFallback = false;
-    bool japanese = false;
-    int decimals = -1;  // none given
-    int last = 5;
-    std::string surface;
-    std::optional<unsigned> distance;
-    std::optional<unsigned> within;
-    std::string since;
-    std::string entries;
-    std::vector<std::string> horses;
-    std::string rankBy = "best";
-    std::string format = "csv";
-    bool adjusted = false;
-    std::string variantFile;
-    std::optional<double> weightBase;
-    std::optional<double> perKg;
-    fitted::LinesRequest lines;
-};
+enum class Format { Csv, Text, Target };
 
 struct FormOptions {
     std::vector<std::string> files;  // "-" for standard input
@@ -60,21 +29,29 @@ struct FormOptions {
     RunFilter filter;
     TableStyle style;
     Format format = Format::Csv;
-    std::optional<std::string> entries;  // a race card
-    std::vector<std::string> horses;     // --horse, after the card's
+    std::vector<std::string> entries;  // race cards
+    std::vector<std::string> horses;   // --horse, after the cards'
+    TargetOptions target;              // with Format::Target
     // --adjusted: every run counts by its adjusted index, the index less its
     // day's track variant, worked out as kestrova-rate --variant does.
     bool adjusted = false;
     rate::VariantRequest variant;
     fitted::LinesRequest lines;  // --lines, read as the run starts
-    bool field() const noexcept { return entries.has_value() || !horses.empty(); }
+    bool field() const noexcept { return !entries.empty() || !horses.empty(); }
 };
 
 // A date an option gives, in any form a results file writes it; throws
-// UsageError naming the option.
+// cli::UsageError naming the option.
 text::RunDate dateOption(std::string_view option, const std::string& text);
 
-// Throws UsageError naming the option and what it takes.
-FormOptions optionsOf(const CommandLine& c);
+// The options kestrova-form and kestrova-backtest read alike (the inputs,
+// their reading, the figures' rounding and the output), by the ids of the
+// program's table: cli::FormOption or cli::BacktestOption.
+template <class Id>
+void readHistoryOptions(const cli::OptionValues& given, FormOptions& o);
+
+// The options given, read; throws cli::UsageError naming the option and
+// what it takes.
+FormOptions optionsOf(const cli::OptionValues& given);
 
 }  // namespace kestrova::form

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <system_error>
 
 #include "common/exit_status.hpp"
@@ -14,9 +15,11 @@
 #include "form/race_card.hpp"
 #include "form/standard_output.hpp"
 #include "form/table_writer.hpp"
+#include "form/target_run.hpp"
 #include "form/terminal_progress.hpp"
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
+#include "lib/cli/reporter.hpp"
 #include "platform/file_io.hpp"
 #include "rate/variant_tally.hpp"
 
@@ -25,9 +28,7 @@ namespace {
 
 constexpr int kStandardError = 2;
 
-void report(std::string_view where, std::string_view what) {
-    reportAs("kestrova-form", where, what);
-}
+using cli::report;
 
 }  // namespace
 
@@ -53,11 +54,11 @@ TableStyle styleOf(const FormOptions& o, const FormBook& book) {
 FormTable fieldOf(const FormOptions& o, const FormBook& book, const rate::InputOptions& input, RunStatus& status) {
     RaceCardReader cards(book, input, report);
     RaceField field;
-    if (o.entries) {
+    for (const std::string& card : o.entries) {
         try {
-            cards.readCard(*o.entries, field);
+            cards.readCard(card, field);
         } catch (const std::system_error& e) {
-            report(*o.entries, i18n::errorText(e.code()));
+            report(card, i18n::errorText(e.code()));
             status.input = true;
         }
     }
@@ -71,24 +72,33 @@ FormTable fieldOf(const FormOptions& o, const FormBook& book, const rate::InputO
 
 // Every horse of the book, as CSV made a row at a time: a book of 100 000
 // horses is never held twice, once as cells and once as text.
-void writeBookCsv(const FormBook& book, const TableStyle& style, Output& out) {
-    appendCsvRecord(out.text(), bookHeader(style).header);
+void writeBookCsv(const FormBook& book, const TableStyle& style, Output& out, csv::CellSink* cells) {
+    const std::vector<std::string> header = bookHeader(style).header;
+    appendCsvRecord(out.text(), header);
+    if (cells != nullptr) giveRow(*cells, header);
     RowMaker rows(book, style);
     for (const Horse& h : book.horses()) {
         rows.appendCsv(out.text(), h.shown(), &h);
+        if (cells != nullptr) rows.giveCells(*cells, h.shown(), &h);
         if (!out.flushIfFull()) return;
     }
 }
 
 void writeTable(const FormOptions& o, const FormBook& book, const rate::InputOptions& input, RunStatus& status,
-                Output& out) {
+                Output& out, FormTally& tally) {
+    tally.rows = book.horses().size();
     if (o.field()) {
         const FormTable table = fieldOf(o, book, input, status);
         out.text() = o.format == Format::Text ? alignedText(table) : csvText(table);
+        tally.rows = table.rows.size();
+        giveCells(tally.cells, table);
     } else if (o.format == Format::Text) {
-        out.text() = alignedText(bookTable(book, styleOf(o, book)));
+        const FormTable table = bookTable(book, styleOf(o, book));
+        out.text() = alignedText(table);
+        tally.rows = table.rows.size();
+        giveCells(tally.cells, table);
     } else {
-        writeBookCsv(book, styleOf(o, book), out);
+        writeBookCsv(book, styleOf(o, book), out, tally.cells);
     }
     out.flush();
 }
@@ -112,9 +122,7 @@ OutputForm outputFormOf(const FormOptions& o, const ResultReader& history) {
     return form;
 }
 
-namespace {}  // namespace
-
-int runForm(const FormOptions& o) {
+int runForm(const FormOptions& o, FormTally* tally) {
     fitted::LineBook lines;
     const int linesStatus = fitted::loadRequested(o.lines, lines, report);
     if (linesStatus == tools::kExitNoInput || linesStatus == tools::kExitUsage) return linesStatus;
@@ -145,9 +153,17 @@ int runForm(const FormOptions& o) {
     if (history.duplicates() > 0) {
         report({}, i18n::message("runs read twice, counted once: {1}", {std::to_string(history.duplicates())}));
     }
+    if (o.format == Format::Target) {
+        const TargetOutcome t = writeTarget(o, book, input, report);
+        if (t.outputError) return tools::kExitIoError;
+        status.data = status.data || t.dataError;
+        status.input = status.input || t.inputError;
+        return status.exit();
+    }
     Output out(outputFormOf(o, history));
-    writeTable(o, book, input, status, out);
-    const int written = finishOutput("kestrova-form", out);
+    FormTally none;
+    writeTable(o, book, input, status, out, tally != nullptr ? *tally : none);
+    const int written = finishOutput(out);
     if (written == tools::kExitIoError) return written;
     status.data = status.data || written == tools::kExitDataError;
     return status.exit();

@@ -2,6 +2,9 @@
 // one is given, and the table written; the exit status they add up to.
 #pragma once
 
+#include <cstddef>
+
+#include "csv/cell_sink.hpp"
 #include "form/form_options.hpp"
 #include "form/history_reader.hpp"
 #include "form/standard_output.hpp"
@@ -9,7 +12,15 @@
 
 namespace kestrova::form {
 
-int runForm(const FormOptions& options);
+// What a run wrote, for a caller that shows it (the page) without reading
+// the output again.
+struct FormTally {
+    std::size_t rows = 0;            // a horse each
+    csv::CellSink* cells = nullptr;  // given the header's and every row's cells, in UTF-8, when set
+};
+
+// Counts into tally when one is given.
+int runForm(const FormOptions& options, FormTally* tally = nullptr);
 
 // How the inputs are read: every field in UTF-8 (names are shown), indices
 // without their text (made only for the runs shown).

@@ -87,6 +87,11 @@ FormRow RowMaker::row(std::string_view name, const Horse* h, std::string_view id
     return r;
 }
 
+void RowMaker::giveCells(csv::CellSink& sink, std::string_view name, const Horse* h) {
+    emit(name, h, {}, true, [&](std::string_view text) { sink.cell(text); });
+    sink.endRow();
+}
+
 void RowMaker::appendCsv(std::string& out, std::string_view name, const Horse* h) {
     bool first = true;
     emit(name, h, {}, true, [&](std::string_view text) {
@@ -119,14 +124,15 @@ FormTable emptyTable(const TableStyle& style, bool field) {
 // The figure a field is ranked by, as it is written: two horses whose
 // figures read the same share a rank.
 std::optional<double> rankFigure(const FormRow& row, const TableStyle& style) {
-    const FormColumn column = style.rankBy == RankBy::Best   ? FormColumn::Best
-                              : style.rankBy == RankBy::Last ? FormColumn::Last
-                                                             : FormColumn::Mean3;
-    const std::string& text = row.cells[static_cast<std::size_t>(column) + (style.horseId ? 1 : 0)];
+    const std::string& text = row.cells[static_cast<std::size_t>(rankedColumn(style.rankBy)) + (style.horseId ? 1 : 0)];
     return decimal::readIndexText(text);
 }
 
 }  // namespace
+
+FormColumn rankedColumn(RankBy by) noexcept {
+    return by == RankBy::Best ? FormColumn::Best : by == RankBy::Last ? FormColumn::Last : FormColumn::Mean3;
+}
 
 FormTable bookHeader(const TableStyle& style) {
     return emptyTable(style, false);
@@ -186,6 +192,17 @@ std::optional<double> rankedFigure(const Figures& f, RankBy by, const TableStyle
             break;
     }
     return decimal::readIndexText(buffer);
+}
+
+void giveRow(csv::CellSink& cells, std::span<const std::string> row) {
+    for (const std::string& c : row) cells.cell(c);
+    cells.endRow();
+}
+
+void giveCells(csv::CellSink* cells, const FormTable& table) {
+    if (cells == nullptr) return;
+    giveRow(*cells, table.header);
+    for (const FormRow& r : table.rows) giveRow(*cells, r.cells);
 }
 
 }  // namespace kestrova::form

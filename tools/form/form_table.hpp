@@ -9,8 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "csv/cell_sink.hpp"
 #include "form/figures.hpp"
 #include "form/form_book.hpp"
+#include "form/form_columns.hpp"
 #include "form/horse_match.hpp"
 
 namespace kestrova::form {
@@ -64,6 +66,8 @@ public:
     FormRow row(std::string_view name, const Horse* horse, std::string_view id = {}, bool runs = true);
     // The same row appended to out as a CSV record, made in place.
     void appendCsv(std::string& out, std::string_view name, const Horse* horse);
+    // The same row's cells given to sink.
+    void giveCells(csv::CellSink& sink, std::string_view name, const Horse* horse);
 
 private:
     template <class Cell>
@@ -87,6 +91,9 @@ private:
     std::array<char, 16> digits_{};
 };
 
+// The column of the figure a field is ranked by.
+FormColumn rankedColumn(RankBy by) noexcept;
+
 // The field in its order, ranked, with the card's other columns after rank
 // and mark; passedHeader names them.
 FormTable fieldTable(const FormBook& book, std::span<const FieldEntry> field, std::span<const std::string> passedHeader,
@@ -95,5 +102,10 @@ FormTable fieldTable(const FormBook& book, std::span<const FieldEntry> field, st
 // A figure as a row writes it and a field is ranked by (two figures that
 // read the same tie), or none when the horse lacks it. buffer holds the text.
 std::optional<double> rankedFigure(const Figures& figures, RankBy by, const TableStyle& style, std::string& buffer);
+
+// A row's cells, or the header's and every row's when cells is set, given
+// to the sink that shows them.
+void giveRow(csv::CellSink& cells, std::span<const std::string> row);
+void giveCells(csv::CellSink* cells, const FormTable& table);
 
 }  // namespace kestrova::form

@@ -1,21 +1,12 @@
 #include "form/standard_output.hpp"
 
-#include <cstdio>
-
 #include "common/exit_status.hpp"
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
+#include "lib/cli/reporter.hpp"
 #include "platform/file_io.hpp"
 
 namespace kestrova::form {
-
-void reportAs(std::string_view program, std::string_view where, std::string_view what) {
-    std::string line(program);
-    line.append(": ");
-    if (!where.empty()) line.append(where).append(": ");
-    line.append(what).push_back('\n');
-    std::fwrite(line.data(), 1, line.size(), stderr);
-}
 
 Output::Output(const OutputForm& form) : crlf_(form.crlf), byteOrderMark_(form.byteOrderMark) {
     if (form.encoding != encoding::Encoding::Utf8)
@@ -50,15 +41,15 @@ void Output::withCrLf() {
     text_.swap(converted_);
 }
 
-int finishOutput(std::string_view program, Output& out) {
+int finishOutput(Output& out) {
     out.flush();
     if (out.error() != 0) {
-        reportAs(program, i18n::translate("standard output"), i18n::errorText(out.error()));
+        cli::report(i18n::translate("standard output"), i18n::errorText(out.error()));
         return tools::kExitIoError;
     }
     if (out.replaced() > 0) {
-        reportAs(program, i18n::translate("standard output"),
-                 i18n::translate("characters that CP932 cannot hold, written as \"?\""));
+        cli::report(i18n::translate("standard output"),
+                    i18n::translate("characters that CP932 cannot hold, written as \"?\""));
         return tools::kExitDataError;
     }
     return tools::kExitOk;

@@ -1,10 +1,9 @@
-// Standard output and standard error as the form's programs write them.
+// Standard output as the form's programs write it, and their exit status.
 #pragma once
 
 #include <cstddef>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "common/exit_status.hpp"
 #include "encoding/converter.hpp"
@@ -18,9 +17,6 @@ struct RunStatus {
     bool input = false;
     int exit() const noexcept { return input ? tools::kExitNoInput : data ? tools::kExitDataError : tools::kExitOk; }
 };
-
-// "program: where: what" on standard error; where may be empty.
-void reportAs(std::string_view program, std::string_view where, std::string_view what);
 
 // How an output is written: its encoding, and a byte-order mark and CR LF
 // line ends where the input that set it had them.
@@ -61,8 +57,8 @@ private:
 };
 
 // The output flushed: 0, or the exit status its faults add up to (74 when
-// it could not be written, 65 when characters were replaced), reported as
-// program.
-int finishOutput(std::string_view program, Output& out);
+// it could not be written, 65 when characters were replaced), reported
+// through the program's reporter.
+int finishOutput(Output& out);
 
 }  // namespace kestrova::form

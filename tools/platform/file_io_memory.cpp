@@ -9,8 +9,8 @@
 #include <system_error>
 #include <vector>
 
-#include "memory_files.hpp"
 #include "platform/file_io.hpp"
+#include "platform/memory_files.hpp"
 
 namespace kestrova::web {
 namespace {
@@ -71,6 +71,11 @@ int openForReading(const std::string& utf8Path) {
     const auto f = web::files.find(utf8Path);
     if (f == web::files.end()) throw std::system_error(ENOENT, std::generic_category());
     return web::openOver(&f->second);
+}
+
+// The page keeps no files: what a tool makes is standard output.
+int openForWriting(const std::string&) {
+    throw std::system_error(EROFS, std::generic_category());
 }
 
 void closeFile(int fd) noexcept {
