@@ -50,12 +50,13 @@ set_source_files_properties("${kestrova_tools_dir}/form/main.cpp" TARGET_DIRECTO
 target_link_libraries(kestrova_web_tool_mains PRIVATE kestrova_web_tool_libraries)
 target_compile_options(kestrova_web_tool_mains PRIVATE -fexceptions)
 
-add_executable(kestrova_web_tools src/tools_exports.cpp src/horse_runs.cpp $<TARGET_OBJECTS:kestrova_web_tool_mains>)
+add_executable(kestrova_web_tools src/tools_exports.cpp src/horse_runs.cpp src/page_text.cpp $<TARGET_OBJECTS:kestrova_web_tool_mains>)
 target_link_libraries(kestrova_web_tools PRIVATE kestrova_web_tool_libraries)
 set(kestrova_web_tool_exports _kestrova_tools_name _kestrova_tools_file _kestrova_tools_encoding
   _kestrova_tools_arguments _kestrova_tools_run _kestrova_tools_output _kestrova_tools_output_size
   _kestrova_tools_release _kestrova_tools_counts _kestrova_tools_refusals
-  _kestrova_tools_catalogue _kestrova_tools_use_catalogue)
+  _kestrova_tools_catalogue _kestrova_tools_use_catalogue
+  _kestrova_tools_captions _kestrova_tools_rounding_text _kestrova_tools_round)
 list(JOIN kestrova_web_tool_exports "," kestrova_web_tool_exports)
 target_link_options(kestrova_web_tools PRIVATE
   -fexceptions

@@ -115,28 +115,56 @@ await check('a dropped CP932 file is rated, and its download is the native outpu
   ok(file.bytes.equals(nativeOf('jra.csv')), 'downloaded bytes differ from kestrova-rate\'s');
 });
 
-await check('the table has the file\'s own header and the index right-aligned; refused rows are marked', async () => {
+await check('the table has the horse, its index and the reason first under Japanese captions, the rest as the file has it', async () => {
   const header = await page.$$eval('#tableGrid thead th', (ths) => ths.map((th) => th.textContent));
-  equal(header, ['場所', '馬名', '馬場', '芝ダ', '距離', '分', '秒', '1/100', 'index', 'refusal'], 'header');
-  const align = await page.$eval('#tableGrid tbody tr:not(.spacer) td:nth-child(9)', (td) => getComputedStyle(td).textAlign);
+  equal(header, ['馬名', 'スピード指数', '備考', '場所', '馬場', '芝ダ', '距離', '分', '秒', '1/100'], 'header');
+  const align = await page.$eval('#tableGrid tbody tr:not(.spacer) td:nth-child(2)', (td) => getComputedStyle(td).textAlign);
   equal(align, 'right', 'index alignment');
   const rows = await visibleRows(page);
   const refused = rows.filter((r) => r.refused);
-  ok(refused.length > 0 && refused.every((r) => r.cells[8] === '' && r.cells[9] !== ''), 'refused rows have a refusal and no index');
-  const codes = refused.map((r) => r.cells[9]).filter((t) => /^[a-z-]+$/.test(t));
+  ok(refused.length > 0 && refused.every((r) => r.cells[1] === '' && r.cells[2] !== ''), 'refused rows have a refusal and no index');
+  const codes = refused.map((r) => r.cells[2]).filter((t) => /^[a-z-]+$/.test(t));
   equal(codes, [], 'refusals shown by their names rather than in Japanese');
-  ok(rows.filter((r) => !r.refused).every((r) => r.cells[8] !== ''), 'rated rows have an index');
+  ok(rows.filter((r) => !r.refused).every((r) => r.cells[1] !== ''), 'rated rows have an index');
+});
+
+// The rows in view as the native output has them, with the index rounded
+// to one decimal as kestrova-rate --decimals 1 rounds it.
+await check('indices show one decimal, rounded as kestrova-rate --decimals 1 rounds them', async () => {
+  const rounded = tableOf(splitRecords(decodeBytes(spawnSync(native, ['--decimals', '1', 'jra.csv'], { cwd: dir }).stdout, 'cp932'), ','));
+  const rows = await visibleRows(page);
+  const expected = rounded.rows.slice(0, rows.length).map((r) => r[rounded.index]);
+  equal(rows.map((r) => r.cells[1]), expected, 'indices in view');
+  ok(rows.every((r) => !/\.\d{2,}/.test(r.cells[1])), 'no index with more than one decimal');
+});
+
+// Where a cell's box lies in the browser's window.
+const inViewport = (page, selector) => page.$eval(selector, (e) => {
+  const r = e.getBoundingClientRect();
+  return r.left >= 0 && r.right <= innerWidth && r.width > 0;
+});
+
+await check('at 1280 × 800 a horse\'s name and its index are both in view, also scrolled sideways', async () => {
+  ok(await inViewport(page, '#tableGrid tbody tr:not(.spacer) td:nth-child(1)'), 'name in view');
+  ok(await inViewport(page, '#tableGrid tbody tr:not(.spacer) td:nth-child(2)'), 'index in view');
+  await page.$eval('#tableGrid .grid-scroll', (e) => {
+    e.scrollLeft = e.scrollWidth;
+  });
+  ok(await inViewport(page, '#tableGrid tbody tr:not(.spacer) td:nth-child(1)'), 'name in view after scrolling sideways');
+  await page.$eval('#tableGrid .grid-scroll', (e) => {
+    e.scrollLeft = 0;
+  });
 });
 
 await check('sorting by index puts the highest first and refused rows last; again reverses', async () => {
-  await page.click('#tableGrid thead th:nth-child(9) button');
+  await page.click('#tableGrid thead th:nth-child(2) button');
   let rows = await visibleRows(page);
-  const top = rows.slice(0, 10).map((r) => Number(r.cells[8]));
+  const top = rows.slice(0, 10).map((r) => Number(r.cells[1]));
   ok(top.every((v, i) => i === 0 || v <= top[i - 1]) && !top.some(Number.isNaN), `top indices ${top}`);
-  equal(await page.$eval('#tableGrid thead th:nth-child(9)', (th) => th.getAttribute('aria-sort')), 'descending', 'aria-sort');
-  await page.click('#tableGrid thead th:nth-child(9) button');
+  equal(await page.$eval('#tableGrid thead th:nth-child(2)', (th) => th.getAttribute('aria-sort')), 'descending', 'aria-sort');
+  await page.click('#tableGrid thead th:nth-child(2) button');
   rows = await visibleRows(page);
-  const low = rows.slice(0, 10).map((r) => Number(r.cells[8]));
+  const low = rows.slice(0, 10).map((r) => Number(r.cells[1]));
   ok(low.every((v, i) => i === 0 || v >= low[i - 1]), `lowest indices ${low}`);
   await page.$eval('.grid-scroll', (e) => {
     e.scrollTop = e.scrollHeight;
@@ -176,7 +204,8 @@ await check('a pasted tab-separated table is rated as the native program rates i
   equal(file.name, 'paste-rated.tsv', 'download name');
   ok(file.bytes.equals(nativeOf('paste.tsv')), 'downloaded bytes differ from kestrova-rate\'s');
   const header = await page.$$eval('#tableGrid thead th', (ths) => ths.map((th) => th.textContent));
-  equal(header.slice(-2), ['index', 'refusal'], 'header ends');
+  equal(header.slice(1, 3), ['スピード指数', '備考'], 'the index and the reason beside the first column');
+  ok(!header.includes('index') && !header.includes('refusal'), `no English caption: ${header}`);
 });
 
 await check('a pasted table of one race\'s horses takes the race from the fields, as the options give it', async () => {
@@ -221,14 +250,14 @@ await check('a history with horses and dates gets a 馬柱 of kestrova-form\'s f
   const rows = native.split('\n').filter((l) => l !== '');
   equal(await page.$eval('#formGrid table', (t) => t.getAttribute('aria-rowcount')), String(rows.length), 'horses + header');
   const header = await page.$$eval('#formGrid thead th', (ths) => ths.map((th) => th.textContent));
-  equal(header.join(','), rows[0], 'header');
+  equal(header, formOf(['--japanese']).header, 'header: the captions of kestrova-form --japanese');
   const shown = await gridCells(page, 'formGrid');
-  const expected = formOf([]).rows;
-  equal(shown.slice(0, 5), expected.slice(0, 5), 'first horses');
+  const expected = formOf(['--decimals', '1']).rows;
+  equal(shown.slice(0, 5), expected.slice(0, 5), 'first horses, their indices to one decimal');
 });
 
 await check('a horse picked from the 馬柱 gets a chart of every rated run, coloured by surface, with its values', async () => {
-  const expected = formOf([]).rows.find((r) => Number(r[2]) >= 4);
+  const expected = formOf(['--decimals', '1']).rows.find((r) => Number(r[2]) >= 4);
   await page.$eval('#horsePick', (e, name) => {
     e.value = name;
   }, expected[0]);
@@ -245,9 +274,19 @@ await check('a horse picked from the 馬柱 gets a chart of every rated run, col
   equal(values.at(-1)[3], expected[3], 'and its index the last');
 });
 
+// A field as the page shows it: rank and mark first, then the horse and
+// the rest; in rank order, the horses without a rank last in the order given.
+function asShown(native) {
+  const [rank, mark] = [native.header.indexOf('rank'), native.header.indexOf('mark')];
+  const byRank = native.rows.map((r, i) => [r, i]).sort(([a, i], [b, j]) =>
+    (a[rank] === '') - (b[rank] === '') || Number(a[rank]) - Number(b[rank]) || i - j).map(([r]) => r);
+  return byRank.map((r) => [r[rank], r[mark], ...r.filter((_, c) => c !== rank && c !== mark)]);
+}
+
 await check('an entries list is ranked as kestrova-form --entries ranks it, with the marks', async () => {
   const names = formOf([]).rows.slice(0, 7).map((r) => r[0]);
   names.push('出走歴なし');
+  const native = formOf(['--decimals', '1', '--rank-by', 'last', ...names.flatMap((n) => ['--horse', n])]);
   await page.$eval('#entriesText', (e, text) => {
     e.value = text;
   }, names.join('\n'));
@@ -256,8 +295,26 @@ await check('an entries list is ranked as kestrova-form --entries ranks it, with
   await page.waitForSelector('#fieldResult:not([hidden])');
   await page.waitForFunction((n) => document.querySelectorAll('#fieldGrid tbody tr:not(.spacer)').length === n, {}, names.length);
   const shown = await gridCells(page, 'fieldGrid');
-  equal(shown, formOf(['--rank-by', 'last', ...names.flatMap((n) => ['--horse', n])]).rows, 'ranked field');
-  ok(shown.some((r) => r.at(-1) === '◎'), 'a ◎ for the first');
+  equal(shown, asShown(native), 'ranked field');
+  equal(shown[0].slice(0, 2), ['1', '◎'], 'the first has rank 1 and ◎, at the left');
+  equal(await page.$$eval('#fieldGrid thead th', (ths) => ths.slice(0, 3).map((th) => th.textContent)), ['順位', '印', '馬名'], 'captions');
+});
+
+await check('a race card pasted with its title lines above the header is the field the command line reads', async () => {
+  const horses = formOf([]).rows.slice(3, 9).map((r) => r[0]);
+  const card = ['2024年12月22日 5回中山8日', '11R 有馬記念（G1） 芝2500m', '枠\t馬番\t馬名\t斤量',
+    ...horses.map((h, i) => `${Math.floor(i / 2) + 1}\t${i + 1}\t${h}\t57`)].join('\n');
+  writeFileSync(join(dir, 'card.tsv'), `${card}\n`);
+  await page.$eval('#entriesText', (e, text) => {
+    e.value = text;
+  }, card);
+  await page.select('#entriesRankBy', 'best');
+  await page.click('#entriesRank');
+  await page.waitForFunction((n) => document.querySelectorAll('#fieldGrid tbody tr:not(.spacer)').length === n, {}, horses.length);
+  const native = formOf(['--decimals', '1', '--entries', 'card.tsv']);
+  equal(await gridCells(page, 'fieldGrid'), asShown(native), 'the card\'s horses, ranked');
+  const status = await page.$eval('#fieldStatus', (e) => e.textContent);
+  ok(status.startsWith(`${horses.length} 頭`), `status counts the card's horses: ${status}`);
 });
 
 await check('nothing is fetched from anywhere but the page\'s own server, and nothing goes wrong', async () => {
@@ -269,6 +326,21 @@ await check('nothing is fetched from anywhere but the page\'s own server, and no
 await page.screenshot({ path: join(outputDir, 'screenshot-web-table.png') });
 
 const phone = await openView(PHONE);
+await check('on a phone a picked file brings the status and the start of the table into view, a name beside its index', async () => {
+  await phone.goto(`${server.url}#table`, { waitUntil: 'networkidle0' });
+  await phone.waitForSelector('#tableView:not([hidden])');
+  const input = await phone.$('#tableFiles');
+  await rateBy(phone, () => input.uploadFile(join(dir, 'jra.csv')));
+  await phone.waitForFunction(() => document.getElementById('tableStatus').getBoundingClientRect().top >= 0);
+  const [top, bottom, height] = await phone.$eval('#tableStatus', (e) => [e.getBoundingClientRect().top, e.getBoundingClientRect().bottom, innerHeight]);
+  ok(top >= 0 && bottom <= height, `status at ${top}..${bottom} of ${height}`);
+  const table = await phone.$eval('#tableGrid .grid-scroll', (e) => e.getBoundingClientRect().top);
+  ok(table < height, `the table starts at ${table} of ${height}`);
+  await phone.$eval('#tableGrid .grid-scroll', (e) => e.scrollIntoView({ block: 'start' }));
+  ok(await inViewport(phone, '#tableGrid tbody tr:not(.spacer) td:nth-child(1)'), 'name in view');
+  ok(await inViewport(phone, '#tableGrid tbody tr:not(.spacer) td:nth-child(2)'), 'index in view');
+});
+
 await check('on a phone the view is one column, its targets at least 44 px, no sideways scroll at 320 px', async () => {
   await phone.goto(`${server.url}#table`, { waitUntil: 'networkidle0' });
   await phone.waitForSelector('#tableView:not([hidden])');

@@ -8,6 +8,7 @@
 #include "i18n/translate.hpp"
 #include "rate/diagnostics.hpp"
 #include "rate/file_source.hpp"
+#include "rate/rated_columns.hpp"
 #include "rate/rounded_index.hpp"
 
 namespace kestrova::rate {
@@ -70,8 +71,10 @@ void RateRun::rateLines(RatedInput& input, const std::string& label) {
                     break;
                 case LineKind::Header:
                     if (writeHeader_) {
-                        out_.writeRecord(*line.record, "index", "refusal", results_, header_.size(),
-                                         {"variant", "adjusted"});
+                        out_.writeRecord(
+                            *line.record, ratedColumnName(RatedColumnKind::Index),
+                            ratedColumnName(RatedColumnKind::Refusal), results_, header_.size(),
+                            {ratedColumnName(RatedColumnKind::Variant), ratedColumnName(RatedColumnKind::Adjusted)});
                     }
                     writeHeader_ = false;
                     break;

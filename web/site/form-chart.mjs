@@ -76,7 +76,7 @@ export function fillValues(table, runs) {
   const body = table.tBodies[0];
   body.replaceChildren(...runs.map((r) => {
     const tr = document.createElement('tr');
-    for (const text of [r.date, r.course, r.surface === 'dirt' ? 'ダート' : '芝', r.index]) {
+    for (const text of [r.date, r.course, r.surface === 'dirt' ? 'ダート' : '芝', r.shown ?? r.index]) {
       const td = document.createElement('td');
       td.textContent = text;
       tr.append(td);

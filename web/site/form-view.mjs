@@ -5,11 +5,14 @@ import { formTable, horseRuns } from './kestrova.mjs';
 import { drawChart, fillValues } from './form-chart.mjs';
 import { Grid } from './table-grid.mjs';
 import { splitRecords } from './table-text.mjs';
+import { captionsOf, indexText, leading } from './fan-view.mjs';
 
 const $ = (id) => document.getElementById(id);
 const decoder = new TextDecoder();
 
 let inputs = null;
+// How the figures are counted and shown: {decimals, adjusted}.
+let choices = { decimals: 1, adjusted: false };
 let runs = null;
 let formGrid = null;
 let fieldGrid = null;
@@ -32,6 +35,17 @@ function tableOf(bytes) {
 
 const NUMBER_COLUMNS = new Set(['runs', 'rated', 'last', 'best', 'mean3', 'trend', 'rank']);
 
+// The figures rounded as shown; the adjusted indices when 馬場差 is chosen.
+function counting() {
+  return { decimals: String(choices.decimals), ...(choices.adjusted ? { adjusted: true } : {}) };
+}
+
+// A race card: a line of the first 10 with columns (a title may stand
+// above the header, as the command line reads a card).
+export function isCard(text) {
+  return text.split('\n').slice(0, 10).some((l) => /[\t,]/.test(l));
+}
+
 function say(id, text) {
   $(id).textContent = text;
 }
@@ -39,10 +53,10 @@ function say(id, text) {
 // False when the table has no horses to show (no horse or date column).
 async function showBook() {
   try {
-    const result = await formTable(inputs, { ...filters(), language: 'ja' });
+    const result = await formTable(inputs, { ...filters(), ...counting(), language: 'ja' });
     if (result.horses === 0) return false;
     const t = tableOf(result.bytes);
-    formGrid.setTable(t.header, t.rows);
+    formGrid.setTable(t.header, t.rows, { columns: leading(t.header, []), captions: captionsOf(t.header) });
     $('horseNames').replaceChildren(...t.rows.slice(0, 5000).map((r) => {
       const o = document.createElement('option');
       o.value = r[0];
@@ -58,7 +72,8 @@ async function showBook() {
 async function showHorse(name) {
   if (!name) return;
   runs ??= await horseRuns(inputs);
-  const own = runs.filter((r) => r.horse === name).sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0));
+  const own = runs.filter((r) => r.horse === name).sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0))
+    .map((r) => ({ ...r, shown: indexText(r.index, choices.decimals) }));
   $('horseChartBox').hidden = false;  // shown first: the chart is drawn at its width
   $('horseChartTitle').textContent = `${name} の指数の推移（${own.length} 走）`;
   drawChart($('horseChart'), own, `${name} の指数の推移。横軸は日付、縦軸は指数。緑は芝、黄はダート。`);
@@ -73,12 +88,14 @@ async function rankField() {
     return;
   }
   // A pasted race card keeps its columns; otherwise a name a line.
-  const firstLine = text.split('\n')[0];
-  const entries = /[\t,]/.test(firstLine) ? `${text}\n` : text.split('\n').map((l) => l.trim()).filter((l) => l !== '');
+  const entries = isCard(text) ? `${text}\n` : text.split('\n').map((l) => l.trim()).filter((l) => l !== '');
   try {
-    const result = await formTable(inputs, { ...filters(), entries, rankBy: $('entriesRankBy').value, language: 'ja' });
+    const result = await formTable(inputs, { ...filters(), ...counting(), entries, rankBy: $('entriesRankBy').value, language: 'ja' });
     const t = tableOf(result.bytes);
-    fieldGrid.setTable(t.header, t.rows);
+    // Rank and mark before the horse, the field in rank order.
+    const [rank, mark, horse] = ['rank', 'mark', 'horse'].map((n) => t.header.indexOf(n));
+    fieldGrid.setTable(t.header, t.rows, { columns: leading(t.header, [rank, mark, horse]), captions: captionsOf(t.header) });
+    if (rank >= 0) fieldGrid.sortBy(rank, false);
     $('fieldResult').hidden = false;
     say('fieldStatus', `${result.horses} 頭を順位づけしました。`);
   } catch (e) {
@@ -111,8 +128,9 @@ export function startFormView() {
 
 // After a table is rated: the 馬柱 part shows when the table has horses and
 // dates, which kestrova-form tells by reading it.
-export async function formFor(newInputs) {
+export async function formFor(newInputs, newChoices = choices) {
   inputs = newInputs;
+  choices = newChoices;
   runs = null;
   $('horseChartBox').hidden = true;
   $('fieldResult').hidden = true;

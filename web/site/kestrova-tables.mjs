@@ -8,7 +8,7 @@ const RATE_OPTIONS = {
   windowFallback: 'flag',
   decimals: 'value',
   japanese: 'flag',
-  variant: 'value',
+  variant: 'flag',
   delimiter: 'value',
   encoding: 'value',
   venue: 'value',
@@ -33,6 +33,7 @@ const FORM_OPTIONS = {
   delimiter: 'value',
   windowFallback: 'flag',
   format: 'value',
+  adjusted: 'flag',
 };
 
 let tools = null;
@@ -283,4 +284,19 @@ export async function horseRuns(inputs, options = {}) {
     const [horse, date, index, surface, course] = l.split('\t');
     return { horse, date, index, surface, course };
   });
+}
+
+// What the page shows people: {captions: {index: 'スピード指数', ...}, round(text,
+// decimals)}, the tools' Japanese captions and their rounding of an index
+// text ('46.8000000000001' at 1 is '46.8'), the latter synchronous.
+export async function pageTexts() {
+  const wasm = await loadTools();
+  const cString = (at) => new TextDecoder().decode(wasm.HEAPU8.subarray(at, wasm.HEAPU8.indexOf(0, at)));
+  const captions = Object.fromEntries(cString(wasm._kestrova_tools_captions()).split('\n').filter((l) => l !== '')
+    .map((l) => l.split('\t')).reverse());
+  const round = (text, decimals) => {
+    putText(wasm, wasm._kestrova_tools_rounding_text, text);
+    return cString(wasm._kestrova_tools_round(decimals));
+  };
+  return { captions, round };
 }

@@ -33,6 +33,13 @@ const TABLE_VIEW = `
     <label for="tableDistance">距離</label>
     <input id="tableDistance" type="text" inputmode="numeric" autocomplete="off">
   </fieldset>
+  <fieldset class="race" id="tableHow">
+    <legend>指数の出し方</legend>
+    <label for="tableDecimals">小数</label>
+    <select id="tableDecimals"><option value="">表示は1桁、ファイルはウインドウと同じ</option><option value="0">0桁</option><option value="1">1桁</option><option value="2">2桁</option><option value="3">3桁</option></select>
+    <label for="tableVariant">馬場差</label>
+    <select id="tableVariant"><option value="">使わない</option><option value="on">馬場差で補正する（馬柱も補正指数で）</option></select>
+  </fieldset>
 </section>
 <p id="tableStatus" class="status" role="status" aria-live="polite"></p>
 <div id="tableMessagesBox" class="messages" hidden>
@@ -58,7 +65,7 @@ const TABLE_VIEW = `
     <label for="formWithin">距離の幅（±m）</label>
     <input id="formWithin" type="text" inputmode="numeric" autocomplete="off">
     <label for="formSince">この日以降</label>
-    <input id="formSince" type="text" placeholder="2024/01/01" autocomplete="off">
+    <input id="formSince" type="text" placeholder="例: 2024/01/01" autocomplete="off">
   </fieldset>
   <p id="formStatus" class="status" role="status" aria-live="polite"></p>
   <div id="formGrid"></div>
@@ -99,6 +106,8 @@ async function openTable() {
     tableView.className = 'table-view';
     tableView.setAttribute('aria-labelledby', 'tableTitle');
     tableView.innerHTML = TABLE_VIEW;
+    // Shown by route() once its code has started, never half-wired.
+    tableView.hidden = true;
     document.body.append(tableView);
     const [{ startTableView }, { startFormView }] = await Promise.all([import('./table-view.mjs'), import('./form-view.mjs')]);
     startTableView();
