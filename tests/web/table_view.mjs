@@ -6,7 +6,7 @@ import { spawnSync } from 'node:child_process';
 import { mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { check, equal, finish, launch, ok, outputDir, serve } from './harness.mjs';
-import { tableText } from './rate_inputs.mjs';
+import { seasonText, tableText } from './rate_inputs.mjs';
 import { decodeBytes, splitRecords, tableOf } from '../../web/site/table-text.mjs';
 
 const native = process.env.KESTROVA_NATIVE_RATE;
@@ -20,9 +20,11 @@ const files = {
   'big.csv': Buffer.from(tableText('english', 100000, 22)),
   'small.csv': Buffer.from('venue,going,surface,distance,minutes,seconds,tenths\n京都,良,芝,2000,2,0,3\n'),
   'history.csv': cp932(tableText('history', 6000, 24)),
+  'season.csv': Buffer.from(seasonText(26, 31)),
 };
 for (const [name, bytes] of Object.entries(files)) writeFileSync(join(dir, name), bytes);
 const nativeOf = (name) => spawnSync(native, [name], { cwd: dir, maxBuffer: 1 << 30 }).stdout;
+const formOfFile = (file, args) => tableOf(splitRecords(decodeBytes(spawnSync(nativeForm, [...args, '--', file], { cwd: dir, maxBuffer: 1 << 30 }).stdout, 'utf-8'), ','));
 const formOf = (args) => tableOf(splitRecords(decodeBytes(spawnSync(nativeForm, [...args, '--', 'history.csv'], { cwd: dir, maxBuffer: 1 << 30 }).stdout, 'utf-8'), ','));
 const recordsOf = (bytes, encoding, delimiter = ',') => tableOf(splitRecords(decodeBytes(bytes, encoding), delimiter)).rows.length;
 
@@ -274,13 +276,14 @@ await check('a horse picked from the 馬柱 gets a chart of every rated run, col
   equal(values.at(-1)[3], expected[3], 'and its index the last');
 });
 
-// A field as the page shows it: rank and mark first, then the horse and
-// the rest; in rank order, the horses without a rank last in the order given.
-function asShown(native) {
-  const [rank, mark] = [native.header.indexOf('rank'), native.header.indexOf('mark')];
+// A field as the page shows it: rank and mark first, then the horse, the
+// figure it is ranked by and the rest; in rank order, the horses without a
+// rank last in the order given.
+function asShown(native, rankBy = 'best') {
+  const front = ['rank', 'mark', 'horse', rankBy].map((n) => native.header.indexOf(n));
   const byRank = native.rows.map((r, i) => [r, i]).sort(([a, i], [b, j]) =>
-    (a[rank] === '') - (b[rank] === '') || Number(a[rank]) - Number(b[rank]) || i - j).map(([r]) => r);
-  return byRank.map((r) => [r[rank], r[mark], ...r.filter((_, c) => c !== rank && c !== mark)]);
+    (a[front[0]] === '') - (b[front[0]] === '') || Number(a[front[0]]) - Number(b[front[0]]) || i - j).map(([r]) => r);
+  return byRank.map((r) => [...front.map((c) => r[c]), ...r.filter((_, c) => !front.includes(c))]);
 }
 
 await check('an entries list is ranked as kestrova-form --entries ranks it, with the marks', async () => {
@@ -295,9 +298,9 @@ await check('an entries list is ranked as kestrova-form --entries ranks it, with
   await page.waitForSelector('#fieldResult:not([hidden])');
   await page.waitForFunction((n) => document.querySelectorAll('#fieldGrid tbody tr:not(.spacer)').length === n, {}, names.length);
   const shown = await gridCells(page, 'fieldGrid');
-  equal(shown, asShown(native), 'ranked field');
+  equal(shown, asShown(native, 'last'), 'ranked field');
   equal(shown[0].slice(0, 2), ['1', '◎'], 'the first has rank 1 and ◎, at the left');
-  equal(await page.$$eval('#fieldGrid thead th', (ths) => ths.slice(0, 3).map((th) => th.textContent)), ['順位', '印', '馬名'], 'captions');
+  equal(await page.$$eval('#fieldGrid thead th', (ths) => ths.slice(0, 4).map((th) => th.textContent)), ['順位', '印', '馬名', '前走指数'], 'captions');
 });
 
 await check('a race card pasted with its title lines above the header is the field the command line reads', async () => {
@@ -315,6 +318,111 @@ await check('a race card pasted with its title lines above the header is the fie
   equal(await gridCells(page, 'fieldGrid'), asShown(native), 'the card\'s horses, ranked');
   const status = await page.$eval('#fieldStatus', (e) => e.textContent);
   ok(status.startsWith(`${horses.length} 頭`), `status counts the card's horses: ${status}`);
+});
+
+// The season's runs of a horse as the file has them: [date, course, going, finish, time], newest first.
+const seasonRows = splitRecords(files['season.csv'].toString('utf8'), ',').slice(1).filter((r) => r.length > 1);
+const seasonRuns = (horse) => seasonRows.map((r, at) => ({ r, at })).filter(({ r }) => r[4] === horse)
+  .sort((a, b) => (a.r[0] < b.r[0] ? 1 : a.r[0] > b.r[0] ? -1 : b.at - a.at)).map(({ r }) => r);
+
+await check('with 馬場差 the table is rated as kestrova-rate --variant rates it, its variant and adjusted index beside the index', async () => {
+  await rateBy(page, () => drop(page, ['season.csv']));
+  await page.select('#tableVariant', 'on');
+  await page.waitForFunction(() => [...document.querySelectorAll('#tableGrid thead th')].some((th) => th.textContent === '馬場差'));
+  await page.waitForFunction(() => !document.getElementById('tableStatus').textContent.endsWith('…'));
+  const file = await downloaded(page);
+  ok(file.bytes.equals(spawnSync(native, ['--variant', 'season.csv'], { cwd: dir }).stdout), 'downloaded bytes differ from kestrova-rate --variant\'s');
+  const header = await page.$$eval('#tableGrid thead th', (ths) => ths.map((th) => th.textContent));
+  equal(header.slice(0, 5), ['馬名', 'スピード指数', '補正指数', '馬場差', '備考'], 'first captions');
+  const rows = await visibleRows(page);
+  ok(rows.some((r) => r.cells[2] !== '') && rows.every((r) => !/\.\d{2,}/.test(r.cells[2])), 'adjusted indices to one decimal');
+});
+
+await check('with 馬場差 the figures count the adjusted index, as kestrova-form --adjusted counts it', async () => {
+  await page.waitForSelector('#formSection:not([hidden])');
+  await page.waitForFunction(() => document.querySelectorAll('#formGrid tbody tr:not(.spacer)').length > 0);
+  const expected = formOfFile('season.csv', ['--adjusted', '--decimals', '1']).rows;
+  equal((await gridCells(page, 'formGrid')).slice(0, 8), expected.slice(0, 8), 'first horses');
+});
+
+// The field of a race of the season: its card with the title lines a site prints.
+const seasonField = formOfFile('season.csv', []).rows.slice(0, 18).map((r) => r[0]);
+
+await check('the field\'s 馬柱 has a block a horse in rank order, its last five runs newest first, refused runs greyed with the reason', async () => {
+  await page.select('#tableVariant', '');
+  await page.waitForFunction(() => ![...document.querySelectorAll('#tableGrid thead th')].some((th) => th.textContent === '馬場差'));
+  await page.waitForFunction(() => document.querySelectorAll('#formGrid tbody tr:not(.spacer)').length > 0);
+  await page.$eval('#entriesText', (e, text) => {
+    e.value = text;
+  }, seasonField.join('\n'));
+  await page.select('#entriesRankBy', 'best');
+  await page.click('#entriesRank');
+  await page.waitForFunction((n) => document.querySelectorAll('#fieldBlocks .horse-block').length === n, {}, seasonField.length);
+  const blocks = await page.$$eval('#fieldBlocks .horse-block', (bs) => bs.map((b) => ({
+    head: b.querySelector('.horse-head').textContent,
+    name: b.querySelector('.horse-name').textContent,
+    mark: b.querySelector('.horse-mark').textContent,
+    rank: b.querySelector('.horse-rank').textContent,
+    runs: [...b.querySelectorAll('.run')].map((li) => ({ refused: li.classList.contains('refused'), text: [...li.children].map((c) => c.textContent) })),
+  })));
+  const field = asShown(formOfFile('season.csv', ['--decimals', '1', ...seasonField.flatMap((n) => ['--horse', n])]));
+  equal(blocks.map((b) => [b.rank, b.mark, b.name]), field.map((r) => [r[0] === '' ? '—' : `${r[0]}位`, r[1], r[2]]), 'blocks in rank order, with rank and mark');
+  const fieldTable = formOfFile('season.csv', ['--decimals', '1', ...seasonField.flatMap((n) => ['--horse', n])]);
+  const lastAt = asShown({ header: fieldTable.header, rows: [fieldTable.header] })[0].indexOf('last');
+  for (const b of blocks) {
+    const own = seasonRuns(b.name).slice(0, 5);
+    equal(b.runs.length, own.length, `${b.name}: runs shown`);
+    equal(b.runs.map((r) => r.text.slice(0, 4)), own.map((r) => [r[0], `${r[1]}${r[5]}`, `${r[6]}${/^\d+$/.test(r[3]) ? `${r[3]}着` : r[3]}`, r[7]]),
+      `${b.name}: date, course, going and finish, time, newest first`);
+    for (const [i, r] of b.runs.entries()) {
+      equal(r.refused, own[i][7] === '', `${b.name}: run ${i + 1} greyed when it has no time`);
+      if (r.refused) equal(r.text[4], '出走取消等', `${b.name}: the reason in Japanese`);
+      else ok(/^-?\d+(\.\d)?$/.test(r.text[4]), `${b.name}: index ${r.text[4]} to one decimal`);
+    }
+  }
+  ok(blocks.some((b) => b.runs.length === 5), 'a horse with five runs');
+  ok(blocks.some((b) => b.runs.some((r) => r.refused)), 'a refused run among those shown');
+  // The last run's index is the figures' last, where that run is rated.
+  const first = blocks.find((b) => !b.runs[0]?.refused && b.runs.length > 0);
+  equal(first.runs[0].text[4], field.find((r) => r[2] === first.name)[lastAt], 'the newest run\'s index is the field\'s last');
+});
+
+await check('the field\'s chart has a line a horse named at its last run, labelled month ticks, a legend that hides a line, a run told on pointing', async () => {
+  await page.waitForSelector('#fieldChart .series');
+  const series = await page.$$eval('#fieldChart .series', (gs) => gs.map((g) => ({ horse: g.dataset.horse, dots: g.querySelectorAll('circle').length, name: g.querySelector('.series-name')?.textContent })));
+  const withRuns = seasonField.filter((h) => seasonRuns(h).some((r) => r[7] !== ''));
+  equal(series.map((s) => s.horse).sort(), [...withRuns].sort(), 'a line a horse with a rated run');
+  ok(series.every((s) => s.name === s.horse), 'each line named');
+  for (const s of series) equal(s.dots, seasonRuns(s.horse).filter((r) => r[7] !== '').length, `${s.horse}: a dot a rated run`);
+  const months = await page.$$eval('#fieldChart .month-label', (ts) => ts.map((t) => t.textContent));
+  equal(months, ['2024年1月', '2月', '3月', '4月', '5月', '6月'], 'a labelled tick a month of the season');
+  equal(await page.$$eval('#fieldValues tbody tr', (rs) => rs.length), series.reduce((n, s) => n + s.dots, 0), 'a row a run in the values table');
+  await page.click('#fieldLegend button');
+  equal(await page.$$eval('#fieldChart .series', (gs) => gs.length), series.length - 1, 'a line hidden');
+  equal(await page.$eval('#fieldLegend button', (b) => b.getAttribute('aria-pressed')), 'false', 'its button not pressed');
+  await page.click('#fieldLegend button');
+  equal(await page.$$eval('#fieldChart .series', (gs) => gs.length), series.length, 'and shown again');
+  const dot = await page.$eval('#fieldChart circle', (c) => {
+    const r = c.getBoundingClientRect();
+    return { x: r.x + r.width / 2, y: r.y + r.height / 2, horse: c.closest('.series').dataset.horse };
+  });
+  await page.mouse.move(dot.x, dot.y);
+  await page.waitForSelector('#fieldTip:not([hidden])');
+  const tip = await page.$eval('#fieldTip', (e) => e.textContent);
+  ok(tip.includes(dot.horse) && /2024\/\d\d\/\d\d/.test(tip) && /指数 -?\d+(\.\d)?$/.test(tip), `tip ${tip}`);
+});
+
+await check('printed, the page is the field\'s 馬柱 alone, on A4 landscape', async () => {
+  await page.emulateMediaType('print');
+  const shown = await page.evaluate(() => ['fieldBlocks', 'tableGrid', 'fieldGrid', 'fieldChartBox', 'tableDrop'].map((id) =>
+    document.getElementById(id).getClientRects().length > 0));
+  await page.emulateMediaType(null);
+  equal(shown, [true, false, false, false, false], '馬柱, table, field table, chart, inputs shown');
+  // The page size the print stylesheet asks for, as the browser read it.
+  const sizes = await page.evaluate(() => [...document.styleSheets].flatMap((sheet) => [...sheet.cssRules])
+    .flatMap((rule) => (rule instanceof CSSMediaRule && rule.media.mediaText === 'print' ? [...rule.cssRules] : []))
+    .filter((rule) => rule instanceof CSSPageRule).map((rule) => rule.style.getPropertyValue('size')));
+  equal(sizes.map((s) => s.toLowerCase()), ['a4 landscape'], 'page size');
 });
 
 await check('nothing is fetched from anywhere but the page\'s own server, and nothing goes wrong', async () => {
@@ -367,6 +475,20 @@ await check('on a phone the view is one column, its targets at least 44 px, no s
     ['tableDrop', 'tablePasteForm', 'tableVenue', 'tableDistance', 'tableGrid', 'formGrid', 'horseChartBox', 'entriesForm'].map((id) => Math.round(document.getElementById(id).getBoundingClientRect().left)));
   ok(lefts.every((l) => Math.abs(l - lefts[0]) <= 16), `lefts ${lefts}`);
   await phone.screenshot({ path: join(outputDir, 'screenshot-web-table-phone.png'), fullPage: false });
+});
+
+await check('on a phone the 馬柱 is one horse a screen width, the next a swipe away', async () => {
+  await phone.setViewport(PHONE.viewport);
+  const names = formOf([]).rows.slice(0, 6).map((r) => r[0]);
+  await phone.$eval('#entriesText', (e, text) => {
+    e.value = text;
+  }, names.join('\n'));
+  await phone.tap('#entriesRank');
+  await phone.waitForFunction((n) => document.querySelectorAll('#fieldBlocks .horse-block').length === n, {}, names.length);
+  const [scroller, blocks, wide] = await phone.$eval('#fieldBlocks', (e) => [e.clientWidth,
+    [...e.querySelectorAll('.horse-block')].map((b) => Math.round(b.getBoundingClientRect().width)), e.scrollWidth > e.clientWidth]);
+  ok(blocks.every((w) => Math.abs(w - scroller) <= 1), `blocks ${blocks} wide in a box of ${scroller}`);
+  ok(wide && scroller <= 360, 'the blocks scroll sideways within the screen');
 });
 
 await browser.close();

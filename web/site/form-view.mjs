@@ -1,11 +1,12 @@
 // The 馬柱 part of the 一覧 view, for tables with a horse and a date column:
 // every horse's figures as kestrova-form computes them, a chart of the
 // picked horse's indices over time, and the field of the next race ranked.
-import { formTable, horseRuns } from './kestrova.mjs';
+import { formTable, horseRuns, refusalTexts } from './kestrova.mjs';
+import { showField, startFieldView } from './field-view.mjs';
 import { drawChart, fillValues } from './form-chart.mjs';
 import { Grid } from './table-grid.mjs';
 import { splitRecords } from './table-text.mjs';
-import { captionsOf, indexText, leading } from './fan-view.mjs';
+import { captionsOf, columnOf, indexText, leading } from './fan-view.mjs';
 
 const $ = (id) => document.getElementById(id);
 const decoder = new TextDecoder();
@@ -13,6 +14,8 @@ const decoder = new TextDecoder();
 let inputs = null;
 // How the figures are counted and shown: {decimals, adjusted}.
 let choices = { decimals: 1, adjusted: false };
+// The rated table ({header, rows}) the runs' adjusted indices are read from.
+let rated = null;
 let runs = null;
 let formGrid = null;
 let fieldGrid = null;
@@ -40,10 +43,11 @@ function counting() {
   return { decimals: String(choices.decimals), ...(choices.adjusted ? { adjusted: true } : {}) };
 }
 
-// A race card: a line of the first 10 with columns (a title may stand
-// above the header, as the command line reads a card).
+// A race card: one of its first 10 lines is a header naming the horse
+// column, as the command line finds a card's header (title lines may stand
+// above it); else a name a line.
 export function isCard(text) {
-  return text.split('\n').slice(0, 10).some((l) => /[\t,]/.test(l));
+  return text.split('\n').slice(0, 10).some((l) => columnOf(l.split(l.includes('\t') ? '\t' : ','), 'horse', 'horse-id') >= 0);
 }
 
 function say(id, text) {
@@ -72,7 +76,7 @@ async function showBook() {
 async function showHorse(name) {
   if (!name) return;
   runs ??= await horseRuns(inputs);
-  const own = runs.filter((r) => r.horse === name).sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0))
+  const own = runs.filter((r) => r.horse === name && r.refusal === '').sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0))
     .map((r) => ({ ...r, shown: indexText(r.index, choices.decimals) }));
   $('horseChartBox').hidden = false;  // shown first: the chart is drawn at its width
   $('horseChartTitle').textContent = `${name} の指数の推移（${own.length} 走）`;
@@ -92,11 +96,13 @@ async function rankField() {
   try {
     const result = await formTable(inputs, { ...filters(), ...counting(), entries, rankBy: $('entriesRankBy').value, language: 'ja' });
     const t = tableOf(result.bytes);
-    // Rank and mark before the horse, the field in rank order.
-    const [rank, mark, horse] = ['rank', 'mark', 'horse'].map((n) => t.header.indexOf(n));
-    fieldGrid.setTable(t.header, t.rows, { columns: leading(t.header, [rank, mark, horse]), captions: captionsOf(t.header) });
+    // Rank and mark before the horse and the figure it is ranked by, the
+    // field in rank order.
+    const [rank, mark, horse, by] = ['rank', 'mark', 'horse', $('entriesRankBy').value].map((n) => t.header.indexOf(n));
+    fieldGrid.setTable(t.header, t.rows, { columns: leading(t.header, [rank, mark, horse, by]), captions: captionsOf(t.header) });
     if (rank >= 0) fieldGrid.sortBy(rank, false);
     $('fieldResult').hidden = false;
+    await fieldBlocks(t, [...fieldGrid.order].map((i) => t.rows[i]), { rank, mark, horse });
     say('fieldStatus', `${result.horses} 頭を順位づけしました。`);
   } catch (e) {
     $('fieldResult').hidden = true;
@@ -104,12 +110,45 @@ async function rankField() {
   }
 }
 
+// A run's adjusted index from the rated table's record it was read from,
+// when that record is the horse's.
+function adjustedOf(run) {
+  const at = rated?.header.lastIndexOf('adjusted') ?? -1;
+  const row = rated?.rows[run.record];
+  if (at < 0 || !row) return '';
+  const horse = columnOf(rated.header, 'horse', 'horse-id');
+  if (horse >= 0 && ![run.horse, run.id].includes((row[horse] ?? '').trim())) return '';
+  return indexText(row[at] ?? '', choices.decimals);
+}
+
+// The field's 馬柱 and chart, its horses in rank order.
+async function fieldBlocks(t, rows, { rank, mark, horse }) {
+  runs ??= await horseRuns(inputs);
+  const reasons = await refusalTexts();
+  const byHorse = new Map();
+  for (const r of runs) {
+    if (!byHorse.has(r.horse)) byHorse.set(r.horse, []);
+    byHorse.get(r.horse).push(r);
+  }
+  const horses = rows.map((row) => {
+    const name = row[horse] ?? '';
+    const own = (byHorse.get(name) ?? []).map((r) => ({ ...r, shown: r.index === '' ? '' : indexText(r.index, choices.decimals) }));
+    return { rank: row[rank] ?? '', mark: row[mark] ?? '', name, id: own.find((r) => r.id !== '')?.id ?? '', runs: own };
+  });
+  showField(horses, {
+    index: (r) => r.shown,
+    adjusted: choices.adjusted ? adjustedOf : null,
+    reason: (r) => reasons[r.refusal] ?? r.refusal,
+  });
+}
+
 function numeric(grid) {
   return (c) => NUMBER_COLUMNS.has(grid.header[c]);
 }
 
 export function startFormView() {
-  formGrid = new Grid($('formGrid'), { label: '馬柱', rightAligned: (c) => numeric(formGrid)(c) });
+  formGrid = new Grid($('formGrid'), { label: '各馬の成績', rightAligned: (c) => numeric(formGrid)(c) });
+  startFieldView();
   fieldGrid = new Grid($('fieldGrid'), { label: '出走馬の順位', rightAligned: (c) => numeric(fieldGrid)(c) });
   $('formGrid').addEventListener('click', (e) => {
     const row = e.target.closest('tbody tr:not(.spacer)');
@@ -128,9 +167,10 @@ export function startFormView() {
 
 // After a table is rated: the 馬柱 part shows when the table has horses and
 // dates, which kestrova-form tells by reading it.
-export async function formFor(newInputs, newChoices = choices) {
+export async function formFor(newInputs, newChoices = choices, ratedTable = null) {
   inputs = newInputs;
   choices = newChoices;
+  rated = ratedTable;
   runs = null;
   $('horseChartBox').hidden = true;
   $('fieldResult').hidden = true;

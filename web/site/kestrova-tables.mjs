@@ -272,17 +272,18 @@ export async function formTable(inputs, options = {}) {
   return { bytes: out.bytes, horses, messages: out.messages, status: out.status };
 }
 
-// Every rated run of every horse in the inputs, in the order read, for a
-// chart: [{horse, date: '2024-10-28', index: '88.5', surface: 'turf' |
-// 'dirt', course: '東京芝1600'}]. Runs kestrova-form refuses are left out.
+// Every dated run of every horse in the inputs, in the order read, for a
+// chart and a 馬柱: [{horse, date: '2024-10-28', index: '88.5', surface:
+// 'turf' | 'dirt', course: '東京芝1600', id, going, finish, time: '1:33.5',
+// refusal: '' or its name, record: the run's place among the data records}].
 export async function horseRuns(inputs, options = {}) {
   const list = inputsOf(inputs, options);
   const args = options.windowFallback ? ['--window-fallback'] : [];
   const out = await run(2, 'kestrova-form', list, args);
   const text = new TextDecoder().decode(out.bytes);
   return text.split('\n').filter((l) => l !== '').map((l) => {
-    const [horse, date, index, surface, course] = l.split('\t');
-    return { horse, date, index, surface, course };
+    const [horse, date, index, surface, course, id, going, finish, time, refusal, record] = l.split('\t');
+    return { horse, date, index, surface, course, id, going, finish, time, refusal, record: Number(record) };
   });
 }
 

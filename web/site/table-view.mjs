@@ -110,7 +110,10 @@ function show(result, name) {
   bringIntoView();
   performance.mark('kestrova-table-shown');
   // For measuring how soon a dropped file shows; nothing reads it otherwise.
-  return afterPaint().then(() => performance.mark('kestrova-table-painted'));
+  return afterPaint().then(() => {
+    performance.mark('kestrova-table-painted');
+    return table;
+  });
 }
 
 // Resolves once the browser has drawn what the page shows now: the work
@@ -136,8 +139,8 @@ async function rate(inputs, name) {
       return;
     }
     // The figures after the table is on the screen, not before.
-    await show(result, name);
-    formFor(inputs, { decimals: shownDecimals($('tableDecimals').value), adjusted: $('tableVariant').value !== '' });
+    const table = await show(result, name);
+    formFor(inputs, { decimals: shownDecimals($('tableDecimals').value), adjusted: $('tableVariant').value !== '' }, table);
   } catch (e) {
     $('tableResult').hidden = true;
     $('formSection').hidden = true;

@@ -55,7 +55,7 @@ const TABLE_VIEW = `
   <div id="tableGrid"></div>
 </section>
 <section id="formSection" class="form-section" aria-labelledby="formTitle" hidden>
-  <h2 id="formTitle">馬柱</h2>
+  <h2 id="formTitle">各馬の成績と馬柱</h2>
   <fieldset id="formFilters" class="race">
     <legend>数える走（次のレースの条件）</legend>
     <label for="formSurface">芝・ダート</label>
@@ -94,7 +94,30 @@ const TABLE_VIEW = `
     <button type="submit" id="entriesRank">順位をつける</button>
   </form>
   <p id="fieldStatus" class="status" role="status" aria-live="polite"></p>
-  <div id="fieldResult" hidden><div id="fieldGrid"></div></div>
+  <div id="fieldResult" hidden>
+    <div id="fieldGrid"></div>
+    <section class="blocks" aria-labelledby="fieldBlocksTitle">
+      <div class="result-head">
+        <h3 id="fieldBlocksTitle">馬柱</h3>
+        <button type="button" id="fieldPrint">印刷する（A4横）</button>
+      </div>
+      <div id="fieldBlocks" class="horse-blocks" role="region" aria-label="馬柱（順位の順、1頭ずつ横に送れます）" tabindex="0"></div>
+    </section>
+    <figure id="fieldChartBox" class="chart field-chart">
+      <figcaption id="fieldChartTitle">出走馬の指数の推移</figcaption>
+      <div id="fieldLegend" class="series-legend" role="group" aria-label="表示する馬"></div>
+      <div class="chart-area">
+        <svg id="fieldChart" aria-labelledby="fieldChartTitle"></svg>
+        <p id="fieldTip" class="chart-tip" hidden></p>
+      </div>
+      <p class="legend" aria-hidden="true"><span class="key turf"></span>芝 <span class="key dirt"></span>ダート</p>
+      <div class="sr-only"><table id="fieldValues">
+        <caption>出走馬の指数の推移の値</caption>
+        <thead><tr><th scope="col">馬名</th><th scope="col">日付</th><th scope="col">コース</th><th scope="col">馬場</th><th scope="col">着順</th><th scope="col">指数</th></tr></thead>
+        <tbody></tbody>
+      </table></div>
+    </figure>
+  </div>
 </section>`;
 
 let tableView = null;
