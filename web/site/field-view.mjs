@@ -56,7 +56,7 @@ function pointAt(e) {
     return;
   }
   const r = best.run;
-  tip.textContent = `${best.series.name}　${r.date.replaceAll('-', '/')} ${r.course} ${r.going} ${finishText(r.finish)}　指数 ${r.shown}`;
+  tip.textContent = `${best.series.name}\u3000${r.date.replaceAll('-', '/')} ${r.course} ${r.going} ${finishText(r.finish)}\u3000指数 ${r.shown}`;
   tip.hidden = false;
   const left = Math.min(best.x / scale, box.width - tip.offsetWidth);
   tip.style.left = `${Math.max(0, left)}px`;
