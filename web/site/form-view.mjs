@@ -103,6 +103,8 @@ async function rankField() {
     if (rank >= 0) fieldGrid.sortBy(rank, false);
     $('fieldResult').hidden = false;
     await fieldBlocks(t, [...fieldGrid.order].map((i) => t.rows[i]), { rank, mark, horse });
+    // For measuring how soon the field shows; nothing reads it otherwise.
+    requestAnimationFrame(() => setTimeout(() => performance.mark('kestrova-field-painted'), 0));
     say('fieldStatus', `${result.horses} 頭を順位づけしました。`);
   } catch (e) {
     $('fieldResult').hidden = true;
