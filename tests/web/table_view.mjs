@@ -358,13 +358,16 @@ await check('the field\'s 馬柱 has a block a horse in rank order, its last fiv
   await page.select('#entriesRankBy', 'best');
   await page.click('#entriesRank');
   await page.waitForFunction((n) => document.querySelectorAll('#fieldBlocks .horse-block').length === n, {}, seasonField.length);
-  const blocks = await page.$$eval('#fieldBlocks .horse-block', (bs) => bs.map((b) => ({
-    head: b.querySelector('.horse-head').textContent,
-    name: b.querySelector('.horse-name').textContent,
-    mark: b.querySelector('.horse-mark').textContent,
-    rank: b.querySelector('.horse-rank').textContent,
-    runs: [...b.querySelectorAll('.run')].map((li) => ({ refused: li.classList.contains('refused'), text: [...li.children].map((c) => c.textContent) })),
-  })));
+  // What shows on the screen, without the words for screen readers alone.
+  const blocks = await page.$$eval('#fieldBlocks .horse-block', (bs) => {
+    const seen = (e) => [...e.childNodes].filter((n) => !n.classList?.contains('sr-only')).map((n) => n.textContent).join('');
+    return bs.map((b) => ({
+      name: seen(b.querySelector('.horse-name')),
+      mark: seen(b.querySelector('.horse-mark')),
+      rank: seen(b.querySelector('.horse-rank')),
+      runs: [...b.querySelectorAll('.run')].map((li) => ({ refused: li.classList.contains('refused'), text: [...li.children].map(seen) })),
+    }));
+  });
   const field = asShown(formOfFile('season.csv', ['--decimals', '1', ...seasonField.flatMap((n) => ['--horse', n])]));
   equal(blocks.map((b) => [b.rank, b.mark, b.name]), field.map((r) => [r[0] === '' ? '—' : `${r[0]}位`, r[1], r[2]]), 'blocks in rank order, with rank and mark');
   const fieldTable = formOfFile('season.csv', ['--decimals', '1', ...seasonField.flatMap((n) => ['--horse', n])]);

@@ -13,6 +13,13 @@ function element(name, className, text) {
   return e;
 }
 
+// text, read out after a word only a screen reader says.
+function spoken(className, word, text) {
+  const e = element('span', className);
+  e.append(element('span', 'sr-only', word), text);
+  return e;
+}
+
 const dateText = (date) => date.replaceAll('-', '/');
 const finishText = (finish) => (/^\d+$/.test(finish) ? `${finish}着` : finish);
 
@@ -32,9 +39,7 @@ function runCell(run, show) {
   li.append(line);
   li.append(element('span', 'run-time', run.time));
   if (run.refusal === '') {
-    const index = element('span', 'run-index', show.index(run));
-    index.setAttribute('aria-label', `指数 ${show.index(run)}`);
-    li.append(index);
+    li.append(spoken('run-index', '指数 ', show.index(run)));
     const adjusted = show.adjusted?.(run);
     if (adjusted != null) li.append(element('span', 'run-adjusted', `補正 ${adjusted === '' ? '—' : adjusted}`));
   } else {
@@ -50,8 +55,7 @@ export function fillBlocks(box, horses, show) {
     const heading = element('h4', 'horse-head');
     heading.id = `horseBlock${i}`;
     article.setAttribute('aria-labelledby', heading.id);
-    const mark = element('span', 'horse-mark', h.mark === '' ? '' : h.mark);
-    mark.setAttribute('aria-label', h.mark === '' ? '印なし' : `印 ${h.mark}`);
+    const mark = h.mark === '' ? spoken('horse-mark', '印なし', '') : spoken('horse-mark', '印 ', h.mark);
     heading.append(mark, element('span', 'horse-rank', h.rank === '' ? '—' : `${h.rank}位`), element('span', 'horse-name', h.name));
     if (h.id) heading.append(element('span', 'horse-id', h.id));
     article.append(heading);
