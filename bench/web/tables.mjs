@@ -19,6 +19,19 @@ await page.setViewport({ width: 1280, height: 800 });
 await page.goto(`${server.url}#table`, { waitUntil: 'networkidle0' });
 await page.waitForSelector('#tableView:not([hidden])');
 
+// Resolves when the page next sets the performance mark of that name.
+await page.evaluate(() => {
+  window.benchMarked = (name) => new Promise((resolve) => {
+    const seen = new PerformanceObserver((list) => {
+      if (list.getEntries().some((e) => e.name === name)) {
+        seen.disconnect();
+        resolve();
+      }
+    });
+    seen.observe({ entryTypes: ['mark'] });
+  });
+});
+
 // The file goes into the page once; each round rates the same bytes.
 async function load(file) {
   await page.evaluate((name, data) => {
@@ -45,15 +58,7 @@ const dropToShown = () => page.evaluate(async () => {
   performance.clearMarks();
   const transfer = new DataTransfer();
   transfer.items.add(new File([window.benchInput.bytes], window.benchInput.name));
-  const painted = new Promise((resolve) => {
-    const seen = new PerformanceObserver((list) => {
-      if (list.getEntries().some((e) => e.name === 'kestrova-table-painted')) {
-        seen.disconnect();
-        resolve();
-      }
-    });
-    seen.observe({ entryTypes: ['mark'] });
-  });
+  const painted = window.benchMarked('kestrova-table-painted');
   const start = performance.now();
   const zone = document.getElementById('tableDrop');
   zone.dispatchEvent(new DragEvent('drop', { bubbles: true, cancelable: true, dataTransfer: transfer }));
@@ -95,15 +100,7 @@ const field = await page.$$eval('#formGrid tbody tr:not(.spacer)', (rows) => row
 const rankToShown = () => page.evaluate(async (names) => {
   performance.clearMarks();
   document.getElementById('entriesText').value = names.join('\n');
-  const painted = new Promise((resolve) => {
-    const seen = new PerformanceObserver((list) => {
-      if (list.getEntries().some((e) => e.name === 'kestrova-field-painted')) {
-        seen.disconnect();
-        resolve();
-      }
-    });
-    seen.observe({ entryTypes: ['mark'] });
-  });
+  const painted = window.benchMarked('kestrova-field-painted');
   const start = performance.now();
   document.getElementById('entriesRank').click();
   await painted;
