@@ -90,29 +90,34 @@ for (const file of files) {
 }
 
 // A season of whole cards, dropped once; then from 順位をつける for 18 of
-// its horses to the first frame drawn after their table, 馬柱 and chart.
-await page.evaluate((data) => {
-  window.benchInput = { name: 'season.csv', bytes: new TextEncoder().encode(data) };
-}, seasonText(52, 44));
-await dropToShown();
-await page.waitForFunction(() => document.querySelectorAll('#formGrid tbody tr:not(.spacer)').length > 0);
-const field = await page.$$eval('#formGrid tbody tr:not(.spacer)', (rows) => rows.slice(0, 18).map((r) => r.cells[0].textContent));
-const rankToShown = () => page.evaluate(async (names) => {
-  performance.clearMarks();
-  document.getElementById('entriesText').value = names.join('\n');
-  const painted = window.benchMarked('kestrova-field-painted');
-  const start = performance.now();
-  document.getElementById('entriesRank').click();
-  await painted;
-  return (performance.now() - start) / 1000;
-}, field);
-// The first ranking after a drop also reads every horse's runs, once a table.
-const first = await rankToShown();
-const ranked = [];
-for (let i = 0; i < rounds; ++i) ranked.push(await rankToShown());
-console.log(`== 18 horses of a season (${await page.$eval('#tableStatus', (e) => e.textContent.split(' ')[0])} records): `
-  + `順位をつける to field, 馬柱 and chart on the screen: first ${first.toFixed(3)} s, then ${median(ranked).toFixed(3)} s median, `
-  + `${Math.min(...ranked).toFixed(3)}-${Math.max(...ranked).toFixed(3)} s (${rounds} rankings)`);
+// its horses to the first frame drawn after their table, 馬柱 and chart
+// (a site from before the 馬柱, measured for comparison, has none).
+async function benchField() {
+  await page.evaluate((data) => {
+    window.benchInput = { name: 'season.csv', bytes: new TextEncoder().encode(data) };
+  }, seasonText(52, 44));
+  await dropToShown();
+  await page.waitForFunction(() => document.querySelectorAll('#formGrid tbody tr:not(.spacer)').length > 0);
+  const field = await page.$$eval('#formGrid tbody tr:not(.spacer)', (rows) => rows.slice(0, 18).map((r) => r.cells[0].textContent));
+  const rankToShown = () => page.evaluate(async (names) => {
+    performance.clearMarks();
+    document.getElementById('entriesText').value = names.join('\n');
+    const painted = window.benchMarked('kestrova-field-painted');
+    const start = performance.now();
+    document.getElementById('entriesRank').click();
+    await painted;
+    return (performance.now() - start) / 1000;
+  }, field);
+  // The first ranking after a drop also reads every horse's runs, once a table.
+  const first = await rankToShown();
+  const ranked = [];
+  for (let i = 0; i < rounds; ++i) ranked.push(await rankToShown());
+  console.log(`== 18 horses of a season (${await page.$eval('#tableStatus', (e) => e.textContent.split(' ')[0])} records): `
+    + `順位をつける to field, 馬柱 and chart on the screen: first ${first.toFixed(3)} s, then ${median(ranked).toFixed(3)} s median, `
+    + `${Math.min(...ranked).toFixed(3)}-${Math.max(...ranked).toFixed(3)} s (${rounds} rankings)`);
+}
+
+if ((await page.$('#fieldBlocks')) !== null) await benchField();
 
 await browser.close();
 await server.stop();
