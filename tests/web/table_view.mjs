@@ -3,7 +3,7 @@
 // 100 000 rows, downloaded and compared with the native kestrova-rate; and
 // the view on a phone.
 import { spawnSync } from 'node:child_process';
-import { mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { check, equal, finish, launch, ok, outputDir, serve } from './harness.mjs';
 import { seasonText, tableText } from './rate_inputs.mjs';
@@ -79,6 +79,7 @@ async function rateBy(page, act) {
 let downloads = 0;
 async function downloaded(page) {
   const into = join(dir, `download-${++downloads}`);
+  rmSync(into, { recursive: true, force: true });  // an earlier run's file would be read instead
   mkdirSync(into, { recursive: true });
   const cdp = await page.createCDPSession();
   await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: into, eventsEnabled: true });
@@ -138,6 +139,32 @@ await check('indices show one decimal, rounded as kestrova-rate --decimals 1 rou
   const expected = rounded.rows.slice(0, rows.length).map((r) => r[rounded.index]);
   equal(rows.map((r) => r.cells[1]), expected, 'indices in view');
   ok(rows.every((r) => !/\.\d{2,}/.test(r.cells[1])), 'no index with more than one decimal');
+});
+
+await check('小数 rounds the view and the download alike, the download as kestrova-rate --decimals writes it', async () => {
+  await page.select('#tableDecimals', '2');
+  const indicesShown = (pattern) => page.waitForFunction((p) => [...document.querySelectorAll('#tableGrid tbody tr:not(.spacer) td:nth-child(2)')]
+    .some((td) => new RegExp(p).test(td.textContent)), {}, pattern);
+  await indicesShown('^-?\\d+\\.\\d\\d$');
+  await page.waitForFunction(() => !document.getElementById('tableStatus').textContent.endsWith('…'));
+  const file = await downloaded(page);
+  ok(file.bytes.equals(spawnSync(native, ['--decimals', '2', 'jra.csv'], { cwd: dir }).stdout), 'downloaded bytes differ from kestrova-rate --decimals 2\'s');
+  const rows = await visibleRows(page);
+  ok(rows.every((r) => r.cells[1] === '' || /^-?\d+\.\d\d$/.test(r.cells[1])), `indices ${rows.map((r) => r.cells[1])}`);
+  await page.select('#tableDecimals', '');
+  await indicesShown('^-?\\d+\\.\\d$');
+  await page.waitForFunction(() => !document.getElementById('tableStatus').textContent.endsWith('…'));
+  ok((await downloaded(page)).bytes.equals(nativeOf('jra.csv')), 'without 小数 the download has the window\'s text again');
+});
+
+await check('an empty date box shows an example that reads as one, in grey italics, not a date that is set', async () => {
+  const [placeholder, style, value] = await page.$eval('#formSince', (e) => {
+    const s = getComputedStyle(e, '::placeholder');
+    return [e.placeholder, [s.fontStyle, s.color], e.value];
+  });
+  ok(placeholder.startsWith('例'), `placeholder ${placeholder}`);
+  equal(style, ['italic', 'rgb(118, 118, 118)'], 'placeholder style');
+  equal(value, '', 'no value');
 });
 
 // Where a cell's box lies in the browser's window.
