@@ -14,7 +14,10 @@ file(GLOB kestrova_web_tool_sources CONFIGURE_DEPENDS
   "${kestrova_tools_dir}/rate/*.cpp"
   "${kestrova_tools_dir}/form/*.cpp"
   "${kestrova_tools_dir}/i18n/*.cpp"
-  "${kestrova_tools_dir}/common/*.cpp")
+  "${kestrova_tools_dir}/common/*.cpp"
+  "${kestrova_tools_dir}/lib/decimal/*.cpp"
+  "${kestrova_tools_dir}/lib/refusals/*.cpp"
+  "${kestrova_tools_dir}/lib/text/*.cpp")
 list(FILTER kestrova_web_tool_sources EXCLUDE REGEX
   "/(main|converter_iconv|converter_win32|translate_gettext|translate_win32|translate_untranslated|japanese_locale_win32)\\.cpp$")
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "kestrova/refusals.hpp"
+#include "lib/refusals/refusals.hpp"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "form/form_book.hpp"
 #include "form/horse_columns.hpp"
 #include "form/race_course.hpp"
-#include "form/refusal_tally.hpp"
+#include "lib/refusals/refusal_tally.hpp"
 #include "rate/file_source.hpp"
 #include "rate/rated_input.hpp"
 #include "rate/variant_pass.hpp"
@@ -60,7 +60,7 @@ private:
         enum Text { Horse, Name, Venue, Course, Distance, kTexts };
         std::string texts;
         std::array<std::size_t, kTexts + 1> ends{};
-        RunDate date;
+        text::RunDate date;
         std::uint64_t order = 0;
         double index = 0.0;
         rate::CourseForm courseForm = rate::CourseForm::SurfaceAndDistance;

@@ -7,7 +7,7 @@
 #include "encoding/detect.hpp"
 #include "form/horse_columns.hpp"
 #include "i18n/translate.hpp"
-#include "names/field_text.hpp"
+#include "lib/text/field_text.hpp"
 #include "rate/file_source.hpp"
 
 namespace kestrova::form {
@@ -77,7 +77,7 @@ Encoding encodingOf(rate::InputBytes& bytes, const rate::InputOptions& options, 
 }
 
 std::string_view cellAt(const std::vector<std::string>& fields, std::optional<std::size_t> i) {
-    return i && *i < fields.size() ? names::trimBlanks(fields[*i]) : std::string_view();
+    return i && *i < fields.size() ? text::trimBlanks(fields[*i]) : std::string_view();
 }
 
 }  // namespace
@@ -92,7 +92,7 @@ const Horse* RaceCardReader::horseOf(std::string_view id, std::string_view name)
 }
 
 void RaceCardReader::addHorse(const std::string& name, RaceField& field) const {
-    const std::string_view n = names::trimBlanks(name);
+    const std::string_view n = text::trimBlanks(name);
     field.entries.push_back({horseOf(n, n), std::string(n), {}});
     field.entries.back().passed.resize(field.passedHeader.size());
 }

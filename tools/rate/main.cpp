@@ -13,12 +13,12 @@
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
 #include "kestrova/version.hpp"
+#include "lib/decimal/rounding.hpp"
 #include "platform/file_io.hpp"
 #include "platform/program_start.hpp"
 #include "rate/diagnostics.hpp"
 #include "rate/output_sink.hpp"
 #include "rate/rate_run.hpp"
-#include "rate/rounded_index.hpp"
 #include "rate/usage_text.hpp"
 #include "rate/variant_file_input.hpp"
 #include "rate/variant_help.hpp"
@@ -142,7 +142,7 @@ int main(int argc, char** argv) {
         ->allow_extra_args(false);
     app.add_option("--decimals", decimals,
                    translate("0 to 3: write the index rounded half away from zero to N decimals"))
-        ->check(CLI::Range(0, kMostDecimals));
+        ->check(CLI::Range(0, kestrova::decimal::kMostDecimals));
     app.add_flag("--japanese", options.japanese, translate("write the refusal column in Japanese"));
     VariantOptions variant;
     app.add_flag("--variant", variant.asked,

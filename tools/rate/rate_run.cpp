@@ -6,10 +6,10 @@
 #include "common/exit_status.hpp"
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
+#include "lib/decimal/rounding.hpp"
 #include "rate/diagnostics.hpp"
 #include "rate/file_source.hpp"
 #include "rate/rated_columns.hpp"
-#include "rate/rounded_index.hpp"
 
 namespace kestrova::rate {
 namespace {
@@ -99,7 +99,7 @@ void RateRun::writeRecord(const RatedLine& line, const std::string& label) {
         refused = refusalText(*refusal);
     } else {
         index = line.rating.result.displayText();
-        if (options_.decimals) index = roundedIndex(index, *options_.decimals, rounded_);
+        if (options_.decimals) index = decimal::roundedIndex(index, *options_.decimals, rounded_);
     }
     if (options_.variant && !line.malformed) {
         options_.variant->columnsOf(line.fields, line.rating, variantText_, adjustedText_);

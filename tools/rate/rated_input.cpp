@@ -10,7 +10,7 @@
 #include "encoding/detect.hpp"
 #include "encoding/utf8_check.hpp"
 #include "i18n/translate.hpp"
-#include "names/field_text.hpp"
+#include "lib/text/field_text.hpp"
 
 namespace kestrova::rate {
 namespace {
@@ -72,7 +72,7 @@ bool tabSeparated(std::string_view line) {
 HeaderRequest requestOf(const InputOptions& o) {
     HeaderRequest r;
     for (std::size_t c = 0; c < kColumnCount; ++c) {
-        r.chosen[c] = names::trimBlanks(o.cells[c]);
+        r.chosen[c] = text::trimBlanks(o.cells[c]);
         r.given[c] = o.values[c].has_value();
     }
     return r;
@@ -186,7 +186,7 @@ void RatedInput::findHeader() {
             folded.assign(decoded_.size(), {});
             cells.clear();
             for (std::size_t i = 0; i < decoded_.size(); ++i) {
-                names::FieldReader reader;
+                text::FieldReader reader;
                 folded[i] = std::string(reader.read(decoded_[i]));
                 cells.push_back(folded[i]);
             }

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "kestrova/refusals.hpp"
 #include "kestrova/speed_index.hpp"
-#include "names/field_text.hpp"
+#include "lib/refusals/refusals.hpp"
+#include "lib/text/field_text.hpp"
 #include "names/names.hpp"
 #include "rate/columns.hpp"
 #include "rate/course_text.hpp"
@@ -81,7 +81,7 @@ private:
     // Room for the texts of fields that need folding (ﾀﾞ), kept from one
     // record to the next so that a record that needs none costs nothing.
     struct Folded {
-        names::FieldReader venue, going, course;
+        text::FieldReader venue, going, course;
     };
 
     ColumnPositions positions_;

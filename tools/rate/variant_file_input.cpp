@@ -9,8 +9,8 @@
 #include "encoding/detect.hpp"
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
+#include "lib/decimal/rounding.hpp"
 #include "rate/file_source.hpp"
-#include "variant/tenths.hpp"
 #include "variant/variant_file.hpp"
 
 namespace kestrova::rate {
@@ -95,7 +95,7 @@ int readVariantFile(const std::string& path, VariantPass& pass, const Reporter& 
             if (const auto first = pass.giveVariant(day.date, day.venue, day.surface, day.tenths)) {
                 reading.fault(record.line,
                               i18n::message("a second variant for a day the file gives already ({1}); the first stands",
-                                            {variant::tenthsText(*first)}));
+                                            {decimal::tenthsText(*first)}));
             }
         }
         return reading.faulty() ? tools::kExitDataError : tools::kExitOk;

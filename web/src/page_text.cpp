@@ -11,7 +11,7 @@
 #include "form/horse_columns.hpp"
 #include "rate/columns.hpp"
 #include "rate/rated_columns.hpp"
-#include "rate/rounded_index.hpp"
+#include "lib/decimal/rounding.hpp"
 #include "variant/columns.hpp"
 
 namespace {
@@ -58,9 +58,9 @@ EMSCRIPTEN_KEEPALIVE char* kestrova_tools_rounding_text(std::size_t bytes) {
 // The text written last rounded to decimals (0 to 3) as kestrova-rate
 // --decimals rounds an index, NUL-ended.
 EMSCRIPTEN_KEEPALIVE const char* kestrova_tools_round(int decimals) {
-    if (decimals < 0 || decimals > kestrova::rate::kMostDecimals) return roundingText.c_str();
+    if (decimals < 0 || decimals > kestrova::decimal::kMostDecimals) return roundingText.c_str();
     std::string out;
-    rounded = std::string(kestrova::rate::roundedIndex(roundingText, decimals, out));
+    rounded = std::string(kestrova::decimal::roundedIndex(roundingText, decimals, out));
     return rounded.c_str();
 }
 

@@ -14,7 +14,7 @@
 #include "csv/reader.hpp"
 #include "encoding/detect.hpp"
 #include "horse_runs.hpp"
-#include "kestrova/refusals.hpp"
+#include "lib/refusals/refusals.hpp"
 #include "memory_files.hpp"
 #include "rate/rated_input.hpp"
 
@@ -160,11 +160,13 @@ EMSCRIPTEN_KEEPALIVE const std::uint32_t* kestrova_tools_counts() {
     return counts.data();
 }
 
-// Every refusal's name and Japanese text, a tab between, a line each.
+// Every refusal a rating gives, its name and Japanese text, a tab between,
+// a line each.
 EMSCRIPTEN_KEEPALIVE const char* kestrova_tools_refusals() {
     static const std::string table = [] {
         std::string t;
         for (const kestrova::RefusalText& r : kestrova::kRefusalTexts) {
+            if (!kestrova::ratingGives(r.refusal)) continue;
             t.append(r.name).append("\t").append(r.japanese).append("\n");
         }
         return t;
