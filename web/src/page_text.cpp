@@ -9,9 +9,9 @@
 
 #include "form/form_columns.hpp"
 #include "form/horse_columns.hpp"
+#include "lib/decimal/rounding.hpp"
 #include "rate/columns.hpp"
 #include "rate/rated_columns.hpp"
-#include "lib/decimal/rounding.hpp"
 #include "variant/columns.hpp"
 
 namespace {
