@@ -11,6 +11,7 @@ file(GLOB kestrova_web_tool_sources CONFIGURE_DEPENDS
   "${kestrova_tools_dir}/encoding/*.cpp"
   "${kestrova_tools_dir}/names/*.cpp"
   "${kestrova_tools_dir}/variant/*.cpp"
+  "${kestrova_tools_dir}/fitted/*.cpp"
   "${kestrova_tools_dir}/rate/*.cpp"
   "${kestrova_tools_dir}/form/*.cpp"
   "${kestrova_tools_dir}/i18n/*.cpp"

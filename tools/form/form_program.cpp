@@ -7,6 +7,7 @@
 
 #include "common/exit_status.hpp"
 #include "encoding/converter.hpp"
+#include "fitted/lines_file.hpp"
 #include "form/history_reader.hpp"
 #include "form/japanese_locale.hpp"
 #include "form/race_card.hpp"
@@ -133,7 +134,11 @@ void writeTable(const FormOptions& o, const FormBook& book, const rate::InputOpt
 }  // namespace
 
 int runForm(const FormOptions& o) {
-    const rate::InputOptions input = inputOptionsOf(o);
+    fitted::LineBook lines;
+    const int linesStatus = fitted::loadRequested(o.lines, lines, report);
+    if (linesStatus == tools::kExitNoInput || linesStatus == tools::kExitUsage) return linesStatus;
+    rate::InputOptions input = inputOptionsOf(o);
+    input.lines = &lines;
     FormBook book(o.style.lastN, o.filter);
     TerminalProgress progress;
     const bool watched = platform::isTerminal(platform::kStandardOutput) && platform::isTerminal(kStandardError);
@@ -148,7 +153,7 @@ int runForm(const FormOptions& o) {
     if (o.files.empty()) history.read("-");
     for (const std::string& f : o.files) history.read(f);
     if (history.usageError()) return tools::kExitUsage;
-    Status status{history.dataError(), history.inputError()};
+    Status status{history.dataError() || linesStatus == tools::kExitDataError, history.inputError()};
     if (variants) {
         status.data = status.data || variants->status == tools::kExitDataError;
         status.input = status.input || variants->status == tools::kExitNoInput;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/exit_status.hpp"
+#include "fitted/lines_option.hpp"
 #include "form/form_columns.hpp"
 #include "form/form_options.hpp"
 #include "form/form_program.hpp"
@@ -73,6 +74,7 @@ void declareOptions(CLI::App& app, form::CommandLine& c) {
     app.add_flag("--window-fallback", c.windowFallback,
                  translate("read as the window does: a venue or going the table does not know on the window's "
                            "fallback line, an empty time as 0:00.0"));
+    fitted::declareLinesOptions(app, c.lines);
     app.set_version_flag("--version", std::string("kestrova-form ").append(kVersion), i18n::versionHelp());
     app.footer(i18n::message(
         form::kFooter,

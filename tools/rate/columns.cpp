@@ -10,13 +10,7 @@ using i18n::message;
 
 std::optional<Column> columnNamed(std::string_view text) {
     for (std::size_t c = 0; c < kColumnCount; ++c) {
-        const ColumnName& n = kColumnNames[c];
-        for (const std::string_view e : n.english) {
-            if (!e.empty() && tools::equalsIgnoringAsciiCase(text, e)) return static_cast<Column>(c);
-        }
-        for (const std::string_view j : n.japanese) {
-            if (!j.empty() && text == j) return static_cast<Column>(c);
-        }
+        if (namesColumn(kColumnNames[c], text)) return static_cast<Column>(c);
     }
     return std::nullopt;
 }
@@ -162,6 +156,16 @@ void checkTime(Check& c) {
 }
 
 }  // namespace
+
+bool namesColumn(const ColumnName& n, std::string_view text) noexcept {
+    for (const std::string_view e : n.english) {
+        if (!e.empty() && tools::equalsIgnoringAsciiCase(text, e)) return true;
+    }
+    for (const std::string_view j : n.japanese) {
+        if (!j.empty() && text == j) return true;
+    }
+    return false;
+}
 
 std::optional<Column> columnOfQuantity(std::string_view name) noexcept {
     for (std::size_t c = 0; c < kColumnCount; ++c) {

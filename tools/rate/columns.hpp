@@ -52,6 +52,9 @@ constexpr std::string_view quantityName(Column c) noexcept {
     return nameOf(c).english[0];
 }
 
+// Whether a header cell, trimmed, is one of the column's names.
+bool namesColumn(const ColumnName& name, std::string_view cell) noexcept;
+
 // The column whose quantity name this is (venue, time, ...), for options.
 std::optional<Column> columnOfQuantity(std::string_view name) noexcept;
 

@@ -7,6 +7,7 @@
 #include <new>
 #include <type_traits>
 
+#include "csv/delimiter.hpp"
 #include "encoding/detect.hpp"
 #include "encoding/utf8_check.hpp"
 #include "i18n/translate.hpp"
@@ -42,31 +43,6 @@ std::string malformedMessage(const csv::Record& r) {
 std::string_view notInEncoding(Encoding e) {
     return e == Encoding::Utf8 ? translate("bytes that are not UTF-8")
                                : translate("bytes that are not CP932 (Shift_JIS)");
-}
-
-// Whether a line read as tab-separated has a tab between fields and no comma
-// outside a quoted field. A field is quoted when it starts with a quote, and
-// ends at the quote before a tab or the end; "" inside stands for a quote.
-bool tabSeparated(std::string_view line) {
-    bool tab = false;
-    for (std::size_t at = 0; at <= line.size();) {
-        std::size_t end = line.find('\t', at);
-        if (at < line.size() && line[at] == '"') {
-            std::size_t close = at + 1;
-            while ((close = line.find('"', close)) != std::string_view::npos && close + 1 < line.size() &&
-                   line[close + 1] == '"')
-                close += 2;
-            if (close == std::string_view::npos) return false;  // broken quoting: leave it to the comma reading
-            end = line.find('\t', close);
-        } else if (line.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at).find(',') !=
-                   std::string_view::npos) {
-            return false;
-        }
-        if (end == std::string_view::npos) break;
-        tab = true;
-        at = end + 1;
-    }
-    return tab;
 }
 
 HeaderRequest requestOf(const InputOptions& o) {
@@ -156,7 +132,7 @@ void RatedInput::where(std::size_t line, std::string_view what) {
 bool RatedInput::readLine(csv::Record& record) {
     lineDelimiter_ = reader_->delimiter();
     if (!reader_->next(record)) return false;
-    if (options_.delimiter || record.text.find('\t') == std::string_view::npos || !tabSeparated(record.text))
+    if (options_.delimiter || record.text.find('\t') == std::string_view::npos || !csv::tabSeparated(record.text))
         return true;
     reader_->readAgain();
     reader_->setDelimiter('\t');
@@ -238,7 +214,8 @@ bool RatedInput::adoptHeader(const csv::Record& record, std::span<const std::str
     header_->record.plain = record.plain;
     header_->record.text = header_->text;
     header_->record.fields.assign(header_->raw.begin(), header_->raw.end());
-    rater_.emplace(positions_, headerUtf8_.size(), options_.windowFallback, options_.values, options_.indexText);
+    rater_.emplace(positions_, headerUtf8_.size(), options_.windowFallback, options_.values, options_.indexText,
+                   options_.lines);
     const auto how = static_cast<std::uint64_t>(encoding_) << 8 | static_cast<unsigned char>(delimiter_);
     inputPrint_ = bytesPrint(finalMix(how + 1), header_->text);
     read_.assign(headerUtf8_.size(), false);

@@ -7,6 +7,7 @@
 #include "csv/reader.hpp"
 #include "encoding/converter.hpp"
 #include "encoding/detect.hpp"
+#include "encoding/fields_in_utf8.hpp"
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
 #include "lib/decimal/rounding.hpp"
@@ -18,23 +19,12 @@ namespace {
 
 class FileReading {
 public:
-    FileReading(const std::string& path, encoding::Encoding e, const Reporter& report) : path_(path), report_(report) {
-        if (e == encoding::Encoding::Cp932)
-            toUtf8_ = std::make_unique<encoding::Converter>(encoding::Encoding::Cp932, encoding::Encoding::Utf8);
-    }
+    FileReading(const std::string& path, encoding::Encoding e, const Reporter& report)
+        : path_(path), report_(report), utf8_(e) {}
 
     // The fields in UTF-8, or false when one does not convert.
-    bool utf8(const csv::Record& record) {
-        fields_.assign(record.fields.begin(), record.fields.end());
-        if (!toUtf8_) return true;
-        converted_.assign(fields_.size(), {});
-        for (std::size_t i = 0; i < fields_.size(); ++i) {
-            if (toUtf8_->convert(fields_[i], converted_[i])) return false;
-            fields_[i] = converted_[i];
-        }
-        return true;
-    }
-    std::span<const std::string_view> fields() const { return fields_; }
+    bool utf8(const csv::Record& record) { return utf8_.read(record.fields); }
+    std::span<const std::string_view> fields() const { return utf8_.fields(); }
 
     void fault(std::size_t line, std::string_view what) {
         report_(path_ + ":" + std::to_string(line), what);
@@ -45,9 +35,7 @@ public:
 private:
     std::string path_;
     const Reporter& report_;
-    std::unique_ptr<encoding::Converter> toUtf8_;
-    std::vector<std::string_view> fields_;
-    std::vector<std::string> converted_;
+    encoding::FieldsInUtf8 utf8_;
     bool faulty_ = false;
 };
 

@@ -16,6 +16,7 @@ let inputs = null;
 let choices = { decimals: 1, adjusted: false };
 // The rated table ({header, rows}) the runs' adjusted indices are read from.
 let rated = null;
+let lines = {};  // the lines file the table was rated on, as rateTable took it
 let runs = null;
 let formGrid = null;
 let fieldGrid = null;
@@ -57,7 +58,7 @@ function say(id, text) {
 // False when the table has no horses to show (no horse or date column).
 async function showBook() {
   try {
-    const result = await formTable(inputs, { ...filters(), ...counting(), language: 'ja' });
+    const result = await formTable(inputs, { ...filters(), ...lines, ...counting(), language: 'ja' });
     if (result.horses === 0) return false;
     const t = tableOf(result.bytes);
     formGrid.setTable(t.header, t.rows, { columns: leading(t.header, []), captions: captionsOf(t.header) });
@@ -75,7 +76,7 @@ async function showBook() {
 
 async function showHorse(name) {
   if (!name) return;
-  runs ??= await horseRuns(inputs);
+  runs ??= await horseRuns(inputs, lines);
   const own = runs.filter((r) => r.horse === name && r.refusal === '').sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0))
     .map((r) => ({ ...r, shown: indexText(r.index, choices.decimals) }));
   $('horseChartBox').hidden = false;  // shown first: the chart is drawn at its width
@@ -94,7 +95,7 @@ async function rankField() {
   // A pasted race card keeps its columns; otherwise a name a line.
   const entries = isCard(text) ? `${text}\n` : text.split('\n').map((l) => l.trim()).filter((l) => l !== '');
   try {
-    const result = await formTable(inputs, { ...filters(), ...counting(), entries, rankBy: $('entriesRankBy').value, language: 'ja' });
+    const result = await formTable(inputs, { ...filters(), ...lines, ...counting(), entries, rankBy: $('entriesRankBy').value, language: 'ja' });
     const t = tableOf(result.bytes);
     // Rank and mark before the horse and the figure it is ranked by, the
     // field in rank order.
@@ -125,7 +126,7 @@ function adjustedOf(run) {
 
 // The field's 馬柱 and chart, its horses in rank order.
 async function fieldBlocks(t, rows, { rank, mark, horse }) {
-  runs ??= await horseRuns(inputs);
+  runs ??= await horseRuns(inputs, lines);
   const reasons = await refusalTexts();
   const byHorse = new Map();
   for (const r of runs) {
@@ -169,10 +170,14 @@ export function startFormView() {
 
 // After a table is rated: the 馬柱 part shows when the table has horses and
 // dates, which kestrova-form tells by reading it.
-export async function formFor(newInputs, newChoices = choices, ratedTable = null) {
+// newChoices: {decimals, adjusted}; ratedTable: the rated table ({header,
+// rows}) as shown; newLines: {lines, replaceBuiltin} when the table was
+// rated on a lines file.
+export async function formFor(newInputs, newChoices = choices, ratedTable = null, newLines = {}) {
   inputs = newInputs;
   choices = newChoices;
   rated = ratedTable;
+  lines = newLines;
   runs = null;
   $('horseChartBox').hidden = true;
   $('fieldResult').hidden = true;

@@ -64,6 +64,15 @@ function bringIntoView() {
   if (box.top < 0 || box.bottom > innerHeight) $('tableStatus').scrollIntoView({ block: 'start' });
 }
 
+// The lines file picked, as --lines (and --replace-builtin) take it.
+async function linesOptions() {
+  const file = $('tableLines').files[0];
+  if (!file) return {};
+  const options = { lines: new Uint8Array(await file.arrayBuffer()) };
+  if ($('tableReplaceBuiltin').checked) options.replaceBuiltin = true;
+  return options;
+}
+
 function say(text) {
   $('tableStatus').textContent = text;
 }
@@ -126,7 +135,8 @@ async function rate(inputs, name) {
   await afterPaint();
   lastInputs = { inputs, name };
   try {
-    const result = await rateTable(inputs, { ...raceOptions(), ...ratingChoices(), language: 'ja' });
+    const given = await linesOptions();
+    const result = await rateTable(inputs, { ...raceOptions(), ...given, ...ratingChoices(), language: 'ja' });
     japanese = await refusalTexts();
     await loadTexts();
     if (result.records === 0 && result.status !== 0) {
@@ -140,7 +150,7 @@ async function rate(inputs, name) {
     }
     // The figures after the table is on the screen, not before.
     const table = await show(result, name);
-    formFor(inputs, { decimals: shownDecimals($('tableDecimals').value), adjusted: $('tableVariant').value !== '' }, table);
+    formFor(inputs, { decimals: shownDecimals($('tableDecimals').value), adjusted: $('tableVariant').value !== '' }, table, given);
   } catch (e) {
     $('tableResult').hidden = true;
     $('formSection').hidden = true;

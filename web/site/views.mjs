@@ -40,6 +40,12 @@ const TABLE_VIEW = `
     <label for="tableVariant">馬場差</label>
     <select id="tableVariant"><option value="">使わない</option><option value="on">馬場差で補正する（馬柱も補正指数で）</option></select>
   </fieldset>
+  <fieldset class="lines">
+    <legend>基準線（kestrova-lines で求めたもの）</legend>
+    <label for="tableLines">基準線ファイル</label>
+    <input id="tableLines" type="file" accept=".csv,.tsv,.txt,text/csv,text/plain">
+    <label class="check"><input id="tableReplaceBuiltin" type="checkbox"> JRA の 10 場も置き換える</label>
+  </fieldset>
 </section>
 <p id="tableStatus" class="status" role="status" aria-live="polite"></p>
 <div id="tableMessagesBox" class="messages" hidden>

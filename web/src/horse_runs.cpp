@@ -86,9 +86,10 @@ void appendRuns(rate::RatedInput& input, std::string& out, std::size_t& record) 
 
 }  // namespace
 
-int writeHorseRuns(std::span<const std::string> files, bool windowFallback) {
+int writeHorseRuns(std::span<const std::string> files, bool windowFallback, const fitted::LineBook* lines) {
     rate::InputOptions options;
     options.windowFallback = windowFallback;
+    options.lines = lines;
     options.everyFieldInUtf8 = true;
     std::string& out = standardOutput();
     std::size_t record = 0;
