@@ -21,6 +21,7 @@ const files = {
   'small.csv': Buffer.from('venue,going,surface,distance,minutes,seconds,tenths\n京都,良,芝,2000,2,0,3\n'),
   'history.csv': cp932(tableText('history', 6000, 24)),
   'season.csv': Buffer.from(seasonText(26, 31)),
+  'registered.csv': Buffer.from(tableText('registered', 3000, 47)),
 };
 for (const [name, bytes] of Object.entries(files)) writeFileSync(join(dir, name), bytes);
 const nativeOf = (name) => spawnSync(native, [name], { cwd: dir, maxBuffer: 1 << 30 }).stdout;
@@ -472,6 +473,28 @@ await check('the field\'s chart has a line a horse named at its last run, labell
   await page.waitForSelector('#fieldTip:not([hidden])');
   const tip = await page.$eval('#fieldTip', (e) => e.textContent);
   ok(tip.includes(dot.horse) && /2024\/\d\d\/\d\d/.test(tip) && /指数 -?\d+(\.\d)?$/.test(tip), `tip ${tip}`);
+});
+
+await check('in results with identifiers, a block is the horse of its identifier, shown, with that horse\'s runs alone', async () => {
+  await rateBy(page, () => drop(page, ['registered.csv']));
+  await page.waitForFunction(() => document.querySelectorAll('#formGrid tbody tr:not(.spacer)').length > 0);
+  const rows = splitRecords(files['registered.csv'].toString('utf8'), ',').slice(1).filter((r) => r.length === 10);
+  const idsOf = (name) => new Set(rows.filter((r) => r[1] === name).map((r) => r[0]));
+  const figures = formOfFile('registered.csv', []);
+  // A name two horses have carried, the field's row one of them.
+  const shared = figures.rows.find((r) => idsOf(r[0]).size > 1 && r[2] !== '0');
+  ok(shared, 'a name of two horses in the results');
+  await page.$eval('#entriesText', (e, text) => {
+    e.value = text;
+  }, shared[0]);
+  await page.click('#entriesRank');
+  await page.waitForFunction(() => document.querySelectorAll('#fieldBlocks .horse-block').length === 1);
+  const id = await page.$eval('#fieldBlocks .horse-id', (e) => e.textContent);
+  ok(idsOf(shared[0]).has(id), `identifier ${id} is one of the name's`);
+  const two = (v) => v.padStart(2, '0');
+  const own = rows.map((r, at) => ({ r, at, date: `${r[2]}/${two(r[3])}/${two(r[4])}` })).filter(({ r }) => r[0] === id)
+    .sort((a, b) => (a.date < b.date ? 1 : a.date > b.date ? -1 : b.at - a.at)).slice(0, 5).map((x) => x.date);
+  equal(await page.$$eval('#fieldBlocks .run-date', (ds) => ds.map((d) => d.textContent)), own, 'the identifier\'s runs, newest first');
 });
 
 await check('printed, the page is the field\'s 馬柱 alone, on A4 landscape', async () => {

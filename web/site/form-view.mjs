@@ -124,18 +124,40 @@ function adjustedOf(run) {
   return indexText(row[at] ?? '', choices.decimals);
 }
 
+// Every horse's runs, by identifier where the results give one (a renamed
+// horse's runs under both names), else by name; and the horses each name
+// stands for.
+function runIndex(all) {
+  const byHorse = new Map();
+  const byName = new Map();
+  for (const r of all) {
+    const key = r.id !== '' ? `id ${r.id}` : `name ${r.horse}`;
+    if (!byHorse.has(key)) byHorse.set(key, []);
+    byHorse.get(key).push(r);
+    if (!byName.has(r.horse)) byName.set(r.horse, new Set());
+    byName.get(r.horse).add(key);
+  }
+  return { byHorse, byName };
+}
+
+// Of the horses a name stands for, the one the field's row describes: one
+// with a rated run on the row's last-date at its last-course.
+function runsOfRow({ byHorse, byName }, row, header) {
+  const groups = [...(byName.get(row[header.indexOf('horse')]) ?? [])].map((k) => byHorse.get(k));
+  if (groups.length <= 1) return groups[0] ?? [];
+  const [date, course] = ['last-date', 'last-course'].map((n) => row[header.indexOf(n)] ?? '');
+  return groups.find((g) => g.some((r) => r.refusal === '' && r.date === date && r.course === course)) ?? groups[0];
+}
+
 // The field's 馬柱 and chart, its horses in rank order.
 async function fieldBlocks(t, rows, { rank, mark, horse }) {
   runs ??= await horseRuns(inputs, lines);
   const reasons = await refusalTexts();
-  const byHorse = new Map();
-  for (const r of runs) {
-    if (!byHorse.has(r.horse)) byHorse.set(r.horse, []);
-    byHorse.get(r.horse).push(r);
-  }
+  const index = runIndex(runs);
   const horses = rows.map((row) => {
     const name = row[horse] ?? '';
-    const own = (byHorse.get(name) ?? []).map((r) => ({ ...r, shown: r.index === '' ? '' : indexText(r.index, choices.decimals) }));
+    const own = runsOfRow(index, row, t.header)
+      .map((r) => ({ ...r, shown: r.index === '' ? '' : indexText(r.index, choices.decimals) }));
     return { rank: row[rank] ?? '', mark: row[mark] ?? '', name, id: own.find((r) => r.id !== '')?.id ?? '', runs: own };
   });
   showField(horses, {
