@@ -47,7 +47,7 @@ function counting() {
 // A race card: one of its first 10 lines is a header naming the horse
 // column, as the command line finds a card's header (title lines may stand
 // above it); else a name a line.
-export function isCard(text) {
+function isCard(text) {
   return text.split('\n').slice(0, 10).some((l) => columnOf(l.split(l.includes('\t') ? '\t' : ','), 'horse', 'horse-id') >= 0);
 }
 

@@ -33,7 +33,7 @@ function raceOptions() {
 }
 
 // The 小数 and 馬場差 choices, as the command line's options.
-export function ratingChoices() {
+function ratingChoices() {
   const options = {};
   if ($('tableDecimals').value !== '') options.decimals = $('tableDecimals').value;
   if ($('tableVariant').value !== '') options.variant = true;
