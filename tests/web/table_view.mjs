@@ -21,12 +21,13 @@ const files = {
   'small.csv': Buffer.from('venue,going,surface,distance,minutes,seconds,tenths\n京都,良,芝,2000,2,0,3\n'),
   'history.csv': cp932(tableText('history', 6000, 24)),
   'season.csv': Buffer.from(seasonText(26, 31)),
-  'registered.csv': Buffer.from(tableText('registered', 3000, 47)),
+  'registered.csv': Buffer.from(tableText('registered', 4000, 25)),
 };
 for (const [name, bytes] of Object.entries(files)) writeFileSync(join(dir, name), bytes);
 const nativeOf = (name) => spawnSync(native, [name], { cwd: dir, maxBuffer: 1 << 30 }).stdout;
-const formOfFile = (file, args) => tableOf(splitRecords(decodeBytes(spawnSync(nativeForm, [...args, '--', file], { cwd: dir, maxBuffer: 1 << 30 }).stdout, 'utf-8'), ','));
-const formOf = (args) => tableOf(splitRecords(decodeBytes(spawnSync(nativeForm, [...args, '--', 'history.csv'], { cwd: dir, maxBuffer: 1 << 30 }).stdout, 'utf-8'), ','));
+// In UTF-8, as the page asks for it: the tool writes a CP932 history back in CP932.
+const formOf = (args, file = 'history.csv') => tableOf(splitRecords(decodeBytes(spawnSync(nativeForm, ['--output-encoding', 'utf-8', ...args, '--', file], { cwd: dir, maxBuffer: 1 << 30 }).stdout, 'utf-8'), ','));
+const formOfFile = (file, args) => formOf(args, file);
 const recordsOf = (bytes, encoding, delimiter = ',') => tableOf(splitRecords(decodeBytes(bytes, encoding), delimiter)).rows.length;
 
 const server = await serve();
@@ -308,7 +309,7 @@ await check('a history with horses and dates gets a 馬柱 of kestrova-form\'s f
   await rateBy(page, () => drop(page, ['history.csv']));
   await page.waitForSelector('#formSection:not([hidden])');
   await page.waitForFunction(() => document.querySelectorAll('#formGrid tbody tr:not(.spacer)').length > 0);
-  const native = spawnSync(nativeForm, ['--', 'history.csv'], { cwd: dir, maxBuffer: 1 << 30 }).stdout.toString('utf8');
+  const native = spawnSync(nativeForm, ['--output-encoding', 'utf-8', '--', 'history.csv'], { cwd: dir, maxBuffer: 1 << 30 }).stdout.toString('utf8');
   const rows = native.split('\n').filter((l) => l !== '');
   equal(await page.$eval('#formGrid table', (t) => t.getAttribute('aria-rowcount')), String(rows.length), 'horses + header');
   const header = await page.$$eval('#formGrid thead th', (ths) => ths.map((th) => th.textContent));
@@ -336,6 +337,14 @@ await check('a horse picked from the 馬柱 gets a chart of every rated run, col
   equal(values.at(-1)[3], expected[3], 'and its index the last');
 });
 
+// The field with its notes in Japanese, as kestrova-form --japanese writes
+// them, the rest as it is.
+function inJapanese(field, args, file) {
+  const japanese = formOf(['--japanese', ...args], file);
+  const note = field.header.indexOf('note');
+  return { header: field.header, rows: field.rows.map((r, i) => r.map((c, k) => (k === note ? japanese.rows[i][k] : c))) };
+}
+
 // A field as the page shows it: rank and mark first, then the horse, the
 // figure it is ranked by and the rest; in rank order, the horses without a
 // rank last in the order given.
@@ -358,12 +367,42 @@ await check('an entries list is ranked as kestrova-form --entries ranks it, with
   await page.waitForSelector('#fieldResult:not([hidden])');
   await page.waitForFunction((n) => document.querySelectorAll('#fieldGrid tbody tr:not(.spacer)').length === n, {}, names.length);
   const shown = await gridCells(page, 'fieldGrid');
-  equal(shown, asShown(native, 'last'), 'ranked field');
+  equal(shown, asShown(inJapanese(native, ['--decimals', '1', '--rank-by', 'last', ...names.flatMap((n) => ['--horse', n])]), 'last'), 'ranked field');
   equal(shown[0].slice(0, 2), ['1', '◎'], 'the first has rank 1 and ◎, at the left');
   equal(await page.$$eval('#fieldGrid thead th', (ths) => ths.slice(0, 4).map((th) => th.textContent)), ['順位', '印', '馬名', '前走指数'], 'captions');
+  const note = asShown({ header: native.header, rows: [native.header] })[0].indexOf('note');
+  equal(shown.map((r) => r[note]).sort(), [...names.slice(0, -1).map(() => '馬名で一致'), '過去走なし'].sort(), 'how each horse was found, in Japanese');
+});
+
+await check('two horses of one name are two charts, each of its own identifier\'s runs', async () => {
+  await rateBy(page, () => drop(page, ['registered.csv']));
+  await page.waitForSelector('#formSection:not([hidden])');
+  // The 馬柱 of the history dropped before stands until this one replaces it.
+  await page.waitForFunction(() => [...document.querySelectorAll('#formGrid thead th')].some((th) => th.textContent === '血統登録番号'));
+  const book = formOf([], 'registered.csv');
+  const [id, rated] = ['horse-id', 'rated'].map((c) => book.header.indexOf(c));
+  const first = book.rows.find((r) => book.rows.some((o) => o[0] === r[0] && o[id] !== r[id]));
+  ok(first !== undefined, 'a name shared by two identifiers');
+  const second = book.rows.find((o) => o[0] === first[0] && o[id] !== first[id]);
+  const pick = async (text) => {
+    await page.$eval('#horsePick', (e, t) => {
+      e.value = t;
+    }, text);
+    await page.click('#horsePickForm button');
+    await page.waitForSelector('#horseChartBox:not([hidden])');
+  };
+  for (const horse of [first, second]) {
+    await pick(horse[id]);
+    await page.waitForFunction((t) => document.getElementById('horseChartTitle').textContent.includes(t), {}, horse[id]);
+    equal(await page.$$eval('#horseChart circle', (cs) => cs.length), Number(horse[rated]), `${horse[id]}: a dot a run of its own`);
+  }
+  await pick(first[0]);
+  await page.waitForFunction(() => document.getElementById('horseChartTitle').textContent.includes('同じ名前の馬がほかに'));
 });
 
 await check('a race card pasted with its title lines above the header is the field the command line reads', async () => {
+  await rateBy(page, () => drop(page, ['history.csv']));
+  await page.waitForFunction(() => ![...document.querySelectorAll('#formGrid thead th')].some((th) => th.textContent === '血統登録番号'));
   const horses = formOf([]).rows.slice(3, 9).map((r) => r[0]);
   const card = ['2024年12月22日 5回中山8日', '11R 有馬記念（G1） 芝2500m', '枠\t馬番\t馬名\t斤量',
     ...horses.map((h, i) => `${Math.floor(i / 2) + 1}\t${i + 1}\t${h}\t57`)].join('\n');
@@ -375,7 +414,7 @@ await check('a race card pasted with its title lines above the header is the fie
   await page.click('#entriesRank');
   await page.waitForFunction((n) => document.querySelectorAll('#fieldGrid tbody tr:not(.spacer)').length === n, {}, horses.length);
   const native = formOf(['--decimals', '1', '--entries', 'card.tsv']);
-  equal(await gridCells(page, 'fieldGrid'), asShown(native), 'the card\'s horses, ranked');
+  equal(await gridCells(page, 'fieldGrid'), asShown(inJapanese(native, ['--decimals', '1', '--entries', 'card.tsv'])), 'the card\'s horses, ranked');
   const status = await page.$eval('#fieldStatus', (e) => e.textContent);
   ok(status.startsWith(`${horses.length} 頭`), `status counts the card's horses: ${status}`);
 });

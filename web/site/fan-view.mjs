@@ -35,6 +35,11 @@ export function captionsOf(header) {
   return header.map((h) => texts?.captions[cell(h)] ?? h);
 }
 
+// A word the tools write in a cell (a note's by-name) in Japanese.
+export function wordText(text) {
+  return texts?.captions[text] ?? text;
+}
+
 // An index text as people read it: rounded to decimals, or as it is when it
 // is no number (an empty cell, a refusal).
 export function indexText(text, decimals) {

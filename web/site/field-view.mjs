@@ -72,7 +72,7 @@ export function startFieldView() {
   $('fieldPrint').addEventListener('click', () => print());
 }
 
-// horses: [{rank, mark, name, id, runs}] in rank order, runs with their
+// horses: [{rank, mark, name, id, note, runs}] in rank order, runs with their
 // shown index; show as fillBlocks takes it.
 export function showField(horses, show) {
   fillBlocks($('fieldBlocks'), horses, show);

@@ -6,7 +6,7 @@ import { showField, startFieldView } from './field-view.mjs';
 import { drawChart, fillValues } from './form-chart.mjs';
 import { Grid } from './table-grid.mjs';
 import { splitRecords } from './table-text.mjs';
-import { captionsOf, columnOf, indexText, leading } from './fan-view.mjs';
+import { captionsOf, columnOf, indexText, leading, wordText } from './fan-view.mjs';
 
 const $ = (id) => document.getElementById(id);
 const decoder = new TextDecoder();
@@ -38,6 +38,8 @@ function tableOf(bytes) {
 }
 
 const NUMBER_COLUMNS = new Set(['runs', 'rated', 'last', 'best', 'mean3', 'trend', 'rank']);
+// The page decodes what the tool writes as UTF-8, whatever the input's encoding.
+const SHOWN = { language: 'ja', outputEncoding: 'utf-8' };
 
 // The figures rounded as shown; the adjusted indices when 馬場差 is chosen.
 function counting() {
@@ -58,7 +60,7 @@ function say(id, text) {
 // False when the table has no horses to show (no horse or date column).
 async function showBook() {
   try {
-    const result = await formTable(inputs, { ...filters(), ...lines, ...counting(), language: 'ja' });
+    const result = await formTable(inputs, { ...filters(), ...lines, ...counting(), ...SHOWN });
     if (result.horses === 0) return false;
     const t = tableOf(result.bytes);
     formGrid.setTable(t.header, t.rows, { columns: leading(t.header, []), captions: captionsOf(t.header) });
@@ -74,14 +76,23 @@ async function showBook() {
   return true;
 }
 
-async function showHorse(name) {
-  if (!name) return;
+// A horse is drawn by its key, as kestrova-form finds it: its identifier
+// where the table has one, so that two horses of one name are two charts.
+// A name the table gives to several identifiers draws the first and says so.
+async function showHorse(name, id = '') {
+  if (!name && !id) return;
   runs ??= await horseRuns(inputs, lines);
-  const own = runs.filter((r) => r.horse === name && r.refusal === '').sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0))
+  const keys = id !== '' ? [id] : [...new Set(runs.filter((r) => r.horse === name || r.key === name).map((r) => r.key))];
+  const key = keys[0];
+  const own = runs.filter((r) => r.key === key && r.refusal === '').sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0))
     .map((r) => ({ ...r, shown: indexText(r.index, choices.decimals) }));
   $('horseChartBox').hidden = false;  // shown first: the chart is drawn at its width
-  $('horseChartTitle').textContent = `${name} の指数の推移（${own.length} 走）`;
-  drawChart($('horseChart'), own, `${name} の指数の推移。横軸は日付、縦軸は指数。緑は芝、黄はダート。`);
+  const shared = keys.length > 1 ? `。同じ名前の馬がほかに ${keys.length - 1} 頭います（${keys.slice(1).join('、')}）。表の行から選べます` : '';
+  // The name its latest run gives, and the identifier where the table has them.
+  const shownName = own.at(-1)?.horse ?? name;
+  const who = formGrid.header.includes('horse-id') && key !== undefined ? `${shownName}（${key}）` : shownName;
+  $('horseChartTitle').textContent = `${who} の指数の推移（${own.length} 走）${shared}`;
+  drawChart($('horseChart'), own, `${who} の指数の推移。横軸は日付、縦軸は指数。緑は芝、黄はダート。`);
   fillValues($('horseValues'), own);
   $('horsePick').value = name;
 }
@@ -95,12 +106,14 @@ async function rankField() {
   // A pasted race card keeps its columns; otherwise a name a line.
   const entries = isCard(text) ? `${text}\n` : text.split('\n').map((l) => l.trim()).filter((l) => l !== '');
   try {
-    const result = await formTable(inputs, { ...filters(), ...lines, ...counting(), entries, rankBy: $('entriesRankBy').value, language: 'ja' });
+    const result = await formTable(inputs, { ...filters(), ...lines, ...counting(), entries, rankBy: $('entriesRankBy').value, ...SHOWN });
     const t = tableOf(result.bytes);
     // Rank and mark before the horse and the figure it is ranked by, the
     // field in rank order.
     const [rank, mark, horse, by] = ['rank', 'mark', 'horse', $('entriesRankBy').value].map((n) => t.header.indexOf(n));
-    fieldGrid.setTable(t.header, t.rows, { columns: leading(t.header, [rank, mark, horse, by]), captions: captionsOf(t.header) });
+    const format = [];
+    format[t.header.indexOf('note')] = wordText;
+    fieldGrid.setTable(t.header, t.rows, { columns: leading(t.header, [rank, mark, horse, by]), captions: captionsOf(t.header), format });
     if (rank >= 0) fieldGrid.sortBy(rank, false);
     $('fieldResult').hidden = false;
     await fieldBlocks(t, [...fieldGrid.order].map((i) => t.rows[i]), { rank, mark, horse });
@@ -124,26 +137,28 @@ function adjustedOf(run) {
   return indexText(row[at] ?? '', choices.decimals);
 }
 
-// Every horse's runs, by identifier where the results give one (a renamed
-// horse's runs under both names), else by name; and the horses each name
-// stands for.
+// Every horse's runs by its key, as kestrova-form finds the horse (its
+// identifier, else its name's key: a renamed horse's runs under both
+// names), and the horses each name stands for.
 function runIndex(all) {
-  const byHorse = new Map();
+  const byKey = new Map();
   const byName = new Map();
   for (const r of all) {
-    const key = r.id !== '' ? `id ${r.id}` : `name ${r.horse}`;
-    if (!byHorse.has(key)) byHorse.set(key, []);
-    byHorse.get(key).push(r);
+    if (!byKey.has(r.key)) byKey.set(r.key, []);
+    byKey.get(r.key).push(r);
     if (!byName.has(r.horse)) byName.set(r.horse, new Set());
-    byName.get(r.horse).add(key);
+    byName.get(r.horse).add(r.key);
   }
-  return { byHorse, byName };
+  return { byKey, byName };
 }
 
-// Of the horses a name stands for, the one the field's row describes: one
-// with a rated run on the row's last-date at its last-course.
-function runsOfRow({ byHorse, byName }, row, header) {
-  const groups = [...(byName.get(row[header.indexOf('horse')]) ?? [])].map((k) => byHorse.get(k));
+// The runs of the horse a field's row is: by its identifier where the
+// field gives one; else, of the horses its name stands for, one with a
+// rated run on the row's last-date at its last-course.
+function runsOfRow({ byKey, byName }, row, header) {
+  const id = row[header.indexOf('horse-id')] ?? '';
+  if (id !== '') return byKey.get(id) ?? [];
+  const groups = [...(byName.get(row[header.indexOf('horse')]) ?? [])].map((k) => byKey.get(k));
   if (groups.length <= 1) return groups[0] ?? [];
   const [date, course] = ['last-date', 'last-course'].map((n) => row[header.indexOf(n)] ?? '');
   return groups.find((g) => g.some((r) => r.refusal === '' && r.date === date && r.course === course)) ?? groups[0];
@@ -158,7 +173,8 @@ async function fieldBlocks(t, rows, { rank, mark, horse }) {
     const name = row[horse] ?? '';
     const own = runsOfRow(index, row, t.header)
       .map((r) => ({ ...r, shown: r.index === '' ? '' : indexText(r.index, choices.decimals) }));
-    return { rank: row[rank] ?? '', mark: row[mark] ?? '', name, id: own.find((r) => r.id !== '')?.id ?? '', runs: own };
+    return { rank: row[rank] ?? '', mark: row[mark] ?? '', name, id: own.find((r) => r.id !== '')?.id ?? '',
+      note: wordText(row[t.header.indexOf('note')] ?? ''), runs: own };
   });
   showField(horses, {
     index: (r) => r.shown,
@@ -177,7 +193,9 @@ export function startFormView() {
   fieldGrid = new Grid($('fieldGrid'), { label: '出走馬の順位', rightAligned: (c) => numeric(fieldGrid)(c) });
   $('formGrid').addEventListener('click', (e) => {
     const row = e.target.closest('tbody tr:not(.spacer)');
-    if (row) showHorse(row.cells[0].textContent);
+    if (!row) return;
+    const idAt = formGrid.header.indexOf('horse-id');
+    showHorse(row.cells[0].textContent, idAt > 0 ? row.cells[idAt].textContent : '');
   });
   $('horsePickForm').addEventListener('submit', (e) => {
     e.preventDefault();

@@ -48,7 +48,7 @@ function runCell(run, show) {
   return li;
 }
 
-// horses: [{rank, mark, name, id, runs}] in rank order.
+// horses: [{rank, mark, name, id, note, runs}] in rank order.
 export function fillBlocks(box, horses, show) {
   box.replaceChildren(...horses.map((h, i) => {
     const article = element('article', 'horse-block');
@@ -58,7 +58,11 @@ export function fillBlocks(box, horses, show) {
     const mark = h.mark === '' ? spoken('horse-mark', '印なし', '') : spoken('horse-mark', '印 ', h.mark);
     heading.append(mark, element('span', 'horse-rank', h.rank === '' ? '—' : `${h.rank}位`), element('span', 'horse-name', h.name));
     if (h.id) heading.append(element('span', 'horse-id', h.id));
-    article.append(heading);
+    const side = element('div', 'horse-side');
+    side.append(heading);
+    // How the card's horse was matched with the results, where it says.
+    if (h.note) side.append(element('p', 'horse-note', h.note));
+    article.append(side);
     const runs = latestRuns(h.runs);
     if (runs.length === 0) {
       article.append(element('p', 'no-runs', '出走歴なし'));

@@ -31,6 +31,8 @@ const FORM_OPTIONS = {
   decimals: 'value',
   japanese: 'flag',
   encoding: 'value',
+  outputEncoding: 'value',
+  bom: 'flag',
   delimiter: 'value',
   windowFallback: 'flag',
   format: 'value',
@@ -290,9 +292,11 @@ export async function formTable(inputs, options = {}) {
 }
 
 // Every dated run of every horse in the inputs, in the order read, for a
-// chart and a 馬柱: [{horse, date: '2024-10-28', index: '88.5', surface:
+// chart and a 馬柱: [{key, horse, date: '2024-10-28', index: '88.5', surface:
 // 'turf' | 'dirt', course: '東京芝1600', id, going, finish, time: '1:33.5',
-// refusal: '' or its name, record: the run's place among the data records}].
+// refusal: '' or its name, record: the run's place among the data records}];
+// key is the horse as kestrova-form finds it (its identifier, else its
+// name's key), horse its name. A run read twice is listed once.
 export async function horseRuns(inputs, options = {}) {
   const list = inputsOf(inputs, options);
   const given = linesArguments(options, list);
@@ -301,8 +305,8 @@ export async function horseRuns(inputs, options = {}) {
   const out = await run(2, 'kestrova-form', list, args, given.files);
   const text = new TextDecoder().decode(out.bytes);
   return text.split('\n').filter((l) => l !== '').map((l) => {
-    const [horse, date, index, surface, course, id, going, finish, time, refusal, record] = l.split('\t');
-    return { horse, date, index, surface, course, id, going, finish, time, refusal, record: Number(record) };
+    const [key, horse, date, index, surface, course, id, going, finish, time, refusal, record] = l.split('\t');
+    return { key, horse, date, index, surface, course, id, going, finish, time, refusal, record: Number(record) };
   });
 }
 

@@ -9,6 +9,7 @@
 
 #include "form/form_columns.hpp"
 #include "form/horse_columns.hpp"
+#include "form/horse_match.hpp"
 #include "lib/decimal/rounding.hpp"
 #include "rate/columns.hpp"
 #include "rate/rated_columns.hpp"
@@ -29,14 +30,20 @@ void addCaption(std::string& t, std::string_view english, std::string_view japan
 extern "C" {
 
 // English column names and their Japanese captions, a tab between, a line
-// each: the columns the tools write first, then the names the tools read
-// columns by (venue 開催地, date 日付), for a table whose header is English.
+// each: the columns the tools write first, the words of the form's note
+// column, then the names the tools read columns by (venue 開催地, date
+// 日付), for a table whose header is English.
 EMSCRIPTEN_KEEPALIVE const char* kestrova_tools_captions() {
     static const std::string table = [] {
         std::string t;
         for (const auto& c : kestrova::rate::kRatedColumns) addCaption(t, c.english, c.japanese);
         for (const auto& c : kestrova::form::kFormColumns) addCaption(t, c.english, c.japanese);
         for (const auto& c : kestrova::form::kFieldColumns) addCaption(t, c.english, c.japanese);
+        for (const auto& c : {kestrova::form::kHorseIdColumn, kestrova::form::kNoteColumn}) {
+            addCaption(t, c.english, c.japanese);
+        }
+        // The words of the note column's cells.
+        for (const auto& n : kestrova::form::kMatchNotes) addCaption(t, n.name, n.japanese);
         for (const auto& c : kestrova::rate::kColumnNames) {
             for (const std::string_view e : c.english) addCaption(t, e, c.japanese[0]);
         }
