@@ -181,7 +181,12 @@ await check('at 1280 × 800 a horse\'s name and its index are both in view, also
   await page.$eval('#tableGrid .grid-scroll', (e) => {
     e.scrollLeft = e.scrollWidth;
   });
-  ok(await inViewport(page, '#tableGrid tbody tr:not(.spacer) td:nth-child(1)'), 'name in view after scrolling sideways');
+  // Once the scroll is drawn: the grid draws the rows in view on the next frame.
+  const inViewAfter = await page.waitForFunction(() => {
+    const r = document.querySelector('#tableGrid tbody tr:not(.spacer) td:nth-child(1)')?.getBoundingClientRect();
+    return r && r.left >= 0 && r.right <= innerWidth && r.width > 0;
+  }, { timeout: 5000 }).then(() => true, () => false);
+  ok(inViewAfter, 'name in view after scrolling sideways');
   await page.$eval('#tableGrid .grid-scroll', (e) => {
     e.scrollLeft = 0;
   });
