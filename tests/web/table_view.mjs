@@ -7,7 +7,7 @@ import { mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'nod
 import { join } from 'node:path';
 import { check, equal, finish, launch, ok, outputDir, serve } from './harness.mjs';
 import { seasonText, tableText } from './rate_inputs.mjs';
-import { decodeBytes, splitRecords, tableOf } from '../../web/site/table-text.mjs';
+import { nativeTable } from './native_table.mjs';
 
 const native = process.env.KESTROVA_NATIVE_RATE;
 const nativeForm = process.env.KESTROVA_NATIVE_FORM;
@@ -26,9 +26,9 @@ const files = {
 for (const [name, bytes] of Object.entries(files)) writeFileSync(join(dir, name), bytes);
 const nativeOf = (name) => spawnSync(native, [name], { cwd: dir, maxBuffer: 1 << 30 }).stdout;
 // In UTF-8, as the page asks for it: the tool writes a CP932 history back in CP932.
-const formOf = (args, file = 'history.csv') => tableOf(splitRecords(decodeBytes(spawnSync(nativeForm, ['--output-encoding', 'utf-8', ...args, '--', file], { cwd: dir, maxBuffer: 1 << 30 }).stdout, 'utf-8'), ','));
+const formOf = (args, file = 'history.csv') => nativeTable(spawnSync(nativeForm, ['--output-encoding', 'utf-8', ...args, '--', file], { cwd: dir, maxBuffer: 1 << 30 }).stdout, 'utf-8', ',');
 const formOfFile = (file, args) => formOf(args, file);
-const recordsOf = (bytes, encoding, delimiter = ',') => tableOf(splitRecords(decodeBytes(bytes, encoding), delimiter)).rows.length;
+const recordsOf = (bytes, encoding, delimiter = ',') => nativeTable(bytes, encoding, delimiter).rows.length;
 
 const server = await serve();
 const browser = await launch();
@@ -136,7 +136,7 @@ await check('the table has the horse, its index and the reason first under Japan
 // The rows in view as the native output has them, with the index rounded
 // to one decimal as kestrova-rate --decimals 1 rounds it.
 await check('indices show one decimal, rounded as kestrova-rate --decimals 1 rounds them', async () => {
-  const rounded = tableOf(splitRecords(decodeBytes(spawnSync(native, ['--decimals', '1', 'jra.csv'], { cwd: dir }).stdout, 'cp932'), ','));
+  const rounded = nativeTable(spawnSync(native, ['--decimals', '1', 'jra.csv'], { cwd: dir }).stdout, 'cp932', ',');
   const rows = await visibleRows(page);
   const expected = rounded.rows.slice(0, rows.length).map((r) => r[rounded.index]);
   equal(rows.map((r) => r.cells[1]), expected, 'indices in view');
@@ -287,7 +287,7 @@ await check('a table rated on a lines file picked, and its 馬柱, as kestrova-r
     equal(messages.some((m) => m.includes('JRA の 10 場の行を除きました')), !replace, `messages ${messages}`);
     await page.waitForSelector('#formSection:not([hidden])');
     await page.waitForFunction(() => document.querySelectorAll('#formGrid tbody tr:not(.spacer)').length === 2);
-    const form = tableOf(splitRecords(decodeBytes(spawnSync(nativeForm, args, { cwd: dir }).stdout, 'utf-8'), ','));
+    const form = nativeTable(spawnSync(nativeForm, args, { cwd: dir }).stdout, 'utf-8', ',');
     const shown = await page.$$eval('#formGrid tbody tr:not(.spacer)', (rows) => rows.map((r) => [...r.cells].map((c) => c.textContent)));
     equal(shown.map((r) => r.slice(0, 8)).sort(), form.rows.map((r) => r.slice(0, 8)).sort(), `馬柱 against kestrova-form ${args.join(' ')}`);
   }
@@ -425,7 +425,7 @@ await check('a race card pasted with its title lines above the header is the fie
 });
 
 // The season's runs of a horse as the file has them: [date, course, going, finish, time], newest first.
-const seasonRows = splitRecords(files['season.csv'].toString('utf8'), ',').slice(1).filter((r) => r.length > 1);
+const seasonRows = nativeTable(files['season.csv'], 'utf-8', ',').rows;
 const seasonRuns = (horse) => seasonRows.map((r, at) => ({ r, at })).filter(({ r }) => r[4] === horse)
   .sort((a, b) => (a.r[0] < b.r[0] ? 1 : a.r[0] > b.r[0] ? -1 : b.at - a.at)).map(({ r }) => r);
 
@@ -522,7 +522,7 @@ await check('the field\'s chart has a line a horse named at its last run, labell
 await check('in results with identifiers, a block is the horse of its identifier, shown, with that horse\'s runs alone', async () => {
   await rateBy(page, () => drop(page, ['registered.csv']));
   await page.waitForFunction(() => document.querySelectorAll('#formGrid tbody tr:not(.spacer)').length > 0);
-  const rows = splitRecords(files['registered.csv'].toString('utf8'), ',').slice(1).filter((r) => r.length === 10);
+  const rows = nativeTable(files['registered.csv'], 'utf-8', ',').rows.filter((r) => r.length === 10);
   const idsOf = (name) => new Set(rows.filter((r) => r[1] === name).map((r) => r[0]));
   const figures = formOfFile('registered.csv', []);
   // A name two horses have carried, the field's row one of them.

@@ -5,11 +5,9 @@ import { formTable, horseRuns, refusalTexts } from './kestrova.mjs';
 import { showField, startFieldView } from './field-view.mjs';
 import { drawChart, fillValues } from './form-chart.mjs';
 import { Grid } from './table-grid.mjs';
-import { splitRecords } from './table-text.mjs';
 import { captionsOf, columnOf, indexText, leading, wordText } from './fan-view.mjs';
 
 const $ = (id) => document.getElementById(id);
-const decoder = new TextDecoder();
 
 let inputs = null;
 // How the figures are counted and shown: {decimals, adjusted}.
@@ -30,11 +28,6 @@ function filters() {
     if (v !== '') options[name] = v;
   }
   return options;
-}
-
-function tableOf(bytes) {
-  const records = splitRecords(decoder.decode(bytes), ',');
-  return { header: records[0] ?? [], rows: records.slice(1).filter((r) => !(r.length === 1 && r[0] === '')) };
 }
 
 const NUMBER_COLUMNS = new Set(['runs', 'rated', 'last', 'best', 'mean3', 'trend', 'rank']);
@@ -62,7 +55,7 @@ async function showBook() {
   try {
     const result = await formTable(inputs, { ...filters(), ...lines, ...counting(), ...SHOWN });
     if (result.horses === 0) return false;
-    const t = tableOf(result.bytes);
+    const t = result.table;
     formGrid.setTable(t.header, t.rows, { columns: leading(t.header, []), captions: captionsOf(t.header) });
     $('horseNames').replaceChildren(...t.rows.slice(0, 5000).map((r) => {
       const o = document.createElement('option');
@@ -107,7 +100,7 @@ async function rankField() {
   const entries = isCard(text) ? `${text}\n` : text.split('\n').map((l) => l.trim()).filter((l) => l !== '');
   try {
     const result = await formTable(inputs, { ...filters(), ...lines, ...counting(), entries, rankBy: $('entriesRankBy').value, ...SHOWN });
-    const t = tableOf(result.bytes);
+    const t = result.table;
     // Rank and mark before the horse and the figure it is ranked by, the
     // field in rank order.
     const [rank, mark, horse, by] = ['rank', 'mark', 'horse', $('entriesRankBy').value].map((n) => t.header.indexOf(n));
