@@ -519,6 +519,40 @@ await check('the field\'s chart has a line a horse named at its last run, labell
   ok(tip.includes(dot.horse) && /2024\/\d\d\/\d\d/.test(tip) && /指数 -?\d+(\.\d)?$/.test(tip), `tip ${tip}`);
 });
 
+await check('a card with its races gives the external-index file for TARGET frontier JV, as kestrova-form --format target writes it', async () => {
+  const horses = seasonField.slice(0, 6);
+  const card = ['日付\t開催\tR\t馬番\t馬名', ...horses.map((h, i) => `2024/07/06\t3回中山1日\t11\t${i + 1}\t${h}`)].join('\n');
+  writeFileSync(join(dir, 'target-card.tsv'), `${card}\n`);
+  await page.$eval('#entriesText', (e, text) => {
+    e.value = text;
+  }, card);
+  await page.select('#entriesRankBy', 'best');
+  await page.click('#entriesRank');
+  await page.waitForSelector('#fieldTarget:not([hidden])');
+  const cdp = await page.createCDPSession();
+  const into = join(dir, 'download-target');
+  rmSync(into, { recursive: true, force: true });
+  mkdirSync(into, { recursive: true });
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: into, eventsEnabled: true });
+  const done = new Promise((resolve) => cdp.on('Browser.downloadProgress', (e) => e.state === 'completed' && resolve()));
+  await page.click('#fieldTarget');
+  await done;
+  await cdp.detach();
+  const [name] = readdirSync(into);
+  equal(name, 'kestrova_20240706.csv', 'named as --output-dir names the day\'s file');
+  const expected = spawnSync(nativeForm, ['--format', 'target', '--with-rank', '--entries', 'target-card.tsv', '--', 'season.csv'], { cwd: dir }).stdout;
+  ok(expected.length > 0 && readFileSync(join(into, name)).equals(expected), 'bytes differ from kestrova-form --format target --with-rank\'s');
+});
+
+await check('a list of names, which tells no race, offers no external-index file', async () => {
+  await page.$eval('#entriesText', (e, text) => {
+    e.value = text;
+  }, seasonField.slice(0, 3).join('\n'));
+  await page.click('#entriesRank');
+  await page.waitForFunction(() => document.querySelectorAll('#fieldBlocks .horse-block').length === 3);
+  equal(await page.$eval('#fieldTarget', (e) => e.hidden), true, 'no download');
+});
+
 await check('in results with identifiers, a block is the horse of its identifier, shown, with that horse\'s runs alone', async () => {
   await rateBy(page, () => drop(page, ['registered.csv']));
   await page.waitForFunction(() => document.querySelectorAll('#formGrid tbody tr:not(.spacer)').length > 0);

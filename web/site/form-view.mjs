@@ -113,9 +113,40 @@ async function rankField() {
     // For measuring how soon the field shows; nothing reads it otherwise.
     requestAnimationFrame(() => setTimeout(() => performance.mark('kestrova-field-painted'), 0));
     say('fieldStatus', `${result.horses} 頭を順位づけしました。`);
+    offerTarget(typeof entries === 'string' ? entries : null);
   } catch (e) {
     $('fieldResult').hidden = true;
     say('fieldStatus', `順位をつけられませんでした: ${e.message}`);
+  }
+}
+
+let targetUrl = null;
+
+// The card's external-index (外部指数) file for TARGET frontier JV, as
+// kestrova-form --format target --with-rank writes it, named as its
+// --output-dir would name the day's file; only a card tells the races.
+async function offerTarget(card) {
+  const link = $('fieldTarget');
+  link.hidden = true;
+  say('targetStatus', '');
+  if (targetUrl) URL.revokeObjectURL(targetUrl);
+  targetUrl = null;
+  if (card === null) return;
+  try {
+    const result = await formTable(inputs, { ...filters(), ...lines, ...counting(), entries: card, rankBy: $('entriesRankBy').value,
+      format: 'target', withRank: true, language: 'ja' });
+    if (result.bytes.length === 0) {
+      say('targetStatus', `外部指数ファイルは作れませんでした: ${result.messages.join(' ')}`);
+      return;
+    }
+    const day = /^\d{8}/.exec(new TextDecoder().decode(result.bytes.subarray(0, 8)))?.[0];
+    targetUrl = URL.createObjectURL(new Blob([result.bytes], { type: 'text/csv' }));
+    link.href = targetUrl;
+    link.download = day ? `kestrova_${day}.csv` : 'kestrova.csv';
+    link.textContent = `外部指数ファイル ${link.download} をダウンロード（TARGET frontier JV 用）`;
+    link.hidden = false;
+  } catch (e) {
+    say('targetStatus', `外部指数ファイルは作れませんでした: ${e.message}`);
   }
 }
 

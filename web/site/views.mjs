@@ -102,6 +102,7 @@ const TABLE_VIEW = `
   <p id="fieldStatus" class="status" role="status" aria-live="polite"></p>
   <div id="fieldResult" hidden>
     <div id="fieldGrid"></div>
+    <p class="target-file"><a id="fieldTarget" class="download" hidden></a> <span id="targetStatus"></span></p>
     <section class="blocks" aria-labelledby="fieldBlocksTitle">
       <div class="result-head">
         <h3 id="fieldBlocksTitle">馬柱</h3>
