@@ -77,16 +77,16 @@ async function rateBy(page, act) {
   await shownAfter(page, '');
 }
 
-// Clicks the download link and reads the file the browser saved.
+// Clicks a download link and reads the file the browser saved.
 let downloads = 0;
-async function downloaded(page) {
+async function downloaded(page, link = '#tableDownload') {
   const into = join(dir, `download-${++downloads}`);
   rmSync(into, { recursive: true, force: true });  // an earlier run's file would be read instead
   mkdirSync(into, { recursive: true });
   const cdp = await page.createCDPSession();
   await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: into, eventsEnabled: true });
   const done = new Promise((resolve) => cdp.on('Browser.downloadProgress', (e) => e.state === 'completed' && resolve()));
-  await page.click('#tableDownload');
+  await page.click(link);
   await done;
   await cdp.detach();
   const [name] = readdirSync(into);
@@ -350,6 +350,15 @@ function inJapanese(field, args, file) {
   return { header: field.header, rows: field.rows.map((r, i) => r.map((c, k) => (k === note ? japanese.rows[i][k] : c))) };
 }
 
+// Types a field into the entries box and ranks it.
+async function rankEntries(page, text, rankBy = 'best') {
+  await page.$eval('#entriesText', (e, t) => {
+    e.value = t;
+  }, text);
+  await page.select('#entriesRankBy', rankBy);
+  await page.click('#entriesRank');
+}
+
 // A field as the page shows it: rank and mark first, then the horse, the
 // figure it is ranked by and the rest; in rank order, the horses without a
 // rank last in the order given.
@@ -412,11 +421,7 @@ await check('a race card pasted with its title lines above the header is the fie
   const card = ['2024年12月22日 5回中山8日', '11R 有馬記念（G1） 芝2500m', '枠\t馬番\t馬名\t斤量',
     ...horses.map((h, i) => `${Math.floor(i / 2) + 1}\t${i + 1}\t${h}\t57`)].join('\n');
   writeFileSync(join(dir, 'card.tsv'), `${card}\n`);
-  await page.$eval('#entriesText', (e, text) => {
-    e.value = text;
-  }, card);
-  await page.select('#entriesRankBy', 'best');
-  await page.click('#entriesRank');
+  await rankEntries(page, card);
   await page.waitForFunction((n) => document.querySelectorAll('#fieldGrid tbody tr:not(.spacer)').length === n, {}, horses.length);
   const native = formOf(['--decimals', '1', '--entries', 'card.tsv']);
   equal(await gridCells(page, 'fieldGrid'), asShown(inJapanese(native, ['--decimals', '1', '--entries', 'card.tsv'])), 'the card\'s horses, ranked');
@@ -456,11 +461,7 @@ await check('the field\'s 馬柱 has a block a horse in rank order, its last fiv
   await page.select('#tableVariant', '');
   await page.waitForFunction(() => ![...document.querySelectorAll('#tableGrid thead th')].some((th) => th.textContent === '馬場差'));
   await page.waitForFunction(() => document.querySelectorAll('#formGrid tbody tr:not(.spacer)').length > 0);
-  await page.$eval('#entriesText', (e, text) => {
-    e.value = text;
-  }, seasonField.join('\n'));
-  await page.select('#entriesRankBy', 'best');
-  await page.click('#entriesRank');
+  await rankEntries(page, seasonField.join('\n'));
   await page.waitForFunction((n) => document.querySelectorAll('#fieldBlocks .horse-block').length === n, {}, seasonField.length);
   // What shows on the screen, without the words for screen readers alone.
   const blocks = await page.$$eval('#fieldBlocks .horse-block', (bs) => {
@@ -523,25 +524,12 @@ await check('a card with its races gives the external-index file for TARGET fron
   const horses = seasonField.slice(0, 6);
   const card = ['日付\t開催\tR\t馬番\t馬名', ...horses.map((h, i) => `2024/07/06\t3回中山1日\t11\t${i + 1}\t${h}`)].join('\n');
   writeFileSync(join(dir, 'target-card.tsv'), `${card}\n`);
-  await page.$eval('#entriesText', (e, text) => {
-    e.value = text;
-  }, card);
-  await page.select('#entriesRankBy', 'best');
-  await page.click('#entriesRank');
+  await rankEntries(page, card);
   await page.waitForSelector('#fieldTarget:not([hidden])');
-  const cdp = await page.createCDPSession();
-  const into = join(dir, 'download-target');
-  rmSync(into, { recursive: true, force: true });
-  mkdirSync(into, { recursive: true });
-  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: into, eventsEnabled: true });
-  const done = new Promise((resolve) => cdp.on('Browser.downloadProgress', (e) => e.state === 'completed' && resolve()));
-  await page.click('#fieldTarget');
-  await done;
-  await cdp.detach();
-  const [name] = readdirSync(into);
-  equal(name, 'kestrova_20240706.csv', 'named as --output-dir names the day\'s file');
+  const file = await downloaded(page, '#fieldTarget');
+  equal(file.name, 'kestrova_20240706.csv', 'named as --output-dir names the day\'s file');
   const expected = spawnSync(nativeForm, ['--format', 'target', '--with-rank', '--entries', 'target-card.tsv', '--', 'season.csv'], { cwd: dir }).stdout;
-  ok(expected.length > 0 && readFileSync(join(into, name)).equals(expected), 'bytes differ from kestrova-form --format target --with-rank\'s');
+  ok(expected.length > 0 && file.bytes.equals(expected), 'bytes differ from kestrova-form --format target --with-rank\'s');
 });
 
 await check('a list of names, which tells no race, offers no external-index file', async () => {
