@@ -200,10 +200,10 @@ VariantPass::Tenths VariantPass::tenthsOf(std::span<const std::string_view> fiel
     }
     // Nearly every index is shown in whole tenths (97.3, 88) and, without a
     // weight rule, its adjusted index is then a difference of two counts of
-    // tenths, exact as it stands: worked so, in 64 bits. The exact decimal's
-    // reading, sum and rounding of 128-bit fractions made --variant 1.3 times
-    // slower (765 M against 587 M instructions on 100 000 records of
-    // bench/variant's realistic input).
+    // tenths, exact as it stands: worked so, in 64 bits. Read, summed and
+    // rounded as 128-bit fractions, this took 158 M of --variant's 765 M
+    // instructions on 100 000 records of bench/variant's realistic input;
+    // so, 54 M.
     if (!weight_ && *variantTenths<kTenthsLimit&& * variantTenths> - kTenthsLimit) {
         if (const std::optional<long long> index = wholeTenths(rating.result.displayText())) {
             const long long adjusted = *index - *variantTenths;

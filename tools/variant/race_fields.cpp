@@ -84,9 +84,9 @@ std::string raceNumberKey(std::string_view text) {
 }
 
 std::optional<int> readFinishPosition(std::string_view text) {
-    // One or two ASCII digits, as nearly every placing is, need no folding:
-    // it doubled this reading's cost, a tenth of --variant's first reading
-    // on bench/variant's season (22 M against 11 M instructions on 100 000 records).
+    // One or two ASCII digits, as nearly every placing is, need no folding
+    // nor marks looked for: 22 M instructions so against 3 M on 100 000
+    // records of bench/variant's season.
     if (!text.empty() && text.size() <= 2 &&
         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         const int n = text.size() == 1 ? text[0] - '0' : (text[0] - '0') * 10 + (text[1] - '0');

@@ -39,8 +39,8 @@ std::optional<long long> roundToTenths(double value) noexcept {
 void appendFixed(std::string& out, Wide units, int decimals) {
     // Made from the end, digit by digit, and appended in one piece. In 64
     // bits where the value fits, as every index and variant does: a 128-bit
-    // division by ten is a call to the runtime, and the digits so took three
-    // times as long (a fifth of --variant's second reading).
+    // division by ten is a call to the runtime (64 M instructions against
+    // 28 M for --variant's two columns of 100 000 records).
     std::array<char, 64> text;
     char* at = text.data() + text.size();
     const bool negative = units < 0;
