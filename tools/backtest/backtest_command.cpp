@@ -32,8 +32,9 @@ int backtestCommand(int argc, const char* const* argv, csv::CellSink* cells) {
     const cli::ProgramHelp help{i18n::translate(kDescription),
                                 i18n::message(kFooter, {form::columnList(kBacktestColumns), reasonList()}),
                                 std::string("kestrova-backtest ").append(kVersion)};
-    return cli::runCommandLine(cli::kBacktestOptions, help, argc, argv,
-                               [cells](const cli::OptionValues& given) { return runBacktest(optionsOf(given), cells); });
+    return cli::runCommandLine(cli::kBacktestOptions, help, argc, argv, [cells](const cli::OptionValues& given) {
+        return runBacktest(optionsOf(given), cells);
+    });
 }
 
 }  // namespace kestrova::backtest

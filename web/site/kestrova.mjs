@@ -65,4 +65,4 @@ export async function createEngine(options = {}) {
   return { calculate };
 }
 
-export { backtestTable, formTable, horseRuns, rateTable, refusalTexts } from './kestrova-tables.mjs';
+export { backtestTable, formTable, horseRuns, pageTexts, rateTable, refusalTexts } from './kestrova-tables.mjs';

@@ -61,8 +61,8 @@ inline constexpr Option kBacktestOptionList[] = {
      .valueName = "LIST",
      .help = i18n::marked("Split every figure's line by surface, distance, class, venue or month (comma-separated)"),
      .allowed = kSegmentKindNames,
-     .refusal = i18n::marked(
-         "--by: \"{1}\" is no way to split the races; give surface, distance, class, venue or month")},
+     .refusal =
+         i18n::marked("--by: \"{1}\" is no way to split the races; give surface, distance, class, venue or month")},
     kFormatOption,
     kJapaneseOption,
     kHistoryEncodingOption,
