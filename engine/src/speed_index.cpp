@@ -124,6 +124,13 @@ struct TableLine {
     }
 };
 
+// The table's line for keys the caller matched.
+struct MatchedLine {
+    Surface siba;
+    MatchedKeys keys;
+    CoefficientPair operator()() const noexcept { return CoefficientTable::lookup(siba, keys); }
+};
+
 // A line the caller gives.
 struct GivenLine {
     CoefficientPair line;
@@ -143,6 +150,18 @@ SpeedIndexResult calculateSpeedIndex(const RaceEntryView& entry, DecimalSeparato
 SpeedIndexResult calculateSpeedIndexValue(const RaceEntryView& entry, DecimalSeparator sep) {
     double sisuu = 0.0;
     if (const auto f = indexOf(entry, sep, sisuu, TableLine{entry})) return *f;
+    return SpeedIndexResult::withoutText(sisuu);
+}
+
+SpeedIndexResult calculateSpeedIndexMatched(const RaceEntryView& entry, MatchedKeys keys, DecimalSeparator sep) {
+    double sisuu = 0.0;
+    if (const auto f = indexOf(entry, sep, sisuu, MatchedLine{entry.siba, keys})) return *f;
+    return SpeedIndexResult(sisuu, sep);
+}
+
+SpeedIndexResult calculateSpeedIndexValueMatched(const RaceEntryView& entry, MatchedKeys keys, DecimalSeparator sep) {
+    double sisuu = 0.0;
+    if (const auto f = indexOf(entry, sep, sisuu, MatchedLine{entry.siba, keys})) return *f;
     return SpeedIndexResult::withoutText(sisuu);
 }
 

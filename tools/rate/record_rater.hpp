@@ -86,9 +86,8 @@ private:
         return fields[index_[static_cast<std::size_t>(c)]];
     }
 
-    template <class Key, std::size_t N>
-    int tableKey(const std::array<std::string_view, N>& texts, std::string_view text,
-                 std::optional<Key> (RecordRater::*published)(std::string_view) const) const;
+    template <class Key>
+    int tableKey(std::string_view text, std::optional<Key> (RecordRater::*published)(std::string_view) const) const;
     std::optional<Venue> venueOf(std::string_view text) const;
     std::optional<Going> goingOf(std::string_view text) const;
     names::SurfaceName surfaceOf(std::string_view text) const;

@@ -88,6 +88,14 @@ SpeedIndexResult calculateSpeedIndex(const RaceEntryView& entry, DecimalSeparato
 // The same index or refusal, without the display text (empty).
 SpeedIndexResult calculateSpeedIndexValue(const RaceEntryView& entry, DecimalSeparator separator = {});
 
+// The same result for an entry whose venue and going texts the caller has
+// already matched (keys agree with entry.basyo and entry.jyoutai): a caller
+// rating many records compares each text once, not again here.
+SpeedIndexResult calculateSpeedIndexMatched(const RaceEntryView& entry, MatchedKeys keys,
+                                            DecimalSeparator separator = {});
+SpeedIndexResult calculateSpeedIndexValueMatched(const RaceEntryView& entry, MatchedKeys keys,
+                                                 DecimalSeparator separator = {});
+
 // The same steps with line in place of the table's row for the entry (a
 // line fitted from the user's own results); the reference pair, and so the
 // scale, stay the table's.
