@@ -40,7 +40,7 @@ struct Timed {
 };
 
 constexpr Timed kRuns[] = {{"1200", "1", "10", "9"}, {"2400", "2", "24", "5"}, {"3200", "3", "18", "0"},
-                           {"1600", "1", "60", "0"}, {"0", "1", "35", "0"},     {"", "1", "35", "0"}};
+                           {"1600", "1", "60", "0"}, {"0", "1", "35", "0"},    {"", "1", "35", "0"}};
 
 TEST(MatchedKeys, rate_every_venue_going_and_surface_as_their_texts_do) {
     for (const Named& venue : venues()) {
@@ -52,11 +52,12 @@ TEST(MatchedKeys, rate_every_venue_going_and_surface_as_their_texts_do) {
                     const SpeedIndexResult texts = calculateSpeedIndex(entry);
                     const SpeedIndexResult matched = calculateSpeedIndexMatched(entry, keys);
                     const SpeedIndexResult value = calculateSpeedIndexValueMatched(entry, keys);
-                    const auto where = std::string(venue.text) + " " + std::string(going.text) + " " +
-                                       std::string(run.distance);
+                    const auto where =
+                        std::string(venue.text) + " " + std::string(going.text) + " " + std::string(run.distance);
                     EXPECT_EQ(matched.failure(), texts.failure()) << where;
                     EXPECT_EQ(value.failure(), texts.failure()) << where;
-                    EXPECT_EQ(std::bit_cast<std::uint64_t>(matched.sisuu()), std::bit_cast<std::uint64_t>(texts.sisuu()))
+                    EXPECT_EQ(std::bit_cast<std::uint64_t>(matched.sisuu()),
+                              std::bit_cast<std::uint64_t>(texts.sisuu()))
                         << where;
                     EXPECT_EQ(std::bit_cast<std::uint64_t>(value.sisuu()), std::bit_cast<std::uint64_t>(texts.sisuu()))
                         << where;

@@ -227,10 +227,9 @@ Rating RecordRater::rate(std::span<const std::string_view> record) const {
     }
     // Returned as it is made, so that the caller's rating is built in place.
     const MatchedKeys keys{venue, going};
-    return {indexText_ ? calculateSpeedIndexMatched(entry, keys) : calculateSpeedIndexValueMatched(entry, keys),
-            {},
-            venue >= 0 || windowFallback_,
-            going >= 0 || windowFallback_};
+    SpeedIndexResult result = calculateSpeedIndexValueMatched(entry, keys);
+    if (indexText_ && result.hasIndex()) result = SpeedIndexResult(result.sisuu(), indexTexts_.textOf(result.sisuu()));
+    return {result, {}, venue >= 0 || windowFallback_, going >= 0 || windowFallback_};
 }
 
 Rating RecordRater::read(std::span<const std::string_view> record,

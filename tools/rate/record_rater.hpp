@@ -17,6 +17,7 @@
 #include "names/names.hpp"
 #include "rate/columns.hpp"
 #include "rate/course_text.hpp"
+#include "rate/index_text_cache.hpp"
 
 namespace kestrova::rate {
 
@@ -118,6 +119,7 @@ private:
     bool anyValue_ = false;
     mutable std::vector<std::string_view> row_;  // the fields and then the values, when there are values
     mutable Folded folded_;                      // a rater is used by one thread at a time
+    mutable IndexTextCache indexTexts_;
 };
 
 }  // namespace kestrova::rate

@@ -65,6 +65,9 @@ public:
     // The index with its display text, written with separator.
     SpeedIndexResult(double sisuu, DecimalSeparator separator) noexcept
         : sisuu_(sisuu), text_(displayTextOf(sisuu, separator)) {}
+    // The index with a display text the caller made by displayTextOf(sisuu)
+    // with the separator of the index's entry (kept from an earlier index).
+    SpeedIndexResult(double sisuu, const DisplayText& text) noexcept : sisuu_(sisuu), text_(text) {}
     // The index alone, its display text left empty: for a caller that only
     // sums or ranks indices, which need not pay for the digits.
     static SpeedIndexResult withoutText(double sisuu) noexcept { return SpeedIndexResult(sisuu); }
