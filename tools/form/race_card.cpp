@@ -82,18 +82,14 @@ std::string_view cellAt(const std::vector<std::string>& fields, std::optional<st
 
 }  // namespace
 
-const Horse* RaceCardReader::horseOf(std::string_view id, std::string_view name) const {
-    if (!id.empty()) {
-        if (const Horse* h = book_.find(id)) return h;
-    }
-    if (name.empty()) return nullptr;
-    if (const Horse* h = book_.find(name)) return h;
-    return book_.findByName(name);
+FieldEntry RaceCardReader::entryOf(std::string_view id, std::string_view name, bool idIsName) const {
+    HorseMatch m = matchHorse(book_, id, name, idIsName);
+    return {m.horse, std::string(name), {}, m.match, idIsName ? std::string() : std::string(id), std::move(m.sharing)};
 }
 
 void RaceCardReader::addHorse(const std::string& name, RaceField& field) const {
     const std::string_view n = text::trimBlanks(name);
-    field.entries.push_back({horseOf(n, n), std::string(n), {}});
+    field.entries.push_back(entryOf(n, n, true));
     field.entries.back().passed.resize(field.passedHeader.size());
 }
 
@@ -127,6 +123,7 @@ void RaceCardReader::readCard(const std::string& path, RaceField& field) {
     }
     const auto id = header->columns.find(HorseColumn::HorseId);
     const auto name = header->columns.find(HorseColumn::Horse);
+    field.hasIds = field.hasIds || id.has_value();
     std::vector<bool> passed(fields.size(), true);
     for (const auto i : {id, name}) {
         if (i) passed[*i] = false;
@@ -142,7 +139,7 @@ void RaceCardReader::readCard(const std::string& path, RaceField& field) {
             dataError_ = true;
             continue;
         }
-        FieldEntry entry{horseOf(cellAt(fields, id), cellAt(fields, name)), std::string(cellAt(fields, name)), {}};
+        FieldEntry entry = entryOf(cellAt(fields, id), cellAt(fields, name), false);
         entry.passed.resize(before);
         for (std::size_t i = 0; i < fields.size() && i < passed.size(); ++i) {
             if (passed[i]) entry.passed.push_back(std::move(fields[i]));

@@ -119,6 +119,14 @@ RatedInput::RatedInput(InputBytes& bytes, std::string label, const InputOptions&
 
 RatedInput::~RatedInput() = default;
 
+std::uint64_t RatedInput::recordPrint() const noexcept {
+    return bytesPrint(inputPrint_, record_.text);
+}
+
+bool RatedInput::crlf() const noexcept {
+    return header_ && header_->record.crlf;
+}
+
 std::size_t RatedInput::headerLine() const noexcept {
     return header_ ? header_->record.line : 0;
 }
@@ -212,6 +220,7 @@ bool RatedInput::adoptHeader(const csv::Record& record, std::span<const std::str
     header_->raw.assign(record.fields.begin(), record.fields.end());
     header_->record.line = record.line;
     header_->record.plain = record.plain;
+    header_->record.crlf = record.crlf;
     header_->record.text = header_->text;
     header_->record.fields.assign(header_->raw.begin(), header_->raw.end());
     rater_.emplace(positions_, headerUtf8_.size(), options_.windowFallback, options_.values, options_.indexText,

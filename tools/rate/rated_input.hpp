@@ -143,6 +143,11 @@ public:
     encoding::Encoding encoding() const noexcept { return encoding_; }
     char delimiter() const noexcept { return delimiter_; }
     bool hadByteOrderMark() const noexcept { return reader_ && reader_->hadByteOrderMark(); }
+    // A print of the record last read: its bytes, and the input's header,
+    // encoding and delimiter. Two records of one print are one record read twice.
+    std::uint64_t recordPrint() const noexcept;
+    // Whether the header's line ended in CR LF: the output's lines then do too.
+    bool crlf() const noexcept;
     const ColumnPositions& columns() const noexcept { return positions_; }
     std::span<const std::string> header() const noexcept { return headerUtf8_; }  // as spelled, in UTF-8
     std::size_t headerLine() const noexcept;
