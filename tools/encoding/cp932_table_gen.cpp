@@ -72,7 +72,8 @@ int main(int argc, char** argv) {
         out << "\n};\n\n";
     };
     std::vector<std::uint32_t> leads(256);
-    for (std::size_t b = 0; b < 256; ++b) leads[b] = leadIndex[b] < 0 ? 0u : static_cast<std::uint32_t>(leadIndex[b] + 1);
+    for (std::size_t b = 0; b < 256; ++b)
+        leads[b] = leadIndex[b] < 0 ? 0u : static_cast<std::uint32_t>(leadIndex[b] + 1);
     write("const std::uint32_t kSingle[256]", single);
     write("const std::uint8_t kLeadRow[256]", leads);
     out << "const std::uint32_t kPairs[" << pairs.size() + 256 << "] = {";
