@@ -1,6 +1,6 @@
 #include "rate/index_text_cache.hpp"
 
-#include <bit>
+#include <cstring>
 
 namespace kestrova::rate {
 namespace {
@@ -22,7 +22,8 @@ std::size_t slotOf(std::uint64_t bits) {
 IndexTextCache::IndexTextCache() : slots_(std::size_t{1} << kSlotBits, Slot{0, displayTextOf(0.0)}) {}
 
 const DisplayText& IndexTextCache::textOf(double index) {
-    const auto bits = std::bit_cast<std::uint64_t>(index);
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &index, sizeof bits);  // the page's standard library has no std::bit_cast
     Slot& slot = slots_[slotOf(bits)];
     if (slot.bits != bits) [[unlikely]] {
         slot.bits = bits;
