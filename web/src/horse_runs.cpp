@@ -20,7 +20,7 @@
 #include "form/run_key.hpp"
 #include "lib/text/date_text.hpp"
 #include "lib/text/field_text.hpp"
-#include "memory_files.hpp"
+#include "platform/memory_files.hpp"
 #include "rate/rated_input.hpp"
 
 namespace kestrova::web {
