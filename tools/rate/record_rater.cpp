@@ -23,21 +23,15 @@ constexpr std::string_view kNoNumber = "?";
 // and their times stand.
 constexpr std::string_view kNotRun[] = {"取消", "除外", "中止", "出走取消", "競走除外", "競走中止"};
 
-// A text of at most eight bytes as one integer and its length: two texts
-// are equal exactly when both are.
-struct ShortText {
-    std::uint64_t bytes = 0;
-    std::size_t size = 0;
-    friend constexpr bool operator==(const ShortText&, const ShortText&) = default;
-};
+// A text of up to six bytes as one integer: its bytes, the first lowest,
+// and its length in the top byte; two such texts are equal exactly when
+// their integers are. 0 stands for no such text.
+using ShortText = std::uint64_t;
+constexpr std::size_t kShortTextBytes = 6;
 
-// The bytes as memcpy lays them in an integer on this machine.
 constexpr ShortText packedText(std::string_view s) {
-    ShortText t{0, s.size()};
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const std::size_t shift = std::endian::native == std::endian::little ? 8 * i : 8 * (7 - i);
-        t.bytes |= std::uint64_t{static_cast<unsigned char>(s[i])} << shift;
-    }
+    ShortText t = ShortText{s.size()} << 56;
+    for (std::size_t i = 0; i < s.size(); ++i) t |= ShortText{static_cast<unsigned char>(s[i])} << (8 * i);
     return t;
 }
 
@@ -45,7 +39,7 @@ template <std::size_t N>
 constexpr std::array<ShortText, N> packedTexts(const std::array<std::string_view, N>& texts) {
     std::array<ShortText, N> packed{};
     for (std::size_t i = 0; i < N; ++i) {
-        if (texts[i].size() > 8) throw "a table text too long to pack";
+        if (texts[i].empty() || texts[i].size() > kShortTextBytes) throw "a table text that does not pack";
         packed[i] = packedText(texts[i]);
     }
     return packed;
@@ -63,18 +57,31 @@ constexpr const auto& packedKeys() {
     }
 }
 
-// The lengths of the table's texts, loaded with fixed-size copies that
-// compile to plain loads; any other length is no table text.
-inline std::optional<ShortText> shortText(std::string_view s) {
-    ShortText t{0, s.size()};
-    if (s.size() == 6) {
-        std::memcpy(&t.bytes, s.data(), 6);
-    } else if (s.size() == 3) {
-        std::memcpy(&t.bytes, s.data(), 3);
+// Bytes as an integer, the first lowest, in registers: six bytes copied into
+// an integer on the stack and read back whole stalled on the two stores.
+template <class Int>
+Int loaded(const char* p) {
+    if constexpr (std::endian::native == std::endian::little) {
+        Int v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
     } else {
-        return std::nullopt;
+        Int v = 0;
+        for (std::size_t i = 0; i < sizeof v; ++i)
+            v |= static_cast<Int>(Int{static_cast<unsigned char>(p[i])} << (8 * i));
+        return v;
     }
-    return t;
+}
+
+// The lengths of the table's texts, 6 and 3 bytes; 0 for any other length.
+inline ShortText shortText(std::string_view s) {
+    const char* p = s.data();
+    if (s.size() == 6)
+        return loaded<std::uint32_t>(p) | ShortText{loaded<std::uint16_t>(p + 4)} << 32 | ShortText{6} << 56;
+    if (s.size() == 3) {
+        return loaded<std::uint16_t>(p) | ShortText{static_cast<unsigned char>(p[2])} << 16 | ShortText{3} << 56;
+    }
+    return 0;
 }
 
 struct Course {
@@ -94,9 +101,9 @@ template <class Key>
 int RecordRater::tableKey(std::string_view text,
                           std::optional<Key> (RecordRater::*published)(std::string_view) const) const {
     const auto& keys = packedKeys<Key>();
-    if (const std::optional<ShortText> packed = shortText(text)) {
+    if (const ShortText packed = shortText(text); packed != 0) {
         for (std::size_t i = 0; i < keys.size(); ++i) {
-            if (*packed == keys[i]) return static_cast<int>(i);
+            if (packed == keys[i]) return static_cast<int>(i);
         }
     }
     const std::optional<Key> key = (this->*published)(text);
