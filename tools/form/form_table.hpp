@@ -13,6 +13,7 @@
 #include "form/figures.hpp"
 #include "form/form_book.hpp"
 #include "form/horse_match.hpp"
+#include "rate/index_text_cache.hpp"
 
 namespace kestrova::form {
 
@@ -78,6 +79,7 @@ private:
     const TableStyle& style_;
     Figures figures_;
     std::vector<std::string> texts_;  // the indices' texts
+    rate::IndexTextCache shownTexts_;
     std::string indices_;
     std::string mean_;
     std::string trend_;
