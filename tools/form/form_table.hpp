@@ -12,6 +12,7 @@
 #include "csv/cell_sink.hpp"
 #include "form/figures.hpp"
 #include "form/form_book.hpp"
+#include "form/form_columns.hpp"
 #include "form/horse_match.hpp"
 #include "rate/index_text_cache.hpp"
 
@@ -87,6 +88,9 @@ private:
     std::string course_;
     std::array<char, 16> digits_{};
 };
+
+// The column of the figure a field is ranked by.
+FormColumn rankedColumn(RankBy by) noexcept;
 
 // The field in its order, ranked, with the card's other columns after rank
 // and mark; passedHeader names them.
