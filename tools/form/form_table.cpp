@@ -24,8 +24,7 @@ RowMaker::RowMaker(const FormBook& book, const TableStyle& style) : book_(book),
 
 // An index as kestrova-rate writes it, or rounded when asked as its
 // --decimals rounds it.
-void RowMaker::indexText(double index, const TableStyle& style, std::string& out) {
-    const DisplayText shown = displayTextOf(index);
+void RowMaker::indexText(const DisplayText& shown, const TableStyle& style, std::string& out) {
     if (style.decimals) {
         const std::string_view r = decimal::roundedIndex(shown.view(), *style.decimals, out);
         if (r.data() != out.data()) out.assign(r);
@@ -55,7 +54,9 @@ void RowMaker::emit(std::string_view name, const Horse* h, std::string_view id, 
     if (texts_.size() < f.indices.size()) texts_.resize(f.indices.size());
     indices_.clear();
     for (std::size_t i = 0; i < f.indices.size(); ++i) {
-        indexText(f.indices[i], style_, texts_[i]);
+        // Each index's text is made once (the texts were 4 % of kestrova-form's
+        // time on bench/form).
+        indexText(shownTexts_.textOf(f.indices[i]), style_, texts_[i]);
         if (i > 0) indices_.push_back('/');
         indices_.append(texts_[i]);
     }
@@ -180,11 +181,11 @@ std::optional<double> rankedFigure(const Figures& f, RankBy by, const TableStyle
     switch (by) {
         case RankBy::Best:
             if (!f.best) return std::nullopt;
-            RowMaker::indexText(f.best->index, style, buffer);
+            RowMaker::indexText(displayTextOf(f.best->index), style, buffer);
             break;
         case RankBy::Last:
             if (!f.last) return std::nullopt;
-            RowMaker::indexText(f.last->index, style, buffer);
+            RowMaker::indexText(displayTextOf(f.last->index), style, buffer);
             break;
         case RankBy::Mean3:
             if (!f.mean3) return std::nullopt;

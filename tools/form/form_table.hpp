@@ -14,6 +14,7 @@
 #include "form/form_book.hpp"
 #include "form/form_columns.hpp"
 #include "form/horse_match.hpp"
+#include "rate/index_text_cache.hpp"
 
 namespace kestrova::form {
 
@@ -74,8 +75,8 @@ private:
     void emit(std::string_view name, const Horse* horse, std::string_view id, bool runs, Cell&& cell);
 
 public:
-    // The texts the figures are written as.
-    static void indexText(double index, const TableStyle& style, std::string& out);
+    // The texts the figures are written as: an index from its display text.
+    static void indexText(const DisplayText& shown, const TableStyle& style, std::string& out);
     static std::string_view meanText(const std::optional<decimal::Exact>& v, const TableStyle& style, std::string& out);
 
 private:
@@ -83,6 +84,7 @@ private:
     const TableStyle& style_;
     Figures figures_;
     std::vector<std::string> texts_;  // the indices' texts
+    rate::IndexTextCache shownTexts_;
     std::string indices_;
     std::string mean_;
     std::string trend_;
