@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "csv/field_writer.hpp"
-#include "csv/reader.hpp"
 #include "memory_source.hpp"
+#include "table/csv/field_writer.hpp"
+#include "table/csv/reader.hpp"
 
 namespace {
 

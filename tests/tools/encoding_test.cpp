@@ -1,6 +1,6 @@
 // The encoding library: UTF-8 checked to the byte, CP932 converted by the
 // platform, and whole inputs told apart however they are read.
-#include "encoding/encoding.hpp"
+#include "table/encoding/encoding.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "encoding/converter.hpp"
-#include "encoding/detect.hpp"
-#include "encoding/utf8_check.hpp"
+#include "table/encoding/converter.hpp"
+#include "table/encoding/detect.hpp"
+#include "table/encoding/utf8_check.hpp"
 
 namespace {
 

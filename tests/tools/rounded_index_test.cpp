@@ -1,6 +1,6 @@
 // The index rounded for a spreadsheet column: the decimal digits of the
 // window's text, half away from zero, every decimal written.
-#include "rate/rounded_index.hpp"
+#include "rating/rounded_index.hpp"
 
 #include <gtest/gtest.h>
 

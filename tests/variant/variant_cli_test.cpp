@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "encoding/converter.hpp"
 #include "expect_run.hpp"
 #include "run_program.hpp"
 #include "season_generator.hpp"
 #include "season_score.hpp"
+#include "table/encoding/converter.hpp"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "encoding/encoding.hpp"
 #include "form/form_table.hpp"
 #include "form/run_filter.hpp"
-#include "rate/variant_tally.hpp"
+#include "table/encoding/encoding.hpp"
+#include "variant/variant_tally.hpp"
 
 namespace kestrova::form {
 

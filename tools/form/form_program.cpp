@@ -6,7 +6,6 @@
 #include <system_error>
 
 #include "common/exit_status.hpp"
-#include "encoding/converter.hpp"
 #include "form/history_reader.hpp"
 #include "form/japanese_locale.hpp"
 #include "form/race_card.hpp"
@@ -15,7 +14,8 @@
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
 #include "platform/file_io.hpp"
-#include "rate/variant_tally.hpp"
+#include "table/encoding/converter.hpp"
+#include "variant/variant_tally.hpp"
 
 namespace kestrova::form {
 namespace {

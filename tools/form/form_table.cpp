@@ -4,12 +4,12 @@
 #include <charconv>
 #include <cstdlib>
 
-#include "csv/field_writer.hpp"
 #include "form/figures.hpp"
 #include "form/form_columns.hpp"
 #include "form/placing.hpp"
 #include "kestrova/display_text.hpp"
-#include "rate/rounded_index.hpp"
+#include "rating/rounded_index.hpp"
+#include "table/csv/field_writer.hpp"
 
 namespace kestrova::form {
 namespace {

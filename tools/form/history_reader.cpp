@@ -8,7 +8,7 @@
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
 #include "names/field_text.hpp"
-#include "rate/file_source.hpp"
+#include "table/file_source.hpp"
 
 namespace kestrova::form {
 namespace {
@@ -24,9 +24,9 @@ DateReading dateOf(std::span<const std::string_view> fields, const HorseColumns&
 }
 
 // Counts the bytes read, for the progress meter.
-class MeteredBytes final : public rate::InputBytes {
+class MeteredBytes final : public table::InputBytes {
 public:
-    MeteredBytes(rate::InputBytes& bytes, ProgressMeter& meter) : bytes_(bytes), meter_(meter) {}
+    MeteredBytes(table::InputBytes& bytes, ProgressMeter& meter) : bytes_(bytes), meter_(meter) {}
     std::size_t read(std::span<char> out) override {
         const std::size_t n = bytes_.read(out);
         read_ += n;
@@ -40,7 +40,7 @@ public:
     }
 
 private:
-    rate::InputBytes& bytes_;
+    table::InputBytes& bytes_;
     ProgressMeter& meter_;
     std::uint64_t read_ = 0;
 };
@@ -51,8 +51,8 @@ void HistoryReader::read(const std::string& path) {
     const std::string label = path == "-" ? std::string(i18n::translate("standard input")) : path;
     try {
         // Standard input read once already, for --adjusted, is read from where that kept it.
-        std::optional<rate::FileSource> opened;
-        rate::InputBytes* source = standardInput_;
+        std::optional<table::FileSource> opened;
+        table::InputBytes* source = standardInput_;
         if (path == "-" && standardInput_) {
             standardInput_->rewind();
         } else {
@@ -63,7 +63,7 @@ void HistoryReader::read(const std::string& path) {
             meter_->start(path);
             metered.emplace(*source, *meter_);
         }
-        rate::InputBytes& bytes = metered ? static_cast<rate::InputBytes&>(*metered) : *source;
+        table::InputBytes& bytes = metered ? static_cast<table::InputBytes&>(*metered) : *source;
         rate::RatedInput input(bytes, label, options_, report_);
         readRecords(input, label);
         flush();
@@ -91,7 +91,7 @@ void HistoryReader::readRecords(rate::RatedInput& input, const std::string& labe
     }
     const rate::ColumnPositions race = input.columns();
     for (rate::RatedLine line; input.next(line);) {
-        if (line.kind == rate::LineKind::Record) take(line, race, check.columns);
+        if (line.kind == table::LineKind::Record) take(line, race, check.columns);
     }
 }
 

@@ -11,9 +11,9 @@
 #include "form/horse_columns.hpp"
 #include "form/race_course.hpp"
 #include "form/refusal_tally.hpp"
-#include "rate/file_source.hpp"
-#include "rate/rated_input.hpp"
-#include "rate/variant_pass.hpp"
+#include "rating/rated_input.hpp"
+#include "table/file_source.hpp"
+#include "variant/variant_pass.hpp"
 
 namespace kestrova::form {
 
@@ -29,7 +29,7 @@ public:
 class HistoryReader {
 public:
     // options must outlive the reader; meter may be null.
-    HistoryReader(FormBook& book, const rate::InputOptions& options, rate::Reporter report,
+    HistoryReader(FormBook& book, const rate::InputOptions& options, table::Reporter report,
                   ProgressMeter* meter = nullptr)
         : book_(book), options_(options), report_(std::move(report)), meter_(meter) {}
 
@@ -40,7 +40,7 @@ public:
     // --adjusted: every run counts by its adjusted index from the settled
     // pass, and standard input is read again from where the pass kept it.
     // Both must outlive the reader.
-    void adjustBy(const rate::VariantPass& pass, rate::FileSource* standardInput) noexcept {
+    void adjustBy(const rate::VariantPass& pass, table::FileSource* standardInput) noexcept {
         variant_ = &pass;
         standardInput_ = standardInput;
     }
@@ -83,10 +83,10 @@ private:
 
     FormBook& book_;
     const rate::InputOptions& options_;
-    rate::Reporter report_;
+    table::Reporter report_;
     ProgressMeter* meter_;
     const rate::VariantPass* variant_ = nullptr;
-    rate::FileSource* standardInput_ = nullptr;
+    table::FileSource* standardInput_ = nullptr;
     RefusalTally refusals_;
     std::array<PendingRun, kAhead> pending_;
     std::size_t first_ = 0;  // the oldest pending run

@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "csv/reader.hpp"
-#include "encoding/converter.hpp"
-#include "encoding/detect.hpp"
 #include "form/horse_columns.hpp"
 #include "i18n/translate.hpp"
 #include "names/field_text.hpp"
-#include "rate/file_source.hpp"
+#include "table/csv/reader.hpp"
+#include "table/encoding/converter.hpp"
+#include "table/encoding/detect.hpp"
+#include "table/file_source.hpp"
 
 namespace kestrova::form {
 namespace {
@@ -22,7 +22,7 @@ constexpr std::size_t kHeaderLines = 10;
 // line has a tab and no comma outside quotes (a card copied from a page).
 class CardLines {
 public:
-    CardLines(rate::InputBytes& bytes, Encoding e, std::optional<char> delimiter)
+    CardLines(table::InputBytes& bytes, Encoding e, std::optional<char> delimiter)
         : reader_(bytes), encoding_(e), delimiter_(delimiter) {
         if (delimiter) reader_.setDelimiter(*delimiter);
     }
@@ -61,8 +61,8 @@ private:
     std::unique_ptr<encoding::Converter> toUtf8_;
 };
 
-Encoding encodingOf(rate::InputBytes& bytes, const rate::InputOptions& options, const std::string& label,
-                    const rate::Reporter& report, bool& ok) {
+Encoding encodingOf(table::InputBytes& bytes, const rate::InputOptions& options, const std::string& label,
+                    const table::Reporter& report, bool& ok) {
     ok = true;
     if (options.encoding) return *options.encoding;
     bytes.makeRewindable();
@@ -99,7 +99,7 @@ void RaceCardReader::addHorse(const std::string& name, RaceField& field) const {
 
 void RaceCardReader::readCard(const std::string& path, RaceField& field) {
     const std::string label = path == "-" ? std::string(i18n::translate("standard input")) : path;
-    rate::FileSource source(path);
+    table::FileSource source(path);
     bool decodes = true;
     const Encoding e = encodingOf(source, options_, label, report_, decodes);
     if (!decodes) {

@@ -2,7 +2,7 @@
 
 #include "names/field_text.hpp"
 #include "names/names.hpp"
-#include "rate/course_text.hpp"
+#include "rating/course_text.hpp"
 
 namespace kestrova::form {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "csv/field_writer.hpp"
 #include "form/form_columns.hpp"
 #include "form/sparkline.hpp"
+#include "table/csv/field_writer.hpp"
 
 namespace kestrova::form {
 namespace {

@@ -6,7 +6,6 @@
 
 #include "common/ascii_case.hpp"
 #include "common/exit_status.hpp"
-#include "encoding/converter.hpp"
 #include "i18n/cli_text.hpp"
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
@@ -19,6 +18,7 @@
 #include "par/usage_text.hpp"
 #include "platform/file_io.hpp"
 #include "platform/program_start.hpp"
+#include "table/encoding/converter.hpp"
 
 namespace {
 

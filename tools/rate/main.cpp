@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "common/exit_status.hpp"
-#include "encoding/encoding.hpp"
 #include "i18n/cli_text.hpp"
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
@@ -18,12 +17,13 @@
 #include "rate/diagnostics.hpp"
 #include "rate/output_sink.hpp"
 #include "rate/rate_run.hpp"
-#include "rate/rounded_index.hpp"
 #include "rate/usage_text.hpp"
-#include "rate/variant_file_input.hpp"
 #include "rate/variant_help.hpp"
-#include "rate/variant_pass.hpp"
-#include "rate/variant_tally.hpp"
+#include "rating/rounded_index.hpp"
+#include "table/encoding/encoding.hpp"
+#include "variant/variant_file_input.hpp"
+#include "variant/variant_pass.hpp"
+#include "variant/variant_tally.hpp"
 
 namespace {
 

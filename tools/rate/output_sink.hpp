@@ -9,8 +9,8 @@
 #include <string_view>
 #include <system_error>
 
-#include "csv/record.hpp"
-#include "encoding/converter.hpp"
+#include "table/csv/record.hpp"
+#include "table/encoding/converter.hpp"
 
 namespace kestrova::rate {
 

@@ -7,8 +7,8 @@
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
 #include "rate/diagnostics.hpp"
-#include "rate/file_source.hpp"
-#include "rate/rounded_index.hpp"
+#include "rating/rounded_index.hpp"
+#include "table/file_source.hpp"
 
 namespace kestrova::rate {
 namespace {
@@ -23,8 +23,8 @@ constexpr const char* kUnheld = i18n::marked("characters that CP932 cannot hold,
 
 }  // namespace
 
-RateRun::RateRun(OutputSink& out, const RunOptions& options, Reporter report)
-    : out_(out), options_(options), report_(report ? std::move(report) : Reporter(rate::report)) {}
+RateRun::RateRun(OutputSink& out, const RunOptions& options, table::Reporter report)
+    : out_(out), options_(options), report_(report ? std::move(report) : table::Reporter(rate::report)) {}
 
 void RateRun::rateInput(const std::string& path) {
     const std::string label = path == "-" ? i18n::translate("standard input") : path;
@@ -34,7 +34,7 @@ void RateRun::rateInput(const std::string& path) {
             rateInput(*options_.standardInput, label);
             return;
         }
-        FileSource source(path);
+        table::FileSource source(path);
         rateInput(source, label);
     } catch (const OutputError&) {
         throw;
@@ -45,7 +45,7 @@ void RateRun::rateInput(const std::string& path) {
     }
 }
 
-void RateRun::rateInput(InputBytes& bytes, const std::string& label) {
+void RateRun::rateInput(table::InputBytes& bytes, const std::string& label) {
     try {
         RatedInput input(bytes, label, options_.input, report_);
         rateLines(input, label);
@@ -62,21 +62,21 @@ void RateRun::rateLines(RatedInput& input, const std::string& label) {
     if (input.usable() && acceptHeader(input, label)) {
         for (RatedLine line; input.next(line);) {
             switch (line.kind) {
-                case LineKind::Above:
+                case table::LineKind::Above:
                     if (out_.writeLine(line.record->text) > 0) {
                         report_(at(label, line.line), i18n::translate(kUnheld));
                         dataError_ = true;
                     }
                     break;
-                case LineKind::Header:
+                case table::LineKind::Header:
                     if (writeHeader_) {
                         out_.writeRecord(*line.record, "index", "refusal", results_, header_.size(),
                                          {"variant", "adjusted"});
                     }
                     writeHeader_ = false;
                     break;
-                case LineKind::Blank: out_.writeBytes("\n"); break;
-                case LineKind::Record: writeRecord(line, label); break;
+                case table::LineKind::Blank: out_.writeBytes("\n"); break;
+                case table::LineKind::Record: writeRecord(line, label); break;
             }
         }
     }

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "csv/reader.hpp"
 #include "i18n/translate.hpp"
 #include "kestrova/refusals.hpp"
+#include "table/csv/reader.hpp"
 
 namespace kestrova::rate {
 

@@ -15,7 +15,7 @@
 #include "form/run_date.hpp"
 #include "memory_files.hpp"
 #include "names/field_text.hpp"
-#include "rate/rated_input.hpp"
+#include "rating/rated_input.hpp"
 
 namespace kestrova::web {
 namespace {
@@ -39,7 +39,7 @@ void appendRuns(rate::RatedInput& input, std::string& out) {
     const rate::ColumnPositions race = input.columns();
     std::string course;
     for (rate::RatedLine line; input.next(line);) {
-        if (line.kind != rate::LineKind::Record || line.rating.refusal()) continue;
+        if (line.kind != table::LineKind::Record || line.rating.refusal()) continue;
         const std::string_view name = fieldAt(line.fields, check.columns.find(HorseColumn::Horse));
         const std::string_view id = fieldAt(line.fields, check.columns.find(HorseColumn::HorseId));
         const form::DateReading date = dateOf(line.fields, check.columns);
@@ -63,7 +63,7 @@ int writeHorseRuns(std::span<const std::string> files, bool windowFallback) {
     options.everyFieldInUtf8 = true;
     std::string& out = standardOutput();
     for (const std::string& name : files) {
-        rate::MemoryBytes bytes(fileBytes(name));
+        table::MemoryBytes bytes(fileBytes(name));
         rate::RatedInput input(bytes, name, options, [](std::string_view, std::string_view) {});
         appendRuns(input, out);
     }

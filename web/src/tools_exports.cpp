@@ -11,12 +11,12 @@
 #include <string_view>
 #include <vector>
 
-#include "csv/reader.hpp"
-#include "encoding/detect.hpp"
 #include "horse_runs.hpp"
 #include "kestrova/refusals.hpp"
 #include "memory_files.hpp"
-#include "rate/rated_input.hpp"
+#include "rating/rated_input.hpp"
+#include "table/csv/reader.hpp"
+#include "table/encoding/detect.hpp"
 
 // The tools' own entry points, renamed from main when they are built for the page.
 int kestrova_rate_main(int argc, char** argv);
@@ -68,7 +68,7 @@ std::optional<std::size_t> findHeader(kestrova::csv::Reader& reader, kestrova::c
 void countRecords(std::string_view output, std::string_view column, bool refusals) {
     counts = {};
     for (const char delimiter : {',', '\t'}) {
-        kestrova::rate::MemoryBytes source(output);
+        kestrova::table::MemoryBytes source(output);
         kestrova::csv::Reader reader(source);
         reader.setDelimiter(delimiter);
         kestrova::csv::Record record;
@@ -104,7 +104,7 @@ EMSCRIPTEN_KEEPALIVE char* kestrova_tools_file(std::size_t bytes) {
 EMSCRIPTEN_KEEPALIVE int kestrova_tools_encoding(std::size_t i) {
     if (i >= names.size()) return -1;
     const std::string_view bytes = kestrova::web::fileBytes(names[i]);
-    kestrova::rate::MemoryBytes source(bytes);
+    kestrova::table::MemoryBytes source(bytes);
     const auto d = kestrova::encoding::detectEncoding([&](std::span<char> out) { return source.read(out); },
                                                       [&] { source.rewind(); });
     if (!d.encoding) return -1;
