@@ -1,6 +1,5 @@
 #include "rating/columns.hpp"
 
-#include "common/ascii_case.hpp"
 #include "i18n/translate.hpp"
 
 namespace kestrova::rate {
@@ -9,16 +8,9 @@ namespace {
 using i18n::message;
 
 std::optional<Column> columnNamed(std::string_view text) {
-    for (std::size_t c = 0; c < kColumnCount; ++c) {
-        const ColumnName& n = kColumnNames[c];
-        for (const std::string_view e : n.english) {
-            if (!e.empty() && tools::equalsIgnoringAsciiCase(text, e)) return static_cast<Column>(c);
-        }
-        for (const std::string_view j : n.japanese) {
-            if (!j.empty() && text == j) return static_cast<Column>(c);
-        }
-    }
-    return std::nullopt;
+    const std::optional<table::Quantity> q = table::quantityNamed(text);
+    if (!q || static_cast<std::size_t>(*q) >= kColumnCount) return std::nullopt;
+    return static_cast<Column>(*q);
 }
 
 std::string quoted(std::string_view text) {
@@ -29,10 +21,7 @@ std::string quoted(std::string_view text) {
 }
 
 std::string quotedName(Column c) {
-    const ColumnName& n = nameOf(c);
-    std::string s = quoted(n.english[0]);
-    if (!n.japanese[0].empty()) s.append(" (").append(quoted(n.japanese[0])).append(")");
-    return s;
+    return table::quotedName(quantityOf(c));
 }
 
 bool rated(Column c) noexcept {
@@ -164,10 +153,9 @@ void checkTime(Check& c) {
 }  // namespace
 
 std::optional<Column> columnOfQuantity(std::string_view name) noexcept {
-    for (std::size_t c = 0; c < kColumnCount; ++c) {
-        if (tools::equalsIgnoringAsciiCase(name, kColumnNames[c].english[0])) return static_cast<Column>(c);
-    }
-    return std::nullopt;
+    const std::optional<table::Quantity> q = table::quantityOfName(name);
+    if (!q || static_cast<std::size_t>(*q) >= kColumnCount) return std::nullopt;
+    return static_cast<Column>(*q);
 }
 
 HeaderCheck locateColumns(std::span<const std::string_view> cells, std::span<const std::string_view> spelled,

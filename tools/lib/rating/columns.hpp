@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "kestrova/captions.hpp"
+#include "table/column_names.hpp"
 
 namespace kestrova::rate {
 
@@ -20,36 +20,16 @@ enum class Column { Venue, Going, Surface, Distance, Minutes, Seconds, Tenths, C
 
 inline constexpr std::size_t kColumnCount = 12;
 
-// Each column answers to its English names in any ASCII case and to its
-// Japanese names exactly, blanks around a header cell ignored. The first
-// English name is the quantity's name in options (--column venue=場所), the
-// first Japanese one the window's caption where it has one.
-struct ColumnName {
-    std::array<std::string_view, 2> english;  // unused ones empty
-    std::array<std::string_view, 5> japanese;
-};
+static_assert(static_cast<std::size_t>(table::Quantity::Refusal) + 1 == kColumnCount,
+              "the rated columns lead the quantities, in the same order");
 
-inline constexpr std::array<ColumnName, kColumnCount> kColumnNames{{
-    {{"venue"}, {captions::kVenue, "場所", "場名", "開催", "競馬場"}},
-    {{"going"}, {captions::kGoing, "馬場"}},
-    {{"surface"}, {captions::kSurface, "芝ダ", "芝・ダ"}},
-    {{"distance"}, {captions::kDistance}},
-    {{"minutes"}, {captions::kMinutes}},
-    {{"seconds"}, {captions::kSeconds}},
-    {{"tenths"}, {captions::kTenths}},
-    {{"course"}, {"コース"}},
-    {{"time"}, {captions::kTime, "走破タイム", "走破時計"}},
-    {{"finish", "position"}, {"着順", "着"}},
-    {{"index"}, {}},
-    {{"refusal"}, {}},
-}};
-
-constexpr const ColumnName& nameOf(Column c) noexcept {
-    return kColumnNames[static_cast<std::size_t>(c)];
+// The quantity a column gives; its names are in table/column_names.hpp.
+constexpr table::Quantity quantityOf(Column c) noexcept {
+    return static_cast<table::Quantity>(c);
 }
 
 constexpr std::string_view quantityName(Column c) noexcept {
-    return nameOf(c).english[0];
+    return table::quantityName(quantityOf(c));
 }
 
 // The column whose quantity name this is (venue, time, ...), for options.

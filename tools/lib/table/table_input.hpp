@@ -118,7 +118,7 @@ public:
     char delimiter() const noexcept { return delimiter_; }
     bool hadByteOrderMark() const noexcept { return reader_ && reader_->hadByteOrderMark(); }
     std::span<const std::string> header() const noexcept { return headerUtf8_; }  // as spelled, in UTF-8
-    std::string_view headerText() const noexcept;                                // as read
+    std::string_view headerText() const noexcept;                                 // as read
     std::size_t headerLine() const noexcept;
     const std::string& label() const noexcept { return label_; }
 

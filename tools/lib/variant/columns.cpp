@@ -1,6 +1,5 @@
 #include "variant/columns.hpp"
 
-#include "common/ascii_case.hpp"
 #include "i18n/translate.hpp"
 #include "variant/text_forms.hpp"
 
@@ -15,20 +14,15 @@ std::string quoted(std::string_view name) {
 }
 
 std::string nameOf(VariantColumn c) {
-    return quoted(kVariantColumnNames[static_cast<std::size_t>(c)].english[0]);
+    return quoted(table::quantityName(kVariantQuantities[static_cast<std::size_t>(c)]));
 }
 
 }  // namespace
 
 std::optional<VariantColumn> variantColumnNamed(std::string_view cell) {
-    const std::string_view name = trimBlanks(cell);
+    const std::optional<table::Quantity> q = table::quantityNamed(trimBlanks(cell));
     for (std::size_t c = 0; c < kVariantColumnCount; ++c) {
-        for (const std::string_view english : kVariantColumnNames[c].english) {
-            if (!english.empty() && tools::equalsIgnoringAsciiCase(name, english)) return static_cast<VariantColumn>(c);
-        }
-        for (const std::string_view japanese : kVariantColumnNames[c].japanese) {
-            if (!japanese.empty() && name == japanese) return static_cast<VariantColumn>(c);
-        }
+        if (q == kVariantQuantities[c]) return static_cast<VariantColumn>(c);
     }
     return std::nullopt;
 }
@@ -47,7 +41,8 @@ VariantHeaderCheck locateVariantColumns(std::span<const std::string_view> header
         at = i;
     }
     const auto has = [&](VariantColumn c) { return check.positions.find(c).has_value(); };
-    if (!has(VariantColumn::Date)) {
+    const bool dateInParts = has(VariantColumn::Year) && has(VariantColumn::Month) && has(VariantColumn::Day);
+    if (!has(VariantColumn::Date) && !dateInParts) {
         check.problems.push_back(
             i18n::message("header lacks the column {1}, which --variant needs", {nameOf(VariantColumn::Date)}));
     }

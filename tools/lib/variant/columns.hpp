@@ -12,29 +12,19 @@
 #include <string_view>
 #include <vector>
 
+#include "table/column_names.hpp"
+
 namespace kestrova::variant {
 
-enum class VariantColumn { Date, RaceNumber, RaceId, Class, RaceName, Weight, Variant, Adjusted };
+enum class VariantColumn { Date, RaceNumber, RaceId, Class, RaceName, Weight, Variant, Adjusted, Year, Month, Day };
 
-inline constexpr std::size_t kVariantColumnCount = 8;
+inline constexpr std::size_t kVariantColumnCount = 11;
 
-// An English name in any ASCII case, or a Japanese one exactly, after the
-// blanks around the header cell.
-struct VariantColumnName {
-    std::array<std::string_view, 2> english;   // unused ones empty
-    std::array<std::string_view, 3> japanese;  // unused ones empty
-};
-
-inline constexpr std::array<VariantColumnName, kVariantColumnCount> kVariantColumnNames{{
-    {{"date"}, {"日付", "年月日", "開催日"}},
-    {{"race", "r"}, {"レース", "レース番号"}},
-    {{"race-id"}, {"レースID"}},
-    {{"class"}, {"クラス"}},
-    {{"race-name"}, {"レース名"}},
-    {{"weight"}, {"斤量"}},
-    {{"variant"}, {"馬場差"}},
-    {{"adjusted"}, {}},
-}};
+// The quantity a column gives; its names are in table/column_names.hpp.
+inline constexpr std::array<table::Quantity, kVariantColumnCount> kVariantQuantities{
+    table::Quantity::Date,     table::Quantity::Race,   table::Quantity::RaceId,  table::Quantity::Class,
+    table::Quantity::RaceName, table::Quantity::Weight, table::Quantity::Variant, table::Quantity::Adjusted,
+    table::Quantity::Year,     table::Quantity::Month,  table::Quantity::Day};
 
 struct VariantPositions {
     std::array<std::optional<std::size_t>, kVariantColumnCount> at{};
@@ -46,7 +36,8 @@ struct VariantHeaderCheck {
     std::vector<std::string> problems;  // messages; empty when the header serves
 };
 
-// The date, and the race number or a race id, are needed; a column named
+// The date (a date column, or all three of 年, 月 and 日), and the race
+// number or a race id, are needed; a column named
 // twice is a problem. needWeight: --weight-base was given, so the weight
 // column is needed too.
 VariantHeaderCheck locateVariantColumns(std::span<const std::string_view> header, bool needWeight);

@@ -100,19 +100,36 @@ std::optional<Surface> VariantPass::surfaceOf(std::span<const std::string_view> 
     return surface_;
 }
 
+std::string_view VariantPass::dateOf(std::span<const std::string_view> fields) const {
+    if (const auto date = at(VariantColumn::Date)) return fields[*date];
+    joinedDate_.clear();
+    constexpr std::array<std::pair<VariantColumn, std::string_view>, 3> parts{
+        {{VariantColumn::Year, "年"}, {VariantColumn::Month, "月"}, {VariantColumn::Day, "日"}}};
+    bool any = false;
+    for (const auto& [part, mark] : parts) {
+        std::string_view text = names::trimBlanks(fields[*at(part)]);
+        if (text.ends_with(mark)) text.remove_suffix(mark.size());
+        text = names::trimBlanks(text);
+        any = any || !text.empty();
+        if (part != VariantColumn::Year) joinedDate_ += '/';
+        joinedDate_.append(text);
+    }
+    if (!any) joinedDate_.clear();  // no date, as an empty date column gives none
+    return joinedDate_;
+}
+
 variant::RaceKey VariantPass::raceKeyOf(std::span<const std::string_view> fields) const {
     if (const auto id = at(VariantColumn::RaceId)) return keys_.raceWithId(fields[*id]);
     // By date, venue and number only: a race is one race whatever surface a
     // faulty record of it names.
-    return keys_.race(fields[*at(VariantColumn::Date)], rated(fields, Column::Venue),
-                      fields[*at(VariantColumn::RaceNumber)]);
+    return keys_.race(dateOf(fields), rated(fields, Column::Venue), fields[*at(VariantColumn::RaceNumber)]);
 }
 
 void VariantPass::tally(std::span<const std::string_view> fields, const Rating& rating) {
     if (rating.refusal()) return;
     const std::optional<Surface> surface = surfaceOf(fields);
     if (!surface) return;
-    const std::string_view date = fields[*at(VariantColumn::Date)];
+    const std::string_view date = dateOf(fields);
     const std::string_view venue = rated(fields, Column::Venue);
     const std::string_view race =
         fields[at(VariantColumn::RaceId) ? *at(VariantColumn::RaceId) : *at(VariantColumn::RaceNumber)];
@@ -143,7 +160,7 @@ VariantPass::Tenths VariantPass::tenthsOf(std::span<const std::string_view> fiel
     if (!season_) return {};
     const std::optional<Surface> surface = surfaceOf(fields);
     if (!surface) return {};
-    const std::string_view date = fields[*at(VariantColumn::Date)];
+    const std::string_view date = dateOf(fields);
     const std::string_view venue = rated(fields, Column::Venue);
     ByFields<std::optional<long long>>::Key recentKey;
     std::optional<long long> variantTenths;

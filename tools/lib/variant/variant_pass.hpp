@@ -74,6 +74,9 @@ private:
     // a jump race, or a record of another width than the header's.
     std::optional<Surface> surfaceOf(std::span<const std::string_view> fields) const;
     variant::RaceKey raceKeyOf(std::span<const std::string_view> fields) const;
+    // The record's date: its date column, or its 年, 月 and 日 joined as
+    // 2024/10/27, which the keys read as any date.
+    std::string_view dateOf(std::span<const std::string_view> fields) const;
 
     std::optional<variant::WeightRule> weight_;
     ColumnPositions rated_;
@@ -85,6 +88,7 @@ private:
     // The second reading meets texts the first did not (a refused record's
     // date), so keys are made then too.
     mutable variant::KeyMaker keys_;
+    mutable std::string joinedDate_;
     // Runs of one race, and races of one day, come close together: the last
     // surface text read, and the races and days met last, are kept where a
     // look is cheaper than the season's tables.
