@@ -14,14 +14,6 @@ enum class RaceClass { Newcomer, Maiden, Win1, Win2, Win3, Open, G3, G2, G1 };
 
 inline constexpr std::size_t kClassCount = 9;
 
-// The names the tool shows for each class, in the order above.
-inline constexpr std::array<std::string_view, kClassCount> kClassNames{
-    "新馬", "未勝利", "1勝クラス", "2勝クラス", "3勝クラス", "オープン", "G3", "G2", "G1"};
-
-constexpr std::string_view classNameOf(RaceClass c) noexcept {
-    return kClassNames[static_cast<std::size_t>(c)];
-}
-
 // The grades first (a G3 is an open race too), then listed and open races,
 // then the win classes under either name (1勝クラス or 500万下), 未勝利 and
 // 新馬 (メイクデビュー too). Full-width letters and digits read as ASCII. A

@@ -65,8 +65,6 @@ public:
     // any race, every race is of one class, whose par is kept apart here.
     const ClassPars& classPars() const noexcept { return pars_; }
     std::optional<double> oneClassPar() const noexcept { return oneClassPar_; }
-    std::size_t raceCount() const noexcept { return races_.size(); }
-    std::size_t dayCount() const noexcept { return worked_.size(); }
 
 private:
     std::uint32_t dayNumber(DayKey day);
