@@ -91,6 +91,31 @@ const CliCase kCases[] = {
      "export_cp932.expected",
      messages({"refused as not-run: 1"})},
     {"a_date_in_three_columns", {"date_parts.csv"}, "date_parts.expected", messages({"refused as date-invalid: 1"})},
+    // Distances written in full-width digits, in a course or in a distance
+    // column, are the metres the filter compares.
+    {"a_full_width_course_counts_at_its_distance",
+     {"--distance", "1600", "full_width_course.csv"},
+     "full_width_near_1600.expected",
+     ""},
+    {"a_full_width_distance_counts_at_its_distance",
+     {"--distance", "1600", "full_width_distance.csv"},
+     "full_width_near_1600.expected",
+     ""},
+    // Two horses named キタノカゼ in the results: the card's identifier picks one.
+    {"a_card_entry_is_the_horse_of_its_identifier_before_its_name",
+     {"--entries", "card_with_id.csv", "export_cp932.csv"},
+     "card_with_id.expected",
+     messages({"refused as not-run: 1"})},
+    {"a_card_header_below_a_title_line",
+     {"--entries", "card_with_title.csv", "results.csv"},
+     "card_with_title.expected",
+     kResultsRefused},
+    // Where the results name horses by identifier, a run without one is no
+    // run of the horse its name might be.
+    {"a_run_without_an_identifier_has_no_horse",
+     {"history_without_an_id.csv"},
+     "history_without_an_id.expected",
+     messages({"refused as horse-missing: 1"})},
     {"a_malformed_record_is_counted_and_the_exit_status_says_so",
      {"malformed.csv"},
      "malformed.expected",

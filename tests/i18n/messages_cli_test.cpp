@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,7 @@ struct Said {
     std::string_view japanese;  // the same message in Japanese
     std::string stdinPath = "/dev/null";
     std::string stdoutPath = {};  // empty: a scratch file
+    friend void PrintTo(const Said& s, std::ostream* os) { *os << s.name; }
 };
 
 class SaysInTheUsersLanguage : public ::testing::TestWithParam<Said> {};
@@ -46,6 +48,7 @@ TEST_P(SaysInTheUsersLanguage, the_message) {
 
 constexpr const char* kPar = KESTROVA_PAR_PROGRAM;
 constexpr const char* kRate = KESTROVA_RATE_PROGRAM;
+constexpr const char* kForm = KESTROVA_FORM_PROGRAM;
 const std::string kFixtures = KESTROVA_RATE_FIXTURES;
 
 INSTANTIATE_TEST_SUITE_P(
@@ -180,7 +183,29 @@ INSTANTIATE_TEST_SUITE_P(
                            {"--course", "芝1600", "--surface", "芝"},
                            64,
                            "--surface excludes --course",
-                           "--surface と --course は一緒に使えません"}),
+                           "--surface と --course は一緒に使えません"},
+                      // The system's reason for a failed open, not the C library's English.
+                      Said{"input_that_is_not_there",
+                           kRate,
+                           {"no-such-file.csv"},
+                           66,
+                           "no-such-file.csv: No such file or directory",
+                           "no-such-file.csv: ファイルもディレクトリもありません"}),
     [](const ::testing::TestParamInfo<Said>& p) { return std::string(p.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(KestrovaForm, SaysInTheUsersLanguage,
+                         ::testing::Values(Said{"results_that_are_not_there",
+                                                kForm,
+                                                {"no-such-file.csv"},
+                                                66,
+                                                "no-such-file.csv: No such file or directory",
+                                                "no-such-file.csv: ファイルもディレクトリもありません"},
+                                           Said{"race_card_that_is_not_there",
+                                                kForm,
+                                                {"--entries", "no-such-file.csv"},
+                                                66,
+                                                "no-such-file.csv: No such file or directory",
+                                                "no-such-file.csv: ファイルもディレクトリもありません"}),
+                         [](const ::testing::TestParamInfo<Said>& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -59,18 +59,18 @@ bool listed(const std::string& text, std::string_view quantity, std::string_view
     return false;
 }
 
-const std::vector<Quantity> kRated{Quantity::Venue,   Quantity::Going, Quantity::Surface, Quantity::Distance,
-                                   Quantity::Minutes, Quantity::Seconds, Quantity::Tenths, Quantity::Course,
-                                   Quantity::Time,    Quantity::Finish,  Quantity::Date,   Quantity::Year,
-                                   Quantity::Month,   Quantity::Day,     Quantity::Race,   Quantity::RaceId,
+const std::vector<Quantity> kRated{Quantity::Venue,   Quantity::Going,    Quantity::Surface, Quantity::Distance,
+                                   Quantity::Minutes, Quantity::Seconds,  Quantity::Tenths,  Quantity::Course,
+                                   Quantity::Time,    Quantity::Finish,   Quantity::Date,    Quantity::Year,
+                                   Quantity::Month,   Quantity::Day,      Quantity::Race,    Quantity::RaceId,
                                    Quantity::Class,   Quantity::RaceName, Quantity::Weight};
 const std::vector<Quantity> kForm{Quantity::Horse, Quantity::HorseId, Quantity::Date,
                                   Quantity::Year,  Quantity::Month,   Quantity::Day};
 
 struct Document {
     std::string name;
-    std::string program;  // its --help; else
-    std::string page;     // a man page, from the top of the tree
+    std::string program;                      // its --help; else
+    std::string page;                         // a man page, from the top of the tree
     const std::vector<Quantity>* quantities;  // the columns it describes
 };
 

@@ -252,6 +252,12 @@ const CliCase kCases[] = {
      messages({"usage: --column takes QUANTITY=HEADER, QUANTITY one of venue, going, surface, distance, minutes, "
                "seconds, tenths, course, time, finish: place=場所"}),
      64},
+    {"ColumnChoiceWithoutAHeaderCell",
+     {"--column", "venue=", "database_export.csv"},
+     "",
+     "",
+     messages({"usage: --column venue= names no header cell"}),
+     64},
     // The horses of one race, copied without the race's heading.
     {"RaceValuesForColumnsTheTableLacks",
      {"--venue", "東京", "--going", "良", "--course", "芝1600", "horses.tsv"},
@@ -272,6 +278,13 @@ const CliCase kCases[] = {
      messages({"copied_table.tsv:2: --venue is given, but the header has the column \"開催 \"",
                "copied_table.tsv:2: --going is given, but the header has the column \"馬場\"",
                "copied_table.tsv:2: --course is given, but the header has the column \"コース\""}),
+     64},
+    // A surface column says what --course would: the two cannot both be read.
+    {"CourseGivenBesideASurfaceColumn",
+     {"--course", "芝1600", "surface_column.csv"},
+     "",
+     "",
+     messages({"surface_column.csv:1: --course is given, but the header has the column \"芝ダ\""}),
      64},
     {"CourseAndSurfaceBothGiven",
      {"--course", "芝1600", "--surface", "芝", "horses.tsv"},

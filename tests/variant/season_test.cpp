@@ -144,24 +144,48 @@ TEST(RaceKeys, meet_on_race_number_forms_and_tell_ids_from_numbers) {
     EXPECT_EQ(keys.raceWithId("202405050811"), keys.raceWithId(" 202405050811 "));
 }
 
-TEST(ClassPars, a_class_with_enough_figures_keeps_its_own_median_beside_a_thin_neighbour) {
-    FiguresByClass figures;
-    figures[static_cast<std::size_t>(RaceClass::Win1)] = std::vector<double>(20, 90.0);
-    figures[static_cast<std::size_t>(RaceClass::Win2)] = {120.0};
-    const ClassPars pars = classPars(figures);
-    EXPECT_EQ(pars[static_cast<std::size_t>(RaceClass::Win1)], 90.0);
-    EXPECT_EQ(pars[static_cast<std::size_t>(RaceClass::Win2)], 90.0);
-    EXPECT_EQ(pars[static_cast<std::size_t>(RaceClass::Maiden)], std::nullopt);
+// Figures by class, and the par each class is given from its own figures
+// or, when it has fewer than 20, from its neighbours' too, nearest first.
+struct ClassPool {
+    const char* name;
+    std::vector<std::pair<RaceClass, std::vector<double>>> figures;
+    std::vector<std::pair<RaceClass, std::optional<double>>> pars;
+};
+
+std::vector<double> times(int n, double figure) {
+    return std::vector<double>(static_cast<std::size_t>(n), figure);
 }
 
-TEST(ClassPars, every_class_thin_pools_them_all) {
+class ClassPars : public ::testing::TestWithParam<ClassPool> {};
+
+TEST_P(ClassPars, are_the_median_of_the_class_or_of_its_pool) {
     FiguresByClass figures;
-    figures[static_cast<std::size_t>(RaceClass::Newcomer)] = {80.0, 82.0};
-    figures[static_cast<std::size_t>(RaceClass::G1)] = {110.0, 112.0};
-    const ClassPars pars = classPars(figures);
-    EXPECT_EQ(pars[static_cast<std::size_t>(RaceClass::Newcomer)], 96.0);
-    EXPECT_EQ(pars[static_cast<std::size_t>(RaceClass::G1)], 96.0);
+    for (const auto& [c, values] : GetParam().figures) figures[static_cast<std::size_t>(c)] = values;
+    const auto pars = classPars(figures);
+    for (const auto& [c, par] : GetParam().pars)
+        EXPECT_EQ(pars[static_cast<std::size_t>(c)], par) << "class " << static_cast<int>(c);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Pools, ClassPars,
+    ::testing::Values(ClassPool{"a_class_with_enough_figures_keeps_its_own_median_beside_a_thin_neighbour",
+                                {{RaceClass::Win1, times(20, 90.0)}, {RaceClass::Win2, {120.0}}},
+                                {{RaceClass::Win1, 90.0}, {RaceClass::Win2, 90.0}, {RaceClass::Maiden, std::nullopt}}},
+                      ClassPool{"every_class_thin_pools_them_all",
+                                {{RaceClass::Newcomer, {80.0, 82.0}}, {RaceClass::G1, {110.0, 112.0}}},
+                                {{RaceClass::Newcomer, 96.0}, {RaceClass::G1, 96.0}}},
+                      // 3勝 takes both neighbours a step away, 2勝 and オープン, and no more:
+                      // the 21st of 20 at 90, its 95 and 20 at 100. G3 two steps up is left out.
+                      ClassPool{"a_thin_class_pools_its_neighbours_a_step_away_in_the_class_order",
+                                {{RaceClass::Win2, times(20, 90.0)},
+                                 {RaceClass::Win3, {95.0}},
+                                 {RaceClass::Open, times(20, 100.0)},
+                                 {RaceClass::G3, times(20, 105.0)}},
+                                {{RaceClass::Win3, 95.0}}},
+                      ClassPool{"a_class_of_exactly_twenty_figures_is_not_pooled",
+                                {{RaceClass::Win1, times(20, 90.0)}, {RaceClass::Win2, times(21, 120.0)}},
+                                {{RaceClass::Win1, 90.0}, {RaceClass::Win2, 120.0}}}),
+    CaseName{});
 
 struct RunOf {
     double index;

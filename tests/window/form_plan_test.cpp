@@ -138,6 +138,33 @@ TEST(FormPlanRules, a_control_in_a_frame_is_placed_from_the_frame_and_created_af
     EXPECT_EQ(plan.firstFocus(), nullptr);
 }
 
+TEST(FormPlanRules, the_chain_holds_what_tab_or_a_click_reaches_and_no_label_or_frame) {
+    const FormPlan plan(kSmall);
+    std::vector<ControlId> chain;
+    for (const PlannedControl* p : plan.tabChain()) chain.push_back(p->id);
+    EXPECT_EQ(chain, std::vector<ControlId>{ControlId::Command1});
+    EXPECT_FALSE(plan.require(ControlId::Command1).tabStop);
+}
+
+// A label created before the box that overlaps it: the box still lies above.
+constexpr ControlDesign kLabelFirstControls[] = {
+    {.id = ControlId::Label6, .kind = ControlKind::Label, .width = 100, .height = 30, .tabIndex = 0},
+    {.id = ControlId::Text5,
+     .kind = ControlKind::TextBox,
+     .left = 90,
+     .width = 100,
+     .height = 30,
+     .tabIndex = 1,
+     .tabStop = TabStop::Tab},
+};
+constexpr FormDesign kLabelFirst{.controls = kLabelFirstControls};
+
+TEST(FormPlanRules, a_label_created_before_an_overlapping_box_lies_under_it) {
+    const FormPlan plan(kLabelFirst);
+    EXPECT_EQ(plan.controls().front().id, ControlId::Label6);
+    EXPECT_LT(plan.require(ControlId::Text5).stacking, plan.require(ControlId::Label6).stacking);
+}
+
 struct MisuseOfPlan {
     const char* name;
     void (*call)(const FormPlan&);
