@@ -39,8 +39,8 @@ void FormBook::grow() {
 void FormBook::prefetchHorse(std::size_t hash) const noexcept {
     const Slot& s = slots_[hash & (slots_.size() - 1)];
     if (s.place == 0) return;
-    // Both lines of the horse (its name and course are written now and then)
-    // and both its runs usually span.
+    // The lines the horse (its name and course are written now and then)
+    // and its runs usually span.
     const auto* horse = reinterpret_cast<const char*>(&horses_[s.place - 1]);
     __builtin_prefetch(horse);
     __builtin_prefetch(horse + 64);

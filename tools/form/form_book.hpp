@@ -30,10 +30,11 @@ struct RunRecord {
     unsigned distance = 0;            // metres
 };
 
-// What every run reads (the counters, the key it is found by) comes first,
-// in the horse's first cache line; the name and course, written only now
-// and then, after.
-struct alignas(64) Horse {
+// What every run reads (the counters, the key it is found by) comes first;
+// the name and course, written only now and then, after. Not aligned to a
+// cache line: measured, the padding cost more (6 MB, and 3 % of the time of
+// bench/form/run.sh) than the lines it saved.
+struct Horse {
     std::uint32_t runs = 0;   // every rated run read, whether it counts or not
     std::uint32_t rated = 0;  // the runs that count
     std::uint32_t kept = 0;   // of them in the book

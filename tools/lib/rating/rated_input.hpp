@@ -23,7 +23,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <new>
 #include <optional>
 #include <span>
 #include <string>
@@ -84,9 +83,7 @@ public:
             line.rating = Rating{.early = Refusal::MalformedRecord};
             return true;
         }
-        // Made right in its place, not assigned from a copy: the engine's
-        // display text would be read back just after it was written.
-        ::new (static_cast<void*>(&line.rating)) Rating(rated(line.fields));
+        line.rating = rated(line.fields);
         return true;
     }
 

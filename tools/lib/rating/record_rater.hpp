@@ -18,9 +18,7 @@
 
 namespace kestrova::rate {
 
-// The engine's answer is kept whole, not copied out: it is made right where
-// the caller keeps the rating, so it is never read back from a copy the
-// engine has only just written. What the rater itself decides comes with it.
+// The engine's answer, kept whole, and what the rater itself decides.
 struct Rating {
     SpeedIndexResult result{CalcFailure::VenueMissing};
     std::optional<Refusal> early;  // a refusal the rater found itself
