@@ -98,6 +98,9 @@ private:
     // What was made of a record's few short fields (date, venue, race number,
     // surface), kept by those fields' bytes: one look at a slot instead of a
     // key made field by field and looked up in the season's tables.
+    // Measured (kestrova-rate --variant on bench/variant's realistic-1M, A/B
+    // in one run): without it 4 % slower; held behind a pointer, to keep it
+    // out of this header, 2 % slower.
     template <class Value>
     struct ByFields {
         static constexpr std::size_t kSlots = 128;
