@@ -53,7 +53,9 @@ public:
 private:
     // A run read, on its way to the book. The book is touched a few runs
     // behind the reading, with the horse fetched into the cache meanwhile:
-    // with 100 000 horses each look-up would otherwise wait on memory.
+    // with 100 000 horses each look-up would otherwise wait on memory. Measured
+    // (bench/form/run.sh, A/B in one run): without it history-1M took 15 %
+    // longer and history-2M 8 %.
     struct PendingRun {
         // The horse, name, venue, course (surface or course text) and
         // distance fields, one after the other in one buffer.
