@@ -3,11 +3,14 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "names/field_text.hpp"
 
 namespace kestrova::rate {
 namespace {
+
+static_assert(std::is_trivially_destructible_v<Rating>, "a rating is made anew in place of the last");
 
 HeaderRequest requestOf(const InputOptions& o) {
     HeaderRequest r;

@@ -152,6 +152,7 @@ Rating RecordRater::rate(std::span<const std::string_view> record) const {
                               .fun = time.fun,
                               .byo = time.byo,
                               .ss = time.ss};
+    // Returned as it is made, so that the caller's rating is built in place.
     return {indexText_ ? calculateSpeedIndex(entry) : calculateSpeedIndexValue(entry),
             {},
             venue >= 0 || windowFallback_,

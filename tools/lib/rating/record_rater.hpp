@@ -18,7 +18,10 @@
 
 namespace kestrova::rate {
 
-// The engine's answer, kept whole, and what the rater itself decides.
+// The engine's answer is kept whole, not copied out: it is made right where
+// the caller keeps the rating (RatedInput::next), so it is never read back
+// from a copy the engine has only just written. What the rater itself
+// decides comes with it.
 struct Rating {
     SpeedIndexResult result{CalcFailure::VenueMissing};
     std::optional<Refusal> early;  // a refusal the rater found itself
