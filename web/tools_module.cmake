@@ -7,11 +7,9 @@ set(kestrova_tools_dir "${PROJECT_SOURCE_DIR}/tools")
 # Every source of the tools' libraries, so that a file added to them is in the
 # page too; the platform parts and the programs' mains are the page's own.
 file(GLOB kestrova_web_tool_sources CONFIGURE_DEPENDS
-  "${kestrova_tools_dir}/lib/table/*.cpp"
+  "${kestrova_tools_dir}/lib/*/*.cpp"
   "${kestrova_tools_dir}/lib/table/csv/*.cpp"
   "${kestrova_tools_dir}/lib/table/encoding/*.cpp"
-  "${kestrova_tools_dir}/lib/rating/*.cpp"
-  "${kestrova_tools_dir}/lib/variant/*.cpp"
   "${kestrova_tools_dir}/names/*.cpp"
   "${kestrova_tools_dir}/rate/*.cpp"
   "${kestrova_tools_dir}/form/*.cpp"
@@ -35,8 +33,7 @@ add_library(kestrova_web_tool_libraries STATIC ${kestrova_web_tool_sources}
   src/file_io_memory.cpp
   src/converter_browser.cpp
   src/translate_page.cpp)
-target_include_directories(kestrova_web_tool_libraries PUBLIC "${kestrova_tools_dir}" "${kestrova_tools_dir}/lib"
-  "${CMAKE_CURRENT_SOURCE_DIR}/src")
+target_include_directories(kestrova_web_tool_libraries PUBLIC "${kestrova_tools_dir}" "${CMAKE_CURRENT_SOURCE_DIR}/src")
 target_include_directories(kestrova_web_tool_libraries SYSTEM PUBLIC "${kestrova_cli11_dir}")
 target_link_libraries(kestrova_web_tool_libraries PUBLIC Kestrova::engine Kestrova::version)
 # Usage errors are thrown for main to catch; elsewhere nothing is caught, and

@@ -42,7 +42,8 @@ std::vector<Row> rowsOf(const HistoryCase& c) {
     std::uint64_t order = 0;
     for (const Run& r : c.runs) {
         // The course as a コース column gives it: 東京 and 芝1600, the venue's two characters first.
-        if (Horse* latest = book.add({r.horse, r.name, RunDate{r.date}, order++, r.index, r.surface, r.distance}))
+        if (Horse* latest =
+                book.add({r.horse, r.name, kestrova::text::RunDate{r.date}, order++, r.index, r.surface, r.distance}))
             latest->lastCourse.keep(kestrova::rate::CourseForm::Course, r.course.substr(0, 6),
                                     {r.course.substr(6), {}});
     }
@@ -63,7 +64,7 @@ RunFilter near(unsigned metres, unsigned within) {
 }
 RunFilter since(unsigned date) {
     RunFilter f;
-    f.since = RunDate{date};
+    f.since = kestrova::text::RunDate{date};
     return f;
 }
 TableStyle lastRuns(std::size_t n) {
@@ -109,6 +110,14 @@ const HistoryCase kHistories[] = {
      // (88.5 + 90.1 + 91.3) / 3 = 89.966..., and 91.3 - 89.3 is 1.99999... in doubles
      {{"A", 20240101, 88.5}, {"A", 20240102, 90.1}, {"A", 20240103, 91.3}},
      {{"A", "3", "3", "91.3", "2024-01-03", "東京芝1600", "91.3", "2024-01-03", "90.0", "2.0", "88.5/90.1/91.3"}}},
+    {"a_trend_on_an_exact_tie_goes_away_from_zero",
+     // 97.3 - (99.5 + 87) / 2 = 4.05 as shown; 4.04999999999995 from the doubles
+     {{"A", 20240101, 99.5}, {"A", 20240102, 87}, {"A", 20240103, 97.29999999999995}},
+     {{"A", "3", "3", "97.3", "2024-01-03", "東京芝1600", "99.5", "2024-01-01", "94.6", "4.1", "99.5/87/97.3"}}},
+    {"a_falling_trend_on_an_exact_tie_goes_away_from_zero",
+     // 92.2 - (99.5 + 87) / 2 = -1.05 as shown; -1.04999999999995 from the doubles
+     {{"A", 20240101, 99.5}, {"A", 20240102, 87}, {"A", 20240103, 92.20000000000005}},
+     {{"A", "3", "3", "92.2", "2024-01-03", "東京芝1600", "99.5", "2024-01-01", "92.9", "-1.1", "99.5/87/92.2"}}},
     {"decimals_round_every_index_half_away_from_zero",
      {{"A", 20240101, 88.5}, {"A", 20240102, 90.25}, {"A", 20240103, 91.3}},
      {{"A", "3", "3", "91", "2024-01-03", "東京芝1600", "91", "2024-01-03", "90", "2", "89/90/91"}},
@@ -169,7 +178,8 @@ TEST(LargeBook, keeps_every_horse_and_its_runs_while_its_storage_grows) {
     std::uint64_t order = 0;
     for (unsigned day = 1; day <= 2; ++day) {
         for (unsigned h = 0; h < kHorses; ++h)
-            book.add({keys[h], keys[h], RunDate{20240100 + day}, order++, static_cast<double>(h + day)});
+            book.add(
+                {keys[h], keys[h], kestrova::text::RunDate{20240100 + day}, order++, static_cast<double>(h + day)});
     }
     ASSERT_EQ(book.horses().size(), kHorses);
     for (unsigned h = 0; h < kHorses; h += 997) {

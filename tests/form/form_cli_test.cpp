@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "expect_run.hpp"
-#include "form/form_refusals.hpp"
-#include "kestrova/refusals.hpp"
+#include "lib/refusals/refusals.hpp"
 #include "run_program.hpp"
 
 namespace {
@@ -183,8 +182,6 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, FormCli, testing::ValuesIn(kCases),
 TEST(FormCliHelp, names_every_refusal_and_the_exit_statuses) {
     const auto run = runProgram(callWith({"--help"}));
     EXPECT_EQ(run.status, 0);
-    for (const auto& r : kestrova::form::kFormRefusalTexts)
-        EXPECT_NE(run.out.find(std::string(r.name)), std::string::npos) << r.name;
     for (const auto& r : kestrova::kRefusalTexts)
         EXPECT_NE(run.out.find(std::string(r.name)), std::string::npos) << r.name;
     EXPECT_NE(run.out.find("64 bad usage"), std::string::npos);

@@ -27,12 +27,6 @@ TEST(Sparkline, draws_a_single_value_range_at_middle_height) {
     EXPECT_EQ(sparkline(values, {90, 90}), "▄▄");
 }
 
-TEST(DisplayWidth, counts_japanese_characters_as_two_columns) {
-    EXPECT_EQ(displayWidth("アイ1"), 5u);
-    EXPECT_EQ(displayWidth("ｱｲ"), 2u);  // half-width katakana
-    EXPECT_EQ(displayWidth("▁█"), 2u);
-}
-
 FormTable twoHorses() {
     FormTable t;
     t.header = {"horse", "runs",      "rated", "last",  "last-date", "last-course",

@@ -15,13 +15,13 @@
 #include <string_view>
 #include <vector>
 
+#include "lib/rating/course_text.hpp"
+#include "lib/rating/rated_input.hpp"
+#include "lib/table/csv/field_writer.hpp"
+#include "lib/table/csv/reader.hpp"
+#include "lib/table/encoding/converter.hpp"
+#include "lib/table/encoding/utf8_check.hpp"
 #include "memory_source.hpp"
-#include "rating/course_text.hpp"
-#include "rating/rated_input.hpp"
-#include "table/csv/field_writer.hpp"
-#include "table/csv/reader.hpp"
-#include "table/encoding/converter.hpp"
-#include "table/encoding/utf8_check.hpp"
 
 namespace {
 

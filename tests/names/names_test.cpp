@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "names/field_text.hpp"
-
 namespace kestrova::names {
 namespace {
 
@@ -58,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(RaceSuffixes, VenueReading,
                                            Reading{"one_digit_race", "中山1R", "中山"},
                                            Reading{"lower_case_r", "京都9r", "京都"},
                                            Reading{"full_width_race", "阪神１１Ｒ", "阪神"},
+                                           Reading{"full_width_small_race_mark", "阪神１１ｒ", "阪神"},
                                            Reading{"counters_and_race", "1回東京2日11R", "東京"},
                                            Reading{"race_mark_without_digits", "東京R", kUnknown},
                                            Reading{"three_digit_race", "東京111R", kUnknown},
@@ -163,60 +162,6 @@ TEST(TableKeys, read_back_as_themselves) {
         EXPECT_EQ(readGoing(kGoingTexts[i]), static_cast<Going>(i)) << kGoingTexts[i];
     }
 }
-
-}  // namespace
-}  // namespace kestrova::names
-
-namespace kestrova::names {
-namespace {
-
-struct TextCase {
-    const char* name;
-    std::string_view text;
-    std::string_view expected;
-};
-
-class Trimming : public ::testing::TestWithParam<TextCase> {};
-
-TEST_P(Trimming, drops_blanks_at_both_ends_only) {
-    EXPECT_EQ(trimBlanks(GetParam().text), GetParam().expected);
-}
-
-// ダ ends in the byte 80 and begins with E3, as U+3000 does: it is no blank.
-INSTANTIATE_TEST_SUITE_P(Fields, Trimming,
-                         ::testing::Values(TextCase{"none", "東京", "東京"}, TextCase{"spaces", "  東京 ", "東京"},
-                                           TextCase{"tabs", "\t良\t", "良"},
-                                           TextCase{"ideographic_spaces", "\u3000\u3000芝\u3000", "芝"},
-                                           TextCase{"mixed", " \u3000\t1:33.5\u3000 ", "1:33.5"},
-                                           TextCase{"blank_inside", "芝 1600", "芝 1600"},
-                                           TextCase{"only_blanks", " \u3000\t", ""}, TextCase{"empty", "", ""},
-                                           TextCase{"kana_ending_like_a_blank", "ダ", "ダ"},
-                                           TextCase{"kana_then_blank", "ダ\u3000", "ダ"},
-                                           TextCase{"cut_ideographic_space", "\x80\x80", "\x80\x80"}),
-                         caseName<TextCase>);
-
-class KanaFolding : public ::testing::TestWithParam<TextCase> {};
-
-TEST_P(KanaFolding, reads_half_width_katakana_as_full_width) {
-    std::string out;
-    appendFullWidthKana(GetParam().text, out);
-    EXPECT_EQ(out, GetParam().expected);
-    EXPECT_EQ(hasHalfWidthKana(GetParam().text), GetParam().text != GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Letters, KanaFolding,
-    ::testing::Values(TextCase{"dirt_short", "ﾀﾞ", "ダ"}, TextCase{"dirt", "ﾀﾞｰﾄ", "ダート"},
-                      TextCase{"course", "ｺｰｽ", "コース"}, TextCase{"semi_voiced", "ﾊﾟﾋﾟﾌﾟﾍﾟﾎﾟ", "パピプペポ"},
-                      TextCase{"voiced_ha_row", "ﾊﾞﾋﾞﾌﾞﾍﾞﾎﾞ", "バビブベボ"}, TextCase{"voiced_tsu", "ﾂﾞﾃﾞﾄﾞ", "ヅデド"},
-                      TextCase{"vu", "ｳﾞ", "ヴ"}, TextCase{"small_letters", "ｧｨｩｪｫｬｭｮｯ", "ァィゥェォャュョッ"},
-                      TextCase{"mark_on_a_letter_that_takes_none", "ﾅﾞ", "ナ゛"},
-                      TextCase{"semi_voiced_mark_on_ka", "ｶﾟ", "カ゜"}, TextCase{"mark_alone", "ﾞ", "゛"},
-                      TextCase{"punctuation", "｡｢｣､･", "。「」、・"},
-                      TextCase{"among_other_text", "1ﾀﾞ1200m", "1ダ1200m"},
-                      TextCase{"full_width_untouched", "ダート１６００", "ダート１６００"},
-                      TextCase{"other_half_width_forms", "ｆ\uFFE8", "ｆ\uFFE8"}),
-    caseName<TextCase>);
 
 }  // namespace
 }  // namespace kestrova::names

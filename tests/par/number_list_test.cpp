@@ -66,28 +66,5 @@ TEST(ListLength, holds_up_to_the_most_values) {
     EXPECT_THROW(readNumberList("1-" + std::to_string(kMostListValues) + "/1,0"), ListError);
 }
 
-struct Typed {
-    const char* name;
-    std::string_view text;
-    std::string_view ascii;
-};
-
-class AsciiNumberText : public ::testing::TestWithParam<Typed> {};
-
-TEST_P(AsciiNumberText, reads_an_input_methods_forms_as_ascii) {
-    EXPECT_EQ(asciiNumberText(GetParam().text), GetParam().ascii);
-}
-
-INSTANTIATE_TEST_SUITE_P(Forms, AsciiNumberText,
-                         ::testing::Values(Typed{"digits", "１６００", "1600"},
-                                           Typed{"list", "１２００，１４００", "1200,1400"},
-                                           Typed{"range", "１０００－２４００／２００", "1000-2400/200"},
-                                           Typed{"point", "９８．５", "98.5"}, Typed{"minus_sign", "\u22122０", "-20"},
-                                           Typed{"mixed_widths", "1６0０", "1600"},
-                                           // Anything else stays, to be refused with the rest of the text.
-                                           Typed{"metres", "１６００ｍ", "1600ｍ"}, Typed{"colon", "１：３３", "1：33"},
-                                           Typed{"cut_character", "1\xEF\xBC", "1\xEF\xBC"}, Typed{"empty", "", ""}),
-                         [](const ::testing::TestParamInfo<Typed>& p) { return std::string(p.param.name); });
-
 }  // namespace
 }  // namespace kestrova::par

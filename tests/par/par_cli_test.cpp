@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadUsage{"index", {"--index", "inf"}, "--index: "},
                       BadUsage{"format", {"--format", "html"}, "--format: \"html\" is no format; give csv or text"},
                       BadUsage{"format_in_full_width", {"--format", "ｔｅｘｔ"}, "--format: \"ｔｅｘｔ\""},
-                      BadUsage{"full_width_metres", {"--distance", "１６００ｍ"}, "--distance: \"1600ｍ\""},
+                      BadUsage{"full_width_metres", {"--distance", "１６００ｍ"}, "--distance: \"1600m\""},
                       BadUsage{"encoding", {"--encoding", "latin1"}, "--encoding: \"latin1\""},
                       BadUsage{"unknown_option", {"--bogus"}, "--bogus"},
                       BadUsage{"missing_value", {"--distance"}, "--distance"},

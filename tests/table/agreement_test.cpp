@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "case_name.hpp"
+#include "lib/table/encoding/converter.hpp"
 #include "run_program.hpp"
-#include "table/encoding/converter.hpp"
 
 namespace {
 

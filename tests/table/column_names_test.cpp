@@ -1,6 +1,6 @@
 // The one vocabulary of column names, and the readers that find their
 // columns by it: a cell names one quantity for every tool.
-#include "table/column_names.hpp"
+#include "lib/table/column_names.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 
 #include "case_name.hpp"
 #include "form/horse_columns.hpp"
-#include "rating/columns.hpp"
-#include "variant/columns.hpp"
+#include "lib/rating/columns.hpp"
+#include "lib/variant/columns.hpp"
 
 namespace kestrova::table {
 namespace {

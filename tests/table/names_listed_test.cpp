@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "case_name.hpp"
+#include "lib/table/column_names.hpp"
 #include "run_program.hpp"
-#include "table/column_names.hpp"
 
 namespace kestrova::table {
 namespace {

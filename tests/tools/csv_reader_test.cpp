@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "lib/table/csv/field_writer.hpp"
+#include "lib/table/csv/reader.hpp"
 #include "memory_source.hpp"
-#include "table/csv/field_writer.hpp"
-#include "table/csv/reader.hpp"
 
 namespace {
 

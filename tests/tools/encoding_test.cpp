@@ -1,6 +1,6 @@
 // The encoding library: UTF-8 checked to the byte, CP932 converted by the
 // platform, and whole inputs told apart however they are read.
-#include "table/encoding/encoding.hpp"
+#include "lib/table/encoding/encoding.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "table/encoding/converter.hpp"
-#include "table/encoding/detect.hpp"
-#include "table/encoding/utf8_check.hpp"
+#include "lib/table/encoding/converter.hpp"
+#include "lib/table/encoding/detect.hpp"
+#include "lib/table/encoding/utf8_check.hpp"
 
 namespace {
 

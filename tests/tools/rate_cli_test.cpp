@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "expect_run.hpp"
-#include "kestrova/refusals.hpp"
+#include "lib/refusals/refusals.hpp"
 #include "run_program.hpp"
 
 namespace {
@@ -371,6 +371,7 @@ TEST(RateCliInfo, help_lists_every_refusal_of_the_table_in_order) {
     std::size_t from = run.out.find("Refusals");
     ASSERT_NE(from, std::string::npos);
     for (const kestrova::RefusalText& r : kestrova::kRefusalTexts) {
+        if (!kestrova::ratingGives(r.refusal)) continue;
         const std::string line = "\n  " + std::string(r.name) + " ";
         const std::size_t at = run.out.find(line, from);
         ASSERT_NE(at, std::string::npos) << r.name;

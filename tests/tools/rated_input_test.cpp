@@ -1,6 +1,6 @@
 // The rating layer on inputs in memory: where the header is, how lines are
 // split, what comes out for each line, and what is reported.
-#include "rating/rated_input.hpp"
+#include "lib/rating/rated_input.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "kestrova/refusals.hpp"
+#include "lib/refusals/refusals.hpp"
 
 namespace {
 

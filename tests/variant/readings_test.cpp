@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "case_name.hpp"
-#include "variant/columns.hpp"
-#include "variant/race_class.hpp"
-#include "variant/race_fields.hpp"
-#include "variant/variant_file.hpp"
+#include "lib/variant/columns.hpp"
+#include "lib/variant/race_class.hpp"
+#include "lib/variant/race_fields.hpp"
+#include "lib/variant/variant_file.hpp"
 
 namespace kestrova::variant {
 namespace {

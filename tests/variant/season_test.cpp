@@ -1,4 +1,4 @@
-#include "variant/season.hpp"
+#include "lib/variant/season.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,17 @@
 #include <vector>
 
 #include "case_name.hpp"
+#include "lib/decimal/exact.hpp"
 
 namespace kestrova::variant {
 namespace {
 
+using decimal::Exact;
 using kestrova::testing_support::CaseName;
+
+Exact shown(double v) {
+    return *decimal::shownValue(v);
+}
 
 // A race of a card worked by hand: three runs, each at its figure, so the
 // figure is the number written.
@@ -90,6 +96,18 @@ const std::vector<Race> kUnreadClassCard =
     repeated("中山", RaceClass::Win1, 90, 20) +
     std::vector<Race>{{"京都", RaceClass::Win1, 91}, {"京都", RaceClass::Win1, 92}, {"京都", {}, 120}};
 
+// Ties as shown, whose doubles lie a hair to either side: 90 five times is
+// the par; 京都's median difference is (2.7 + 2.8) / 2 = 2.75, 阪神's the
+// middle of -3.5, -3.45 and -3.4. Each is written half away from zero.
+const std::vector<Race> kTieCard =
+    repeated("中山", RaceClass::Win1, 90, 5) + std::vector<Race>{{"京都", RaceClass::Win1, 92.69999999999997},
+                                                                 {"京都", RaceClass::Win1, 92.80000000000001},
+                                                                 {"京都", RaceClass::Win1, 92.69999999999997},
+                                                                 {"京都", RaceClass::Win1, 92.80000000000001},
+                                                                 {"阪神", RaceClass::Win1, 86.5},
+                                                                 {"阪神", RaceClass::Win1, 86.55000000000001},
+                                                                 {"阪神", RaceClass::Win1, 86.6}};
+
 INSTANTIATE_TEST_SUITE_P(
     Cards, HandWorkedCards,
     ::testing::Values(
@@ -104,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
         Card{"thin_class_pooled_with_its_neighbour", kPooledCard, {}, {{"京都", 0}, {"阪神", 60}}},
         Card{"top_class_pools_two_steps_down", kEdgeCard, {}, {{"東京", 110}, {"中山", 0}, {"京都", std::nullopt}}},
         Card{"race_of_no_class_among_classes_counts_for_nothing", kUnreadClassCard, {}, {{"京都", std::nullopt}}},
-        Card{"day_never_seen", kOneClassCard, {}, {{"札幌", std::nullopt}}}),
+        Card{"day_never_seen", kOneClassCard, {}, {{"札幌", std::nullopt}}},
+        Card{"exact_ties_round_half_away_from_zero", kTieCard, {}, {{"中山", 0}, {"京都", 28}, {"阪神", -35}}}),
     CaseName{});
 
 struct KeyCase {
@@ -160,10 +179,13 @@ class ClassPars : public ::testing::TestWithParam<ClassPool> {};
 
 TEST_P(ClassPars, are_the_median_of_the_class_or_of_its_pool) {
     FiguresByClass figures;
-    for (const auto& [c, values] : GetParam().figures) figures[static_cast<std::size_t>(c)] = values;
+    for (const auto& [c, values] : GetParam().figures) {
+        for (const double v : values) figures[static_cast<std::size_t>(c)].push_back(shown(v));
+    }
     const auto pars = classPars(figures);
     for (const auto& [c, par] : GetParam().pars)
-        EXPECT_EQ(pars[static_cast<std::size_t>(c)], par) << "class " << static_cast<int>(c);
+        EXPECT_EQ(pars[static_cast<std::size_t>(c)], par ? std::optional(shown(*par)) : std::nullopt)
+            << "class " << static_cast<int>(c);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -208,7 +230,7 @@ TEST_P(RaceFigure, is_the_mean_of_the_right_runs) {
     KeyMaker keys;
     for (const RunOf& r : f.runs) season.addRun(keys.raceWithId("race"), keyOf(keys, "京都"), {}, r.index, r.position);
     season.settle();
-    EXPECT_EQ(season.oneClassPar(), f.figure);
+    EXPECT_EQ(season.oneClassPar(), f.figure ? std::optional(shown(*f.figure)) : std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -225,6 +247,11 @@ INSTANTIATE_TEST_SUITE_P(
                FigureRule::BestThreeIndices,
                {{90, {}}, {99, {}}, {80, {}}, {96, {}}, {93, {}}},
                96.0},
+        // 99.5 + 87 + 97.3 is 283.8 as shown, a third of it 94.6 exactly.
+        Figure{"the_mean_is_of_the_indices_as_shown",
+               FigureRule::FirstThreeFinishers,
+               {{99.5, 1}, {87, 2}, {97.29999999999995, 3}},
+               94.6},
         Figure{"two_runs_give_none", FigureRule::BestThreeIndices, {{90, {}}, {99, {}}}, {}}),
     CaseName{});
 

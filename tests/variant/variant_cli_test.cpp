@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "expect_run.hpp"
+#include "lib/table/encoding/converter.hpp"
 #include "run_program.hpp"
 #include "season_generator.hpp"
 #include "season_score.hpp"
-#include "table/encoding/converter.hpp"
 
 namespace {
 

@@ -6,10 +6,14 @@
 namespace kestrova::form {
 namespace {
 
-double meanOf(std::span<const RatedRun> runs) {
-    double sum = 0.0;
-    for (const RatedRun& r : runs) sum += r.index;
-    return sum / static_cast<double>(runs.size());
+decimal::Exact shown(double index) {
+    return decimal::shownValue(index).value_or(decimal::Exact());
+}
+
+decimal::Exact meanOf(std::span<const RatedRun> runs) {
+    decimal::Exact sum;
+    for (const RatedRun& r : runs) sum += shown(r.index);
+    return sum.dividedBy(static_cast<decimal::Wide>(runs.size()));
 }
 
 }  // namespace
@@ -31,7 +35,7 @@ Figures figuresOf(std::span<const RatedRun> runs, std::size_t lastN) {
     if (n >= 3) f.mean3 = meanOf(runs.last(3));
     if (n >= 2) {
         const std::span<const RatedRun> before = runs.first(n - 1).last(std::min<std::size_t>(3, n - 1));
-        f.trend = runs.back().index - meanOf(before);
+        f.trend = shown(runs.back().index) - meanOf(before);
     }
     return f;
 }

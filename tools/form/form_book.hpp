@@ -23,7 +23,7 @@ namespace kestrova::form {
 struct RunRecord {
     std::string_view horse;  // who: the identifier where there is one, else the name
     std::string_view name;   // shown; may be empty when an identifier decides
-    RunDate date;
+    text::RunDate date;
     std::uint64_t order = 0;  // the record's place among all records read
     double index = 0.0;
     Surface surface = Surface::Turf;  // read only when a filter asks for them

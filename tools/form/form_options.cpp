@@ -22,10 +22,10 @@ Surface surfaceOf(const std::string& text) {
     }
 }
 
-RunDate sinceOf(const std::string& text) {
-    const DateReading d = readDate(text);
-    if (const RunDate* date = std::get_if<RunDate>(&d)) return *date;
-    if (std::get<DateFault>(d) == DateFault::Ambiguous)
+text::RunDate sinceOf(const std::string& text) {
+    const text::DateReading d = text::readDate(text);
+    if (const text::RunDate* date = std::get_if<text::RunDate>(&d)) return *date;
+    if (std::get<text::DateFault>(d) == text::DateFault::Ambiguous)
         throw UsageError(
             i18n::message("--since: \"{1}\" is ambiguous; give the year in four digits, as 2024/10/28", {text}));
     throw UsageError(

@@ -8,8 +8,8 @@
 
 #include "form/form_table.hpp"
 #include "form/run_filter.hpp"
-#include "table/encoding/encoding.hpp"
-#include "variant/variant_tally.hpp"
+#include "lib/table/encoding/encoding.hpp"
+#include "lib/variant/variant_tally.hpp"
 
 namespace kestrova::form {
 

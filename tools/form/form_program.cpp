@@ -13,9 +13,9 @@
 #include "form/terminal_progress.hpp"
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
+#include "lib/table/encoding/converter.hpp"
+#include "lib/variant/variant_tally.hpp"
 #include "platform/file_io.hpp"
-#include "table/encoding/converter.hpp"
-#include "variant/variant_tally.hpp"
 
 namespace kestrova::form {
 namespace {

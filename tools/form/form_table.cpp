@@ -1,15 +1,14 @@
 #include "form/form_table.hpp"
 
-#include <cctype>
 #include <charconv>
-#include <cstdlib>
 
 #include "form/figures.hpp"
 #include "form/form_columns.hpp"
 #include "form/placing.hpp"
 #include "kestrova/display_text.hpp"
-#include "rating/rounded_index.hpp"
-#include "table/csv/field_writer.hpp"
+#include "lib/decimal/index_text.hpp"
+#include "lib/decimal/rounding.hpp"
+#include "lib/table/csv/field_writer.hpp"
 
 namespace kestrova::form {
 namespace {
@@ -23,24 +22,23 @@ std::string_view emptyRow(std::size_t column) {
 
 RowMaker::RowMaker(const FormBook& book, const TableStyle& style) : book_(book), style_(style) {}
 
-// As kestrova-rate's --decimals rounds an index: the digits of its display
-// text, half away from zero, so that a mean of 46.85 is 46.9 as it reads.
-std::string_view RowMaker::rounded(double value, int decimals, std::string& out) {
-    return rate::roundedIndex(displayTextOf(value).view(), decimals, out);
-}
-
-// An index as kestrova-rate writes it, or rounded when asked.
+// An index as kestrova-rate writes it, or rounded when asked as its
+// --decimals rounds it.
 void RowMaker::indexText(double index, std::string& out) {
+    const DisplayText shown = displayTextOf(index);
     if (style_.decimals) {
-        rounded(index, *style_.decimals, out);
+        const std::string_view r = decimal::roundedIndex(shown.view(), *style_.decimals, out);
+        if (r.data() != out.data()) out.assign(r);
     } else {
-        out.assign(displayTextOf(index).view());
+        out.assign(shown.view());
     }
 }
 
-std::string_view RowMaker::meanText(const std::optional<double>& v, std::string& out) {
+std::string_view RowMaker::meanText(const std::optional<decimal::Exact>& v, std::string& out) {
     if (!v) return {};
-    return rounded(*v, style_.decimals.value_or(1), out);
+    out.clear();
+    decimal::appendRounded(out, *v, style_.decimals.value_or(1));
+    return out;
 }
 
 template <class Cell>
@@ -65,7 +63,7 @@ void RowMaker::emit(std::string_view name, const Horse* h, Cell&& cell) {
         cell(std::string_view(digits_.data(), static_cast<std::size_t>(r.ptr - digits_.data())));
     };
     const auto date = [&](const std::optional<RatedRun>& r) {
-        date_ = r ? dateText(r->date()) : std::string();
+        date_ = r ? text::dateText(r->date()) : std::string();
         cell(date_);
     };
     number(h->runs);
@@ -120,21 +118,7 @@ std::optional<double> rankFigure(const FormRow& row, RankBy by) {
                               : by == RankBy::Last ? FormColumn::Last
                                                    : FormColumn::Mean3;
     const std::string& text = row.cells[static_cast<std::size_t>(column)];
-    if (text.empty()) return std::nullopt;
-#if defined(__cpp_lib_to_chars)
-    double value = 0.0;
-    const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (r.ec != std::errc() || r.ptr != text.data() + text.size()) return std::nullopt;
-    return value;
-#else
-    // libc++ before 17 (the page's WebAssembly build) reads no double with
-    // from_chars; the tools keep the C locale's numbers, so strtod reads the same.
-    if (std::isspace(static_cast<unsigned char>(text.front())) != 0) return std::nullopt;
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (end != text.data() + text.size()) return std::nullopt;
-    return value;
-#endif
+    return decimal::readIndexText(text);
 }
 
 }  // namespace

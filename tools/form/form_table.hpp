@@ -62,9 +62,8 @@ public:
 private:
     template <class Cell>
     void emit(std::string_view name, const Horse* horse, Cell&& cell);
-    static std::string_view rounded(double value, int decimals, std::string& out);
     void indexText(double index, std::string& out);
-    std::string_view meanText(const std::optional<double>& v, std::string& out);
+    std::string_view meanText(const std::optional<decimal::Exact>& v, std::string& out);
 
     const FormBook& book_;
     const TableStyle& style_;

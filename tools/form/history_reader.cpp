@@ -4,23 +4,32 @@
 #include <system_error>
 
 #include "form/race_course.hpp"
-#include "form/run_date.hpp"
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
-#include "names/field_text.hpp"
-#include "table/file_source.hpp"
+#include "lib/table/file_source.hpp"
+#include "lib/text/date_text.hpp"
+#include "lib/text/field_text.hpp"
 
 namespace kestrova::form {
 namespace {
 
 std::string_view at(std::span<const std::string_view> fields, std::optional<std::size_t> i) {
-    return i && *i < fields.size() ? names::trimBlanks(fields[*i]) : std::string_view();
+    return i && *i < fields.size() ? text::trimBlanks(fields[*i]) : std::string_view();
 }
 
-DateReading dateOf(std::span<const std::string_view> fields, const HorseColumns& c) {
-    if (!c.datesInParts()) return readDate(at(fields, c.find(HorseColumn::Date)));
-    return readDate(at(fields, c.find(HorseColumn::Year)), at(fields, c.find(HorseColumn::Month)),
-                    at(fields, c.find(HorseColumn::Day)));
+text::DateReading dateOf(std::span<const std::string_view> fields, const HorseColumns& c) {
+    if (!c.datesInParts()) return text::readDate(at(fields, c.find(HorseColumn::Date)));
+    return text::readDate(at(fields, c.find(HorseColumn::Year)), at(fields, c.find(HorseColumn::Month)),
+                          at(fields, c.find(HorseColumn::Day)));
+}
+
+constexpr Refusal refusalOf(text::DateFault f) noexcept {
+    switch (f) {
+        case text::DateFault::Missing: return Refusal::DateMissing;
+        case text::DateFault::Ambiguous: return Refusal::DateAmbiguous;
+        case text::DateFault::Invalid: return Refusal::DateInvalid;
+    }
+    return Refusal::DateInvalid;
 }
 
 // Counts the bytes read, for the progress meter.
@@ -99,7 +108,7 @@ void HistoryReader::take(const rate::RatedLine& line, const rate::ColumnPosition
     const std::uint64_t order = order_++;
     const rate::Rating& rating = line.rating;
     const std::optional<Refusal> refusal = rating.refusal();
-    if (refusal && (*refusal == Refusal::MalformedRecord || *refusal == Refusal::WrongFieldCount)) {
+    if (refusal && stageOf(*refusal) == RefusalStage::Record) {
         refusals_.count(*refusal);
         return;
     }
@@ -108,11 +117,11 @@ void HistoryReader::take(const rate::RatedLine& line, const rate::ColumnPosition
     const std::string_view name = at(fields, c.find(HorseColumn::Horse));
     const std::string_view horse = c.find(HorseColumn::HorseId) ? id : name;
     if (horse.empty()) {
-        refusals_.count(FormRefusal::HorseMissing);
+        refusals_.count(Refusal::HorseMissing);
         return;
     }
-    const DateReading date = dateOf(fields, c);
-    if (const DateFault* fault = std::get_if<DateFault>(&date)) {
+    const text::DateReading date = dateOf(fields, c);
+    if (const text::DateFault* fault = std::get_if<text::DateFault>(&date)) {
         refusals_.count(refusalOf(*fault));
         return;
     }
@@ -124,13 +133,13 @@ void HistoryReader::take(const rate::RatedLine& line, const rate::ColumnPosition
     if (variant_) {
         const rate::VariantPass::Tenths tenths = variant_->tenthsOf(fields, rating);
         if (!tenths.adjusted) {
-            refusals_.count(FormRefusal::AdjustedMissing);
+            refusals_.count(Refusal::AdjustedMissing);
             return;
         }
         index = static_cast<double>(*tenths.adjusted) / 10.0;
     }
     PendingRun& run = pending_[(first_ + queued_) % kAhead];
-    run.date = std::get<RunDate>(date);
+    run.date = std::get<text::RunDate>(date);
     run.order = order;
     run.index = index;
     // Kept as texts: the course is read only for a filter, or when the run

@@ -10,10 +10,10 @@
 #include "form/form_book.hpp"
 #include "form/horse_columns.hpp"
 #include "form/race_course.hpp"
-#include "form/refusal_tally.hpp"
-#include "rating/rated_input.hpp"
-#include "table/file_source.hpp"
-#include "variant/variant_pass.hpp"
+#include "lib/rating/rated_input.hpp"
+#include "lib/refusals/refusal_tally.hpp"
+#include "lib/table/file_source.hpp"
+#include "lib/variant/variant_pass.hpp"
 
 namespace kestrova::form {
 
@@ -62,7 +62,7 @@ private:
         enum Text { Horse, Name, Venue, Course, Distance, kTexts };
         std::string texts;
         std::array<std::size_t, kTexts + 1> ends{};
-        RunDate date;
+        text::RunDate date;
         std::uint64_t order = 0;
         double index = 0.0;
         rate::CourseForm courseForm = rate::CourseForm::SurfaceAndDistance;

@@ -1,7 +1,7 @@
 #include "form/horse_columns.hpp"
 
 #include "i18n/translate.hpp"
-#include "names/field_text.hpp"
+#include "lib/text/field_text.hpp"
 
 namespace kestrova::form {
 namespace {
@@ -68,7 +68,7 @@ HorseColumnsCheck locateHorseColumns(std::span<const std::string> header, bool n
     std::vector<std::string_view> spelled;
     for (const std::string& h : header) {
         spelled.push_back(h);
-        cells.push_back(names::trimBlanks(h));
+        cells.push_back(text::trimBlanks(h));
     }
     return locateHorseColumns(cells, spelled, needDate);
 }

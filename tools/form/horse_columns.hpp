@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "table/column_names.hpp"
+#include "lib/table/column_names.hpp"
 
 namespace kestrova::form {
 

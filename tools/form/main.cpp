@@ -8,12 +8,11 @@
 #include "form/form_columns.hpp"
 #include "form/form_options.hpp"
 #include "form/form_program.hpp"
-#include "form/form_refusals.hpp"
 #include "form/usage_text.hpp"
 #include "i18n/cli_text.hpp"
 #include "i18n/translate.hpp"
-#include "kestrova/refusals.hpp"
 #include "kestrova/version.hpp"
+#include "lib/refusals/refusal_list.hpp"
 #include "platform/program_start.hpp"
 
 namespace {
@@ -26,18 +25,6 @@ std::string columnList() {
     std::string list;
     for (const form::OutputColumn& c : form::kFormColumns) list.append(list.empty() ? "" : ",").append(c.english);
     for (const form::OutputColumn& c : form::kFieldColumns) list.append(",").append(c.english);
-    return list;
-}
-
-std::string refusalList() {
-    std::string list;
-    const auto add = [&](std::string_view name, const char* meaning) {
-        std::string line = std::string("  ").append(name);
-        line.append(line.size() < 22 ? 22 - line.size() : 1, ' ');
-        list.append(line).append(translate(meaning)).push_back('\n');
-    };
-    for (const form::FormRefusalText& r : form::kFormRefusalTexts) add(r.name, r.meaning.data());
-    for (const RefusalText& r : kRefusalTexts) add(r.name, r.meaning.data());
     return list;
 }
 
@@ -87,7 +74,10 @@ void declareOptions(CLI::App& app, form::CommandLine& c) {
                  translate("read as the window does: a venue or going the table does not know on the window's "
                            "fallback line, an empty time as 0:00.0"));
     app.set_version_flag("--version", std::string("kestrova-form ").append(kVersion), i18n::versionHelp());
-    app.footer(i18n::message(form::kFooter, {columnList(), refusalList()}));
+    app.footer(i18n::message(
+        form::kFooter,
+        {columnList(),
+         refusalList({.formRefusals = true, .japanese = false, .meaningColumn = 22, .malformedNote = {}})}));
 }
 
 }  // namespace

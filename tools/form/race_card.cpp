@@ -4,15 +4,15 @@
 
 #include "form/horse_columns.hpp"
 #include "i18n/translate.hpp"
-#include "names/field_text.hpp"
-#include "table/file_source.hpp"
-#include "table/table_input.hpp"
+#include "lib/table/file_source.hpp"
+#include "lib/table/table_input.hpp"
+#include "lib/text/field_text.hpp"
 
 namespace kestrova::form {
 namespace {
 
 std::string_view cellAt(std::span<const std::string_view> fields, std::optional<std::size_t> i) {
-    return i && *i < fields.size() ? names::trimBlanks(fields[*i]) : std::string_view();
+    return i && *i < fields.size() ? text::trimBlanks(fields[*i]) : std::string_view();
 }
 
 }  // namespace
@@ -27,7 +27,7 @@ const Horse* RaceCardReader::horseOf(std::string_view id, std::string_view name)
 }
 
 void RaceCardReader::addHorse(const std::string& name, RaceField& field) const {
-    const std::string_view n = names::trimBlanks(name);
+    const std::string_view n = text::trimBlanks(name);
     field.entries.push_back({horseOf(n, n), std::string(n), {}});
     field.entries.back().passed.resize(field.passedHeader.size());
 }

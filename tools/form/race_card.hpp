@@ -7,7 +7,7 @@
 
 #include "form/form_book.hpp"
 #include "form/form_table.hpp"
-#include "rating/rated_input.hpp"
+#include "lib/rating/rated_input.hpp"
 
 namespace kestrova::form {
 

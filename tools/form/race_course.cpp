@@ -1,30 +1,25 @@
 #include "form/race_course.hpp"
 
-#include "names/field_text.hpp"
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+#include "kestrova/number_text.hpp"
+#include "lib/rating/course_text.hpp"
+#include "lib/text/field_text.hpp"
 #include "names/names.hpp"
-#include "rating/course_text.hpp"
 
 namespace kestrova::form {
 namespace {
 
-// Whole metres from a distance as the engine read it: ASCII or full-width
-// digits, any fraction dropped.
+// Whole metres from a distance, read by the engine's own number reading so
+// that a filter sees the distance the run was rated on (＋１６００ and 1600.0
+// are 1600); any fraction dropped.
 unsigned metresOf(std::string_view text) {
-    unsigned metres = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        unsigned digit = 10;
-        if (text[i] >= '0' && text[i] <= '9') {
-            digit = static_cast<unsigned>(text[i] - '0');
-            i += 1;
-        } else if (text.substr(i, 2) == "\xEF\xBC" && i + 2 < text.size()) {
-            const auto low = static_cast<unsigned char>(text[i + 2]);
-            if (low >= 0x90 && low <= 0x99) digit = low - 0x90u;  // ０ to ９
-            i += 3;
-        }
-        if (digit == 10) break;
-        if (metres < 100000) metres = metres * 10 + digit;
-    }
-    return metres;
+    constexpr double kFarthest = std::numeric_limits<unsigned>::max();
+    const std::optional<double> metres = readNumberText(text);
+    if (!metres || !(*metres > 0)) return 0;
+    return static_cast<unsigned>(std::min(*metres, kFarthest));
 }
 
 RaceCourse courseOf(names::SurfaceName surface, std::string_view distance) {
@@ -50,8 +45,8 @@ CourseFields courseFieldsOf(const rate::ColumnPositions& at, std::span<const std
 }
 
 RaceCourse raceCourseOf(rate::CourseForm form, const CourseFields& fields) {
-    names::FieldReader course;
-    names::FieldReader distance;
+    text::FieldReader course;
+    text::FieldReader distance;
     if (form == rate::CourseForm::SurfaceAndDistance)
         return courseOf(names::readSurface(course.read(fields.first)),
                         rate::distanceText(distance.read(fields.second)));
@@ -60,7 +55,7 @@ RaceCourse raceCourseOf(rate::CourseForm form, const CourseFields& fields) {
 }
 
 void appendCourseText(std::string& out, std::string_view venueField, const RaceCourse& course) {
-    names::FieldReader reader;
+    text::FieldReader reader;
     const std::string_view venue = reader.read(venueField);
     const std::string_view known = names::venueTextOf(venue);
     out.append(known == names::kUnknown ? venue : known);

@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "form/run_date.hpp"
 #include "kestrova/race_keys.hpp"
+#include "lib/text/date_text.hpp"
 
 namespace kestrova::form {
 
@@ -16,9 +16,9 @@ struct DistanceWindow {
 struct RunFilter {
     std::optional<Surface> surface;
     std::optional<DistanceWindow> distance;
-    std::optional<RunDate> since;  // that day included
+    std::optional<text::RunDate> since;  // that day included
 
-    bool counts(Surface s, unsigned distanceMetres, RunDate date) const noexcept {
+    bool counts(Surface s, unsigned distanceMetres, text::RunDate date) const noexcept {
         if (surface && s != *surface) return false;
         if (distance) {
             const unsigned gap = distanceMetres > distance->metres ? distanceMetres - distance->metres

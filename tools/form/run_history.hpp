@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "form/run_date.hpp"
+#include "lib/text/date_text.hpp"
 
 namespace kestrova::form {
 
@@ -19,10 +19,10 @@ struct RatedRun {
     double index = 0.0;
 
     // On one date the record read later (a higher order) is the later run.
-    static RatedRun of(RunDate date, std::uint64_t order, double index) noexcept {
+    static RatedRun of(text::RunDate date, std::uint64_t order, double index) noexcept {
         return {std::uint64_t{date.value} << kOrderBits | (order & ((std::uint64_t{1} << kOrderBits) - 1)), index};
     }
-    RunDate date() const noexcept { return RunDate{static_cast<std::uint32_t>(when >> kOrderBits)}; }
+    text::RunDate date() const noexcept { return text::RunDate{static_cast<std::uint32_t>(when >> kOrderBits)}; }
     bool laterThan(const RatedRun& other) const noexcept { return when > other.when; }
 };
 

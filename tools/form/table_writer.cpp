@@ -5,21 +5,16 @@
 
 #include "form/form_columns.hpp"
 #include "form/sparkline.hpp"
-#include "table/csv/field_writer.hpp"
+#include "lib/table/csv/field_writer.hpp"
+#include "lib/text/display_width.hpp"
 
 namespace kestrova::form {
 namespace {
 
+using text::displayWidth;
+
 constexpr std::string_view kGap = "  ";
 constexpr std::size_t kIndicesColumn = static_cast<std::size_t>(FormColumn::Indices);
-
-bool wide(char32_t c) noexcept {
-    static constexpr std::pair<char32_t, char32_t> kWide[] = {
-        {0x1100, 0x115F}, {0x2E80, 0x303E}, {0x3041, 0x33FF}, {0x3400, 0x4DBF}, {0x4E00, 0x9FFF}, {0xA000, 0xA4CF},
-        {0xAC00, 0xD7A3}, {0xF900, 0xFAFF}, {0xFE30, 0xFE4F}, {0xFF00, 0xFF60}, {0xFFE0, 0xFFE6}, {0x20000, 0x3FFFD}};
-    return std::any_of(std::begin(kWide), std::end(kWide),
-                       [c](const auto& r) { return c >= r.first && c <= r.second; });
-}
 
 // The range every drawn index of the table lies in.
 Range rangeOf(const FormTable& table) {
@@ -43,20 +38,6 @@ void appendCell(std::string& out, std::string_view text, std::size_t width, bool
 }
 
 }  // namespace
-
-std::size_t displayWidth(std::string_view text) noexcept {
-    std::size_t width = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        const std::size_t length = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
-        char32_t c = length == 1 ? char32_t{b} : char32_t{b} & (0x7Fu >> length);
-        for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
-            c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        width += wide(c) ? 2u : 1u;
-        i += length;
-    }
-    return width;
-}
 
 void appendCsvRecord(std::string& out, const std::vector<std::string>& cells) {
     for (std::size_t i = 0; i < cells.size(); ++i) {

@@ -17,8 +17,4 @@ void appendCsvRecord(std::string& out, const std::vector<std::string>& cells);
 // indices drawn after the indices column on the scale of the whole table.
 std::string alignedText(const FormTable& table);
 
-// Columns a terminal gives the UTF-8 text: two for East Asian wide and
-// full-width characters, one for any other.
-std::size_t displayWidth(std::string_view text) noexcept;
-
 }  // namespace kestrova::form

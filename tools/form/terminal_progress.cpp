@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "form/table_writer.hpp"
+#include "lib/text/display_width.hpp"
 
 namespace kestrova::form {
 namespace {
@@ -31,7 +32,7 @@ void TerminalProgress::advance(std::uint64_t bytesRead) {
     if (percent == percent_) return;
     percent_ = percent;
     const std::string line = label_ + std::to_string(percent) + "%";
-    width_ = displayWidth(line);
+    width_ = text::displayWidth(line);
     show(std::string("\r").append(line));
 }
 

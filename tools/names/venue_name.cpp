@@ -1,6 +1,7 @@
 #include <array>
 
 #include "common/ascii_case.hpp"
+#include "lib/text/ascii_forms.hpp"
 #include "names/names.hpp"
 
 namespace kestrova::names {
@@ -14,20 +15,23 @@ constexpr std::string_view kMeetingMark = "回";  // 1回: the first meeting of 
 constexpr std::string_view kDayMark = "日";      // 2日: the second day of the meeting
 constexpr std::size_t kMostCounterDigits = 2;
 constexpr std::string_view kRacecourse = "競馬場";
-constexpr std::string_view kRaceMarks[] = {"R", "r", "\uFF32"};  // 11R, and R in full width
-
 // The byte length of the digit text begins with (0-9 or ０-９), or 0.
 std::size_t leadingDigit(std::string_view text) noexcept {
-    if (!text.empty() && text[0] >= '0' && text[0] <= '9') return 1;
-    if (text.size() < 3 || text.substr(0, 2) != "\xEF\xBC") return 0;  // ０ is U+FF10, EF BC 90 in UTF-8
-    const auto last = static_cast<unsigned char>(text[2]);
-    return last >= 0x90 && last <= 0x99 ? 3 : 0;
+    const auto d = text::digitAt(text);
+    return d ? d->length : 0;
 }
 
 std::size_t trailingDigit(std::string_view text) noexcept {
-    if (!text.empty() && text.back() >= '0' && text.back() <= '9') return 1;
-    if (text.size() >= 3 && leadingDigit(text.substr(text.size() - 3)) == 3) return 3;
-    return 0;
+    const auto d = text::digitAtEnd(text);
+    return d ? d->length : 0;
+}
+
+// The byte length of the R of a race number (11R, 11r, either width) text
+// ends with, or 0.
+std::size_t raceMark(std::string_view text) noexcept {
+    if (text.ends_with('R') || text.ends_with('r')) return 1;
+    const auto wide = text::asciiFormAtEnd(text);
+    return wide && (wide->ascii == 'R' || wide->ascii == 'r') ? wide->length : 0;
 }
 
 // Drops a meeting counter (5, 1回) from the front; false when a mark stands
@@ -59,10 +63,7 @@ bool dropRaceSuffix(std::string_view& text) noexcept {
         text.remove_suffix(kRacecourse.size());
         return true;
     }
-    std::size_t mark = 0;
-    for (const std::string_view r : kRaceMarks) {
-        if (text.ends_with(r)) mark = r.size();
-    }
+    const std::size_t mark = raceMark(text);
     if (mark == 0) return true;
     text.remove_suffix(mark);
     std::size_t digits = 0;

@@ -1,7 +1,7 @@
 #include "par/csv_table.hpp"
 
+#include "lib/table/csv/field_writer.hpp"
 #include "par/number_text.hpp"
-#include "table/csv/field_writer.hpp"
 
 namespace kestrova::par {
 namespace {

@@ -10,6 +10,7 @@
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
 #include "kestrova/version.hpp"
+#include "lib/table/encoding/converter.hpp"
 #include "par/csv_table.hpp"
 #include "par/labels.hpp"
 #include "par/option_values.hpp"
@@ -18,7 +19,6 @@
 #include "par/usage_text.hpp"
 #include "platform/file_io.hpp"
 #include "platform/program_start.hpp"
-#include "table/encoding/converter.hpp"
 
 namespace {
 

@@ -125,23 +125,4 @@ std::vector<double> readNumberList(std::string_view text) {
     return values;
 }
 
-std::string asciiNumberText(std::string_view text) {
-    std::string ascii;
-    ascii.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto at = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
-        const bool three = i + 2 < text.size();
-        if (three && at(0) == 0xEF && at(1) == 0xBC && at(2) >= 0x8C && at(2) <= 0x99) {
-            ascii.push_back(static_cast<char>(',' + (at(2) - 0x8C)));  // U+FF0C，U+FF0D－U+FF0E．U+FF0F／０-９
-            i += 2;
-        } else if (three && at(0) == 0xE2 && at(1) == 0x88 && at(2) == 0x92) {
-            ascii.push_back('-');  // U+2212 −
-            i += 2;
-        } else {
-            ascii.push_back(text[i]);
-        }
-    }
-    return ascii;
-}
-
 }  // namespace kestrova::par

@@ -25,9 +25,4 @@ struct ListError : std::runtime_error {
 // decimal steps from its start up to its end.
 std::vector<double> readNumberList(std::string_view text);
 
-// The text with the full-width forms of a list's characters, as a Japanese
-// input method types them (１６００，１２００－２４００／２００, and the
-// minus sign U+2212), in ASCII; everything else as it is.
-std::string asciiNumberText(std::string_view text);
-
 }  // namespace kestrova::par

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "i18n/translate.hpp"
+#include "lib/text/ascii_forms.hpp"
 #include "names/names.hpp"
 #include "par/number_list.hpp"
 #include "par/number_text.hpp"
@@ -76,7 +77,7 @@ std::vector<Going> goingsOf(const std::vector<std::string>& texts) {
 
 std::vector<double> listOf(const char* option, const std::string& text, const char* forms) {
     try {
-        return readNumberList(asciiNumberText(text));
+        return readNumberList(text::asciiForms(text));
     } catch (const ListError& e) {
         throw UsageError(message("{1}: {2}; give {3}", {option, e.what(), translate(forms)}));
     }

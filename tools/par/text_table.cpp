@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "lib/text/display_width.hpp"
 #include "par/number_text.hpp"
 
 namespace kestrova::par {
@@ -10,22 +11,10 @@ namespace {
 
 constexpr std::string_view kGap = "  ";
 
-// Columns a terminal gives the text: one for ASCII, two for the wide
-// Japanese characters, the only others the table holds.
-std::size_t widthOf(std::string_view text) {
-    std::size_t width = 0;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80)
-            width += 1;
-        else if (byte >= 0xC0)
-            width += 2;  // the first byte of a character
-    }
-    return width;
-}
+using text::displayWidth;
 
 void appendRight(std::string& out, std::string_view text, std::size_t width) {
-    out.append(width - std::min(width, widthOf(text)), ' ');
+    out.append(width - std::min(width, displayWidth(text)), ' ');
     out.append(text);
 }
 
@@ -55,7 +44,7 @@ void appendBlock(std::string& out, std::span<const ParRow> rows, const Selection
     }
     std::vector<std::size_t> widths(lines[0].size());
     for (const auto& line : lines) {
-        for (std::size_t c = 0; c < line.size(); ++c) widths[c] = std::max(widths[c], widthOf(line[c]));
+        for (std::size_t c = 0; c < line.size(); ++c) widths[c] = std::max(widths[c], displayWidth(line[c]));
     }
     for (const auto& line : lines) {
         for (std::size_t c = 0; c < line.size(); ++c) {

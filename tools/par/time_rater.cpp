@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "kestrova/speed_index.hpp"
+#include "lib/decimal/index_text.hpp"
 
 namespace kestrova::par {
 namespace {
@@ -37,11 +38,7 @@ double TimeRater::shownIndex(int tenths) const noexcept {
     if (!result.hasIndex()) return -std::numeric_limits<double>::infinity();
     // The window shows 15 significant digits, so 98.49999999999997 is seen,
     // and rated by kestrova-rate, as 98.5: compare what is shown.
-    const std::string_view text = result.displayText();
-    double shown = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), shown);
-    if (error != std::errc{} || end != text.data() + text.size()) return result.sisuu();
-    return shown;
+    return decimal::readIndexText(result.displayText()).value_or(result.sisuu());
 }
 
 }  // namespace kestrova::par

@@ -12,6 +12,11 @@
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
 #include "kestrova/version.hpp"
+#include "lib/decimal/rounding.hpp"
+#include "lib/table/encoding/encoding.hpp"
+#include "lib/variant/variant_file_input.hpp"
+#include "lib/variant/variant_pass.hpp"
+#include "lib/variant/variant_tally.hpp"
 #include "platform/file_io.hpp"
 #include "platform/program_start.hpp"
 #include "rate/diagnostics.hpp"
@@ -19,11 +24,6 @@
 #include "rate/rate_run.hpp"
 #include "rate/usage_text.hpp"
 #include "rate/variant_help.hpp"
-#include "rating/rounded_index.hpp"
-#include "table/encoding/encoding.hpp"
-#include "variant/variant_file_input.hpp"
-#include "variant/variant_pass.hpp"
-#include "variant/variant_tally.hpp"
 
 namespace {
 
@@ -142,7 +142,7 @@ int main(int argc, char** argv) {
         ->allow_extra_args(false);
     app.add_option("--decimals", decimals,
                    translate("0 to 3: write the index rounded half away from zero to N decimals"))
-        ->check(CLI::Range(0, kMostDecimals));
+        ->check(CLI::Range(0, kestrova::decimal::kMostDecimals));
     app.add_flag("--japanese", options.japanese, translate("write the refusal column in Japanese"));
     VariantOptions variant;
     app.add_flag("--variant", variant.asked,

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <system_error>
 
+#include "lib/table/csv/field_writer.hpp"
 #include "platform/file_io.hpp"
-#include "table/csv/field_writer.hpp"
 
 namespace kestrova::rate {
 

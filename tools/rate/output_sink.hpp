@@ -9,8 +9,8 @@
 #include <string_view>
 #include <system_error>
 
-#include "table/csv/record.hpp"
-#include "table/encoding/converter.hpp"
+#include "lib/table/csv/record.hpp"
+#include "lib/table/encoding/converter.hpp"
 
 namespace kestrova::rate {
 

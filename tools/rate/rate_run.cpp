@@ -6,9 +6,9 @@
 #include "common/exit_status.hpp"
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
+#include "lib/decimal/rounding.hpp"
+#include "lib/table/file_source.hpp"
 #include "rate/diagnostics.hpp"
-#include "rating/rounded_index.hpp"
-#include "table/file_source.hpp"
 
 namespace kestrova::rate {
 namespace {
@@ -96,7 +96,7 @@ void RateRun::writeRecord(const RatedLine& line, const std::string& label) {
         refused = refusalText(*refusal);
     } else {
         index = line.rating.result.displayText();
-        if (options_.decimals) index = roundedIndex(index, *options_.decimals, rounded_);
+        if (options_.decimals) index = decimal::roundedIndex(index, *options_.decimals, rounded_);
     }
     if (options_.variant && !line.malformed) {
         options_.variant->columnsOf(line.fields, line.rating, variantText_, adjustedText_);

@@ -10,12 +10,12 @@
 #include <string_view>
 #include <vector>
 
+#include "lib/rating/rated_input.hpp"
+#include "lib/table/encoding/converter.hpp"
+#include "lib/table/encoding/encoding.hpp"
+#include "lib/table/file_source.hpp"
+#include "lib/variant/variant_pass.hpp"
 #include "rate/output_sink.hpp"
-#include "rating/rated_input.hpp"
-#include "table/encoding/converter.hpp"
-#include "table/encoding/encoding.hpp"
-#include "table/file_source.hpp"
-#include "variant/variant_pass.hpp"
 
 namespace kestrova::rate {
 

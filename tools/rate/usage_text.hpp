@@ -1,13 +1,11 @@
 // The texts of --help and --version.
 #pragma once
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 
 #include "i18n/translate.hpp"
-#include "kestrova/refusals.hpp"
-#include "table/csv/reader.hpp"
+#include "lib/refusals/refusal_list.hpp"
 
 namespace kestrova::rate {
 
@@ -83,37 +81,11 @@ inline constexpr const char* kExamplesText = i18n::marked(
     "records, header errors or inputs in neither encoding, 66 an input could\n"
     "not be opened or read, 74 the output could not be written.");
 
-// Columns a text takes on a terminal: the Japanese texts here are of
-// full-width letters, two columns each.
-inline std::size_t columnsOf(std::string_view utf8) {
-    std::size_t columns = 0;
-    for (const char c : utf8) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x80) {
-            ++columns;
-        } else if ((b & 0xC0) != 0x80) {
-            columns += 2;
-        }
-    }
-    return columns;
-}
-
 // The refusal list, from the one table of refusals; the record limit in MiB
 // where it is told.
 inline std::string refusalList() {
-    std::string list;
-    for (const RefusalText& r : kRefusalTexts) {
-        std::string line = "  " + std::string(r.name);
-        line.resize(std::max<std::size_t>(line.size() + 1, 21), ' ');
-        line.append(r.japanese)
-            .append(std::max<std::size_t>(14 - std::min<std::size_t>(14, columnsOf(r.japanese)), 1), ' ');
-        // A meaning is a whole literal of the table, so its view ends in a NUL.
-        line.append(i18n::translate(r.meaning.data()));
-        if (r.refusal == Refusal::MalformedRecord)
-            line.append(i18n::message(" (over {1} MiB)", {std::to_string(csv::Reader::kMaxRecordBytes >> 20)}));
-        list.append(line).push_back('\n');
-    }
-    return list;
+    const std::string note = i18n::message(" (over {1} MiB)", {std::to_string(csv::Reader::kMaxRecordBytes >> 20)});
+    return kestrova::refusalList({.formRefusals = false, .japanese = true, .meaningColumn = 21, .malformedNote = note});
 }
 
 inline std::string usageFooter() {

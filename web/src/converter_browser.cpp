@@ -5,7 +5,7 @@
 // the way back is that decoder's mapping turned round once per page.
 #include <string>
 
-#include "table/encoding/converter.hpp"
+#include "lib/table/encoding/converter.hpp"
 
 // browser_codec.js: converts n bytes at source (0 UTF-8, 1 CP932) into at
 // most room bytes at target. Gives the bytes written, or -1 when some

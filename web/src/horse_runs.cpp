@@ -12,10 +12,10 @@
 
 #include "form/horse_columns.hpp"
 #include "form/race_course.hpp"
-#include "form/run_date.hpp"
+#include "lib/rating/rated_input.hpp"
+#include "lib/text/date_text.hpp"
+#include "lib/text/field_text.hpp"
 #include "memory_files.hpp"
-#include "names/field_text.hpp"
-#include "rating/rated_input.hpp"
 
 namespace kestrova::web {
 namespace {
@@ -23,12 +23,12 @@ namespace {
 using form::HorseColumn;
 
 std::string_view fieldAt(std::span<const std::string_view> fields, std::optional<std::size_t> i) {
-    return i && *i < fields.size() ? names::trimBlanks(fields[*i]) : std::string_view();
+    return i && *i < fields.size() ? text::trimBlanks(fields[*i]) : std::string_view();
 }
 
-form::DateReading dateOf(std::span<const std::string_view> fields, const form::HorseColumns& c) {
-    if (!c.datesInParts()) return form::readDate(fieldAt(fields, c.find(HorseColumn::Date)));
-    return form::readDate(fieldAt(fields, c.find(HorseColumn::Year)), fieldAt(fields, c.find(HorseColumn::Month)),
+text::DateReading dateOf(std::span<const std::string_view> fields, const form::HorseColumns& c) {
+    if (!c.datesInParts()) return text::readDate(fieldAt(fields, c.find(HorseColumn::Date)));
+    return text::readDate(fieldAt(fields, c.find(HorseColumn::Year)), fieldAt(fields, c.find(HorseColumn::Month)),
                           fieldAt(fields, c.find(HorseColumn::Day)));
 }
 
@@ -42,13 +42,13 @@ void appendRuns(rate::RatedInput& input, std::string& out) {
         if (line.kind != table::LineKind::Record || line.rating.refusal()) continue;
         const std::string_view name = fieldAt(line.fields, check.columns.find(HorseColumn::Horse));
         const std::string_view id = fieldAt(line.fields, check.columns.find(HorseColumn::HorseId));
-        const form::DateReading date = dateOf(line.fields, check.columns);
-        if ((name.empty() && id.empty()) || !std::holds_alternative<form::RunDate>(date)) continue;
+        const text::DateReading date = dateOf(line.fields, check.columns);
+        if ((name.empty() && id.empty()) || !std::holds_alternative<text::RunDate>(date)) continue;
         const form::RaceCourse c = form::raceCourseOf(race.course, form::courseFieldsOf(race, line.fields));
         course.clear();
         form::appendCourseText(course, fieldAt(line.fields, race.find(rate::Column::Venue)), c);
         out.append(name.empty() ? id : name).push_back('\t');
-        out.append(form::dateText(std::get<form::RunDate>(date))).push_back('\t');
+        out.append(text::dateText(std::get<text::RunDate>(date))).push_back('\t');
         out.append(line.rating.index()).push_back('\t');
         out.append(c.surface == Surface::Dirt ? "dirt" : "turf").push_back('\t');
         out.append(course).push_back('\n');

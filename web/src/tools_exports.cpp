@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "horse_runs.hpp"
-#include "kestrova/refusals.hpp"
+#include "lib/rating/rated_input.hpp"
+#include "lib/refusals/refusals.hpp"
+#include "lib/table/csv/reader.hpp"
+#include "lib/table/encoding/detect.hpp"
 #include "memory_files.hpp"
-#include "rating/rated_input.hpp"
-#include "table/csv/reader.hpp"
-#include "table/encoding/detect.hpp"
 
 // The tools' own entry points, renamed from main when they are built for the page.
 int kestrova_rate_main(int argc, char** argv);
@@ -160,11 +160,13 @@ EMSCRIPTEN_KEEPALIVE const std::uint32_t* kestrova_tools_counts() {
     return counts.data();
 }
 
-// Every refusal's name and Japanese text, a tab between, a line each.
+// Every refusal a rating gives, its name and Japanese text, a tab between,
+// a line each.
 EMSCRIPTEN_KEEPALIVE const char* kestrova_tools_refusals() {
     static const std::string table = [] {
         std::string t;
         for (const kestrova::RefusalText& r : kestrova::kRefusalTexts) {
+            if (!kestrova::ratingGives(r.refusal)) continue;
             t.append(r.name).append("\t").append(r.japanese).append("\n");
         }
         return t;

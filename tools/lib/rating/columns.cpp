@@ -1,4 +1,4 @@
-#include "rating/columns.hpp"
+#include "lib/rating/columns.hpp"
 
 #include "i18n/translate.hpp"
 

@@ -1,16 +1,17 @@
-#include "rating/course_text.hpp"
+#include "lib/rating/course_text.hpp"
 
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 
+#include "lib/text/ascii_forms.hpp"
+
 namespace kestrova::rate {
 namespace {
 
 constexpr std::string_view kSurfaceWords[] = {"ダート", "ダ", "芝", "障"};  // the longer of ダート and ダ first
 constexpr std::string_view kCourseWords[] = {"右", "左", "直線", "外", "内", " ", "\u3000"};
-constexpr std::string_view kMetres[] = {"m", "M", "\uFF4D", "\uFF2D"};  // m, M and their full-width forms
 
 bool dropWord(std::string_view& text, std::string_view word) noexcept {
     if (!text.starts_with(word)) return false;
@@ -29,9 +30,8 @@ bool allDigits(std::string_view s) noexcept {
     return !s.empty();
 }
 
-// The marks a time is written with, each read as one ASCII byte: full-width
-// digits, colon and full stop (U+FF10..FF1A, U+FF0E) as their ASCII forms,
-// and 分 and 秒 as 'm' and 's'.
+// The marks a time is written with, each read as one ASCII byte: the wide
+// forms of digits, colon and full stop as ASCII, and 分 and 秒 as 'm' and 's'.
 constexpr std::string_view kMinuteMark = "分";
 constexpr std::string_view kSecondMark = "秒";
 
@@ -42,15 +42,10 @@ std::optional<std::size_t> fold(std::string_view text, std::span<char> out) noex
     for (std::size_t i = 0; i < text.size();) {
         char c = text[i];
         std::size_t used = 1;
-        if (text.substr(i, 2) == "\xEF\xBC" && i + 2 < text.size()) {
-            const auto last = static_cast<unsigned char>(text[i + 2]);
-            if (last >= 0x90 && last <= 0x9A)
-                c = static_cast<char>('0' + (last - 0x90));  // ０..９ and ：
-            else if (last == 0x8E)
-                c = '.';
-            else
-                return std::nullopt;
-            used = 3;
+        if (const auto wide =
+                static_cast<unsigned char>(c) >= 0x80 ? text::asciiFormAt(text.substr(i)) : std::nullopt) {
+            c = wide->ascii;
+            used = wide->length;
         } else if (text.substr(i).starts_with(kMinuteMark)) {
             c = 'm';
             used = kMinuteMark.size();
@@ -125,15 +120,16 @@ CourseText readCourseText(std::string_view text) noexcept {
     return course;
 }
 
-// By bytes: every record of a 距離 column passes here, nearly all without an m.
+// By bytes: every record of a 距離 column passes here, nearly all ending in
+// an ASCII digit.
 std::string_view distanceText(std::string_view text) noexcept {
     if (text.empty()) return text;
     const char last = text.back();
     if (last == 'm' || last == 'M') {
         text.remove_suffix(1);
-    } else if ((last == '\x8D' || last == '\xAD') && text.size() >= 3) {
-        const std::string_view tail = text.substr(text.size() - 3);
-        if (tail == kMetres[2] || tail == kMetres[3]) text.remove_suffix(3);
+    } else if (static_cast<unsigned char>(last) >= 0x80) {
+        const auto wide = text::asciiFormAtEnd(text);
+        if (wide && (wide->ascii == 'm' || wide->ascii == 'M')) text.remove_suffix(wide->length);
     }
     return text;
 }

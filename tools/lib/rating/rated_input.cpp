@@ -1,11 +1,11 @@
-#include "rating/rated_input.hpp"
+#include "lib/rating/rated_input.hpp"
 
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
 
-#include "names/field_text.hpp"
+#include "lib/text/field_text.hpp"
 
 namespace kestrova::rate {
 namespace {
@@ -15,7 +15,7 @@ static_assert(std::is_trivially_destructible_v<Rating>, "a rating is made anew i
 HeaderRequest requestOf(const InputOptions& o) {
     HeaderRequest r;
     for (std::size_t c = 0; c < kColumnCount; ++c) {
-        r.chosen[c] = names::trimBlanks(o.cells[c]);
+        r.chosen[c] = text::trimBlanks(o.cells[c]);
         r.given[c] = o.values[c].has_value();
     }
     return r;

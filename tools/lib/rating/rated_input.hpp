@@ -30,9 +30,9 @@
 #include <string_view>
 #include <vector>
 
-#include "rating/columns.hpp"
-#include "rating/record_rater.hpp"
-#include "table/table_input.hpp"
+#include "lib/rating/columns.hpp"
+#include "lib/rating/record_rater.hpp"
+#include "lib/table/table_input.hpp"
 
 namespace kestrova::rate {
 

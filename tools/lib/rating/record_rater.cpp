@@ -1,10 +1,10 @@
-#include "rating/record_rater.hpp"
+#include "lib/rating/record_rater.hpp"
 
 #include <algorithm>
 
-#include "names/field_text.hpp"
+#include "lib/rating/course_text.hpp"
+#include "lib/text/field_text.hpp"
 #include "names/names.hpp"
-#include "rating/course_text.hpp"
 
 namespace kestrova::rate {
 namespace {
@@ -43,21 +43,21 @@ int RecordRater::tableKey(const std::array<std::string_view, N>& texts, std::str
 // Blanks are dropped and half-width katakana folded only once a text has not
 // been read as it stands: nearly every record gives the table's own names.
 std::optional<Venue> RecordRater::venueOf(std::string_view field) const {
-    const std::string_view text = names::trimBlanks(field);
+    const std::string_view text = text::trimBlanks(field);
     for (std::size_t i = 0; i < kVenueTexts.size(); ++i) {
         if (text == kVenueTexts[i]) return static_cast<Venue>(i);
     }
     const auto venue = names::readVenue(text);
-    return venue || !names::hasHalfWidthKana(text) ? venue : names::readVenue(folded_.venue.folded(text));
+    return venue || !text::hasHalfWidthKana(text) ? venue : names::readVenue(folded_.venue.folded(text));
 }
 
 std::optional<Going> RecordRater::goingOf(std::string_view field) const {
-    const std::string_view text = names::trimBlanks(field);
+    const std::string_view text = text::trimBlanks(field);
     for (std::size_t i = 0; i < kGoingTexts.size(); ++i) {
         if (text == kGoingTexts[i]) return static_cast<Going>(i);
     }
     const auto going = names::readGoing(text);
-    return going || !names::hasHalfWidthKana(text) ? going : names::readGoing(folded_.going.folded(text));
+    return going || !text::hasHalfWidthKana(text) ? going : names::readGoing(folded_.going.folded(text));
 }
 
 // The field as it stands first, then without blanks and in full-width kana:
@@ -65,15 +65,15 @@ std::optional<Going> RecordRater::goingOf(std::string_view field) const {
 names::SurfaceName RecordRater::surfaceOf(std::string_view field) const {
     const auto surface = names::readSurface(field);
     if (surface != names::SurfaceName::Unknown) return surface;
-    const std::string_view text = names::trimBlanks(field);
+    const std::string_view text = text::trimBlanks(field);
     const auto trimmed = names::readSurface(text);
-    if (trimmed != names::SurfaceName::Unknown || !names::hasHalfWidthKana(text)) return trimmed;
+    if (trimmed != names::SurfaceName::Unknown || !text::hasHalfWidthKana(text)) return trimmed;
     return names::readSurface(folded_.course.folded(text));
 }
 
 CourseText RecordRater::courseOf(std::string_view text) const {
     const CourseText course = readCourseText(text);
-    if (course.surface != names::SurfaceName::Unknown || !names::hasHalfWidthKana(text)) return course;
+    if (course.surface != names::SurfaceName::Unknown || !text::hasHalfWidthKana(text)) return course;
     return readCourseText(folded_.course.folded(text));
 }
 
@@ -98,7 +98,7 @@ Rating RecordRater::rate(std::span<const std::string_view> record) const {
         fields = row_;
     }
     if (positions_.find(Column::Finish)) {
-        const std::string_view finish = names::trimBlanks(field(fields, Column::Finish));
+        const std::string_view finish = text::trimBlanks(field(fields, Column::Finish));
         if (std::find(std::begin(kNotRun), std::end(kNotRun), finish) != std::end(kNotRun)) {
             return {.early = Refusal::NotRun};
         }
@@ -108,12 +108,12 @@ Rating RecordRater::rate(std::span<const std::string_view> record) const {
     switch (positions_.course) {
         case CourseForm::SurfaceAndDistance:
             course = {surfaceOf(field(fields, Column::Surface)),
-                      distanceText(names::trimBlanks(field(fields, Column::Distance)))};
+                      distanceText(text::trimBlanks(field(fields, Column::Distance)))};
             break;
         case CourseForm::Course:
         case CourseForm::CourseInDistance: {
             const Column c = positions_.course == CourseForm::Course ? Column::Course : Column::Distance;
-            const CourseText text = courseOf(names::trimBlanks(field(fields, c)));
+            const CourseText text = courseOf(text::trimBlanks(field(fields, c)));
             course = {text.surface, text.distance};
             break;
         }
@@ -125,10 +125,10 @@ Rating RecordRater::rate(std::span<const std::string_view> record) const {
     TimeParts time;
     TimeBuffer timeBuffer;
     if (positions_.time == TimeForm::Parts) {
-        time = {names::trimBlanks(field(fields, Column::Minutes)), names::trimBlanks(field(fields, Column::Seconds)),
-                names::trimBlanks(field(fields, Column::Tenths))};
+        time = {text::trimBlanks(field(fields, Column::Minutes)), text::trimBlanks(field(fields, Column::Seconds)),
+                text::trimBlanks(field(fields, Column::Tenths))};
     } else {
-        time = readTimeText(names::trimBlanks(field(fields, Column::Time)), timeBuffer)
+        time = readTimeText(text::trimBlanks(field(fields, Column::Time)), timeBuffer)
                    .value_or(TimeParts{kNoNumber, {}, {}});
     }
 
@@ -136,8 +136,8 @@ Rating RecordRater::rate(std::span<const std::string_view> record) const {
     std::string_view goingText = field(fields, Column::Going);
     const int venue = tableKey<Venue>(kVenueTexts, venueText, &RecordRater::venueOf);
     const int going = tableKey<Going>(kGoingTexts, goingText, &RecordRater::goingOf);
-    if (venue < 0) venueText = names::trimBlanks(venueText);  // as the engine is to see it
-    if (going < 0) goingText = names::trimBlanks(goingText);
+    if (venue < 0) venueText = text::trimBlanks(venueText);  // as the engine is to see it
+    if (going < 0) goingText = text::trimBlanks(goingText);
     // The window reads empty boxes as 0:00.0; a record with no time has none
     // to rate. Told after the engine's tests of presence, which an empty
     // text fails, and before its others.

@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "kestrova/refusals.hpp"
 #include "kestrova/speed_index.hpp"
-#include "names/field_text.hpp"
+#include "lib/rating/columns.hpp"
+#include "lib/rating/course_text.hpp"
+#include "lib/refusals/refusals.hpp"
+#include "lib/text/field_text.hpp"
 #include "names/names.hpp"
-#include "rating/columns.hpp"
-#include "rating/course_text.hpp"
 
 namespace kestrova::rate {
 
@@ -82,7 +82,7 @@ private:
     // Room for the texts of fields that need folding (ﾀﾞ), kept from one
     // record to the next so that a record that needs none costs nothing.
     struct Folded {
-        names::FieldReader venue, going, course;
+        text::FieldReader venue, going, course;
     };
 
     ColumnPositions positions_;

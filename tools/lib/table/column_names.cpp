@@ -1,4 +1,4 @@
-#include "table/column_names.hpp"
+#include "lib/table/column_names.hpp"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "table/file_source.hpp"
+#include "lib/table/file_source.hpp"
 
 #include <system_error>
 #include <vector>

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "table/input_bytes.hpp"
+#include "lib/table/input_bytes.hpp"
 
 namespace kestrova::table {
 

@@ -1,12 +1,12 @@
-#include "table/table_input.hpp"
+#include "lib/table/table_input.hpp"
 
 #include <algorithm>
 #include <cstring>
 
 #include "i18n/translate.hpp"
-#include "names/field_text.hpp"
-#include "table/encoding/detect.hpp"
-#include "table/encoding/utf8_check.hpp"
+#include "lib/table/encoding/detect.hpp"
+#include "lib/table/encoding/utf8_check.hpp"
+#include "lib/text/field_text.hpp"
 
 namespace kestrova::table {
 namespace {
@@ -147,7 +147,7 @@ bool TableInput::findHeader(const HeaderTest& test) {
             folded.assign(decoded_.size(), {});
             cells.clear();
             for (std::size_t i = 0; i < decoded_.size(); ++i) {
-                names::FieldReader reader;
+                text::FieldReader reader;
                 folded[i] = std::string(reader.read(decoded_[i]));
                 cells.push_back(folded[i]);
             }

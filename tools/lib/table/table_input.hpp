@@ -26,10 +26,10 @@
 #include <string_view>
 #include <vector>
 
-#include "table/csv/reader.hpp"
-#include "table/encoding/converter.hpp"
-#include "table/encoding/encoding.hpp"
-#include "table/input_bytes.hpp"
+#include "lib/table/csv/reader.hpp"
+#include "lib/table/encoding/converter.hpp"
+#include "lib/table/encoding/encoding.hpp"
+#include "lib/table/input_bytes.hpp"
 
 namespace kestrova::table {
 

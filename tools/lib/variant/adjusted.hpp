@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "lib/decimal/exact.hpp"
+
 namespace kestrova::variant {
 
 // --weight-base KG with --per-kg POINTS: every kilogram over the base adds
@@ -14,11 +16,15 @@ struct WeightRule {
     double perKg = 0.0;
 };
 
-// (weight − base) × perKg for a weight text such as 57, 57.5 or ５７, or
-// nothing for a text that is no number.
-std::optional<double> weightPoints(const WeightRule& rule, std::string_view weight);
+// (weight − base) × perKg for a weight text such as 57, 57.5 or ５７, each
+// number as written, worked exactly; nothing for a text that is no number.
+std::optional<decimal::Exact> weightPoints(const WeightRule& rule, std::string_view weight);
 
-// index − variant/10 + points, rounded to tenths as the variant is.
-std::optional<long long> adjustedTenths(double index, long long variantTenths, double points = 0.0) noexcept;
+// index − variant/10 + points, the index as shown, worked exactly and
+// rounded once to tenths.
+std::optional<long long> adjustedTenths(const decimal::Exact& shownIndex, long long variantTenths,
+                                        const decimal::Exact& points = {}) noexcept;
+std::optional<long long> adjustedTenths(double index, long long variantTenths,
+                                        const decimal::Exact& points = {}) noexcept;
 
 }  // namespace kestrova::variant

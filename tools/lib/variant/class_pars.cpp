@@ -1,6 +1,6 @@
-#include "variant/class_pars.hpp"
+#include "lib/variant/class_pars.hpp"
 
-#include "variant/median.hpp"
+#include "lib/decimal/median.hpp"
 
 namespace kestrova::variant {
 
@@ -10,7 +10,7 @@ ClassPars classPars(const FiguresByClass& figures) {
     for (int c = 0; c < count; ++c) {
         const auto& own = figures[static_cast<std::size_t>(c)];
         if (own.empty()) continue;
-        std::vector<double> pool = own;
+        std::vector<decimal::Exact> pool = own;
         for (int step = 1; pool.size() < kFiguresForPar && (c - step >= 0 || c + step < count); ++step) {
             for (const int neighbour : {c - step, c + step}) {
                 if (neighbour < 0 || neighbour >= count) continue;
@@ -18,7 +18,7 @@ ClassPars classPars(const FiguresByClass& figures) {
                 pool.insert(pool.end(), theirs.begin(), theirs.end());
             }
         }
-        pars[static_cast<std::size_t>(c)] = median(std::move(pool));
+        pars[static_cast<std::size_t>(c)] = decimal::median(std::move(pool));
     }
     return pars;
 }

@@ -6,15 +6,16 @@
 #include <optional>
 #include <vector>
 
-#include "variant/race_class.hpp"
+#include "lib/decimal/exact.hpp"
+#include "lib/variant/race_class.hpp"
 
 namespace kestrova::variant {
 
 // A par needs this many race figures; a thinner class borrows its neighbours'.
 inline constexpr std::size_t kFiguresForPar = 20;
 
-using FiguresByClass = std::array<std::vector<double>, kClassCount>;
-using ClassPars = std::array<std::optional<double>, kClassCount>;
+using FiguresByClass = std::array<std::vector<decimal::Exact>, kClassCount>;
+using ClassPars = std::array<std::optional<decimal::Exact>, kClassCount>;
 
 // The median figure of each class that has any. A class with fewer than
 // kFiguresForPar figures is pooled with the classes one step below and above

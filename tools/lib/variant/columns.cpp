@@ -1,7 +1,7 @@
-#include "variant/columns.hpp"
+#include "lib/variant/columns.hpp"
 
 #include "i18n/translate.hpp"
-#include "variant/text_forms.hpp"
+#include "lib/variant/text_forms.hpp"
 
 namespace kestrova::variant {
 namespace {

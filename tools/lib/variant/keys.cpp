@@ -1,10 +1,10 @@
-#include "variant/keys.hpp"
+#include "lib/variant/keys.hpp"
 
 #include <optional>
 
+#include "lib/variant/race_fields.hpp"
+#include "lib/variant/text_forms.hpp"
 #include "names/names.hpp"
-#include "variant/race_fields.hpp"
-#include "variant/text_forms.hpp"
 
 namespace kestrova::variant {
 

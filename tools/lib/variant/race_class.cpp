@@ -1,8 +1,8 @@
-#include "variant/race_class.hpp"
+#include "lib/variant/race_class.hpp"
 
 #include <string>
 
-#include "variant/text_forms.hpp"
+#include "lib/variant/text_forms.hpp"
 
 namespace kestrova::variant {
 namespace {
@@ -58,7 +58,7 @@ constexpr std::array kForms{
 std::optional<RaceClass> readRaceClass(std::string_view text) {
     if (text.empty()) return std::nullopt;
     std::string folded;
-    foldFullWidthAscii(text, folded);
+    text::appendAsciiForms(text, folded);
     for (const Form& form : kForms) {
         if (form.latin ? hasLatinMark(folded, form.text) : hasWord(folded, form.text)) return form.readsAs;
     }

@@ -1,8 +1,8 @@
-#include "variant/race_fields.hpp"
+#include "lib/variant/race_fields.hpp"
 
 #include <array>
 
-#include "variant/text_forms.hpp"
+#include "lib/variant/text_forms.hpp"
 
 namespace kestrova::variant {
 namespace {
@@ -53,7 +53,7 @@ void appendTwoDigits(std::string& out, long n) {
 std::string dateKey(std::string_view text) {
     const std::string_view trimmed = trimBlanks(text);
     std::string folded;
-    foldFullWidthAscii(trimmed, folded);
+    text::appendAsciiForms(trimmed, folded);
     std::optional<Date> date;
     if (folded.size() == 8 && readDigits(folded) >= 0) {
         date =
@@ -74,7 +74,7 @@ std::string dateKey(std::string_view text) {
 std::string raceNumberKey(std::string_view text) {
     const std::string_view trimmed = trimBlanks(text);
     std::string folded;
-    foldFullWidthAscii(trimmed, folded);
+    text::appendAsciiForms(trimmed, folded);
     std::string_view digits = folded;
     if (digits.ends_with('R') || digits.ends_with('r')) digits.remove_suffix(1);
     const long n = readDigits(trimBlanks(digits));
@@ -83,7 +83,7 @@ std::string raceNumberKey(std::string_view text) {
 
 std::optional<int> readFinishPosition(std::string_view text) {
     std::string folded;
-    foldFullWidthAscii(trimBlanks(text), folded);
+    text::appendAsciiForms(trimBlanks(text), folded);
     const long n = readDigits(folded);
     if (n < 1 || n > 99) return std::nullopt;
     return static_cast<int>(n);

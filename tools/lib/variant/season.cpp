@@ -1,12 +1,23 @@
-#include "variant/season.hpp"
+#include "lib/variant/season.hpp"
 
 #include <algorithm>
 
-#include "variant/median.hpp"
-#include "variant/tenths.hpp"
-#include "variant/text_forms.hpp"
+#include "lib/decimal/median.hpp"
+#include "lib/decimal/rounding.hpp"
+#include "lib/variant/text_forms.hpp"
 
 namespace kestrova::variant {
+namespace {
+
+using decimal::Exact;
+
+// Figures are worked on the indices as shown, exactly. Ordering the doubles
+// orders the shown values alike, so the best three are kept as doubles.
+Exact shown(double index) {
+    return decimal::shownValue(index).value_or(Exact());
+}
+
+}  // namespace
 
 std::uint32_t Season::dayNumber(DayKey dayKey) {
     const auto [at, added] = dayNumbers_.try_emplace(dayKey, static_cast<std::uint32_t>(dayKeys_.size()));
@@ -32,7 +43,7 @@ Season::RaceTally* Season::findRace(const RaceKey& raceKey) noexcept {
 void Season::addRun(RaceTally& race, double index, std::optional<int> position) const noexcept {
     if (rule_ == FigureRule::FirstThreeFinishers) {
         if (!position || *position > 3) return;
-        race.sum += index;
+        race.sum += shown(index);
         ++race.count;
         return;
     }
@@ -47,10 +58,10 @@ void Season::addRun(RaceTally& race, double index, std::optional<int> position) 
     ++race.count;
 }
 
-std::optional<double> Season::figureOf(const RaceTally& race) const {
+std::optional<Exact> Season::figureOf(const RaceTally& race) const {
     if (race.count < 3) return std::nullopt;
-    if (rule_ == FigureRule::FirstThreeFinishers) return race.sum / static_cast<double>(race.count);
-    return (race.best[0] + race.best[1] + race.best[2]) / 3.0;
+    if (rule_ == FigureRule::FirstThreeFinishers) return race.sum.dividedBy(race.count);
+    return (shown(race.best[0]) + shown(race.best[1]) + shown(race.best[2])).dividedBy(3);
 }
 
 void Season::giveVariant(DayKey dayKey, long long tenths) {
@@ -61,7 +72,7 @@ void Season::settle() {
     struct Figure {
         std::uint32_t day;
         std::optional<RaceClass> raceClass;
-        double value;
+        Exact value;
     };
     std::vector<Figure> figures;
     FiguresByClass byClass;
@@ -78,19 +89,20 @@ void Season::settle() {
     if (anyClass) {
         pars_ = variant::classPars(byClass);
     } else if (!figures.empty()) {
-        std::vector<double> all;
+        std::vector<Exact> all;
         for (const Figure& f : figures) all.push_back(f.value);
-        oneClassPar_ = median(std::move(all));
+        oneClassPar_ = decimal::median(std::move(all));
     }
-    std::vector<std::vector<double>> differences(dayKeys_.size());
+    std::vector<std::vector<Exact>> differences(dayKeys_.size());
     for (const Figure& f : figures) {
-        const std::optional<double> par =
+        const std::optional<Exact> par =
             anyClass ? (f.raceClass ? pars_[static_cast<std::size_t>(*f.raceClass)] : std::nullopt) : oneClassPar_;
         if (par) differences[f.day].push_back(f.value - *par);
     }
     for (std::size_t day = 0; day < differences.size(); ++day) {
         if (differences[day].size() < kRacesForVariant) continue;
-        if (const auto tenths = roundToTenths(median(std::move(differences[day])))) worked_[dayKeys_[day]] = *tenths;
+        if (const auto tenths = decimal::roundToTenths(decimal::median(std::move(differences[day]))))
+            worked_[dayKeys_[day]] = *tenths;
     }
     // The user's variants stand instead of the worked ones, in the one table.
     for (const auto& [day, tenths] : given_) worked_[day] = tenths;

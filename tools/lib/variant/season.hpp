@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "kestrova/race_keys.hpp"
-#include "variant/class_pars.hpp"
-#include "variant/keys.hpp"
-#include "variant/race_class.hpp"
+#include "lib/variant/class_pars.hpp"
+#include "lib/variant/keys.hpp"
+#include "lib/variant/race_class.hpp"
 
 namespace kestrova::variant {
 
@@ -42,7 +42,7 @@ public:
         std::uint32_t day;
         std::optional<RaceClass> raceClass;
         std::array<double, 3> best{};  // BestThreeIndices: highest first
-        double sum = 0.0;              // FirstThreeFinishers
+        decimal::Exact sum{};          // FirstThreeFinishers, of the shown indices
         std::uint32_t count = 0;
     };
 
@@ -64,11 +64,11 @@ public:
     // For reports and tests: the pars as settled. With no class read for
     // any race, every race is of one class, whose par is kept apart here.
     const ClassPars& classPars() const noexcept { return pars_; }
-    std::optional<double> oneClassPar() const noexcept { return oneClassPar_; }
+    std::optional<decimal::Exact> oneClassPar() const noexcept { return oneClassPar_; }
 
 private:
     std::uint32_t dayNumber(DayKey day);
-    std::optional<double> figureOf(const RaceTally& race) const;
+    std::optional<decimal::Exact> figureOf(const RaceTally& race) const;
 
     FigureRule rule_;
     std::unordered_map<RaceKey, RaceTally, RaceKeyHash> races_;
@@ -77,7 +77,7 @@ private:
     std::unordered_map<DayKey, long long> given_;
     std::unordered_map<DayKey, long long> worked_;
     ClassPars pars_{};
-    std::optional<double> oneClassPar_;
+    std::optional<decimal::Exact> oneClassPar_;
 };
 
 }  // namespace kestrova::variant

@@ -1,19 +1,16 @@
 // The small readings the variant method's columns need beside the names
-// library's: full-width ASCII as an IME types it, and plain digits.
+// library's: blanks trimmed, wide ASCII forms folded, and plain digits.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "names/field_text.hpp"
+#include "lib/text/ascii_forms.hpp"
+#include "lib/text/field_text.hpp"
 
 namespace kestrova::variant {
 
-using names::trimBlanks;
-
-// Full-width ASCII (U+FF01 to U+FF5E: ０, Ｒ, （) as ASCII, everything else
-// byte for byte, into out.
-void foldFullWidthAscii(std::string_view text, std::string& out);
+using text::trimBlanks;
 
 // Decimal digits only, ASCII: the value, or -1 for an empty text, any other
 // character or more than nine digits.

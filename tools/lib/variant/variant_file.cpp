@@ -1,13 +1,13 @@
-#include "variant/variant_file.hpp"
+#include "lib/variant/variant_file.hpp"
 
 #include <algorithm>
 
 #include "i18n/translate.hpp"
 #include "kestrova/number_text.hpp"
+#include "lib/decimal/rounding.hpp"
+#include "lib/table/column_names.hpp"
+#include "lib/variant/text_forms.hpp"
 #include "names/names.hpp"
-#include "table/column_names.hpp"
-#include "variant/tenths.hpp"
-#include "variant/text_forms.hpp"
 
 namespace kestrova::variant {
 namespace {
@@ -73,7 +73,7 @@ VariantFileReader::Row VariantFileReader::readRow(std::span<const std::string_vi
             return {std::nullopt, i18n::translate("a surface that is neither turf nor dirt")};
     }
     const std::optional<double> value = readNumberText(fields[at_[3]]);
-    const std::optional<long long> tenths = value ? roundToTenths(*value) : std::nullopt;
+    const std::optional<long long> tenths = value ? decimal::roundToTenths(*value) : std::nullopt;
     if (!tenths) return {std::nullopt, i18n::translate("a variant that is no number")};
     return {Day{date, venue, surface, *tenths}, {}};
 }

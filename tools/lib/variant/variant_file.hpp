@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "kestrova/race_keys.hpp"
-#include "table/table_input.hpp"
+#include "lib/table/table_input.hpp"
 
 namespace kestrova::variant {
 

@@ -1,13 +1,13 @@
-#include "variant/variant_file_input.hpp"
+#include "lib/variant/variant_file_input.hpp"
 
 #include <system_error>
 
 #include "common/exit_status.hpp"
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
-#include "table/file_source.hpp"
-#include "variant/tenths.hpp"
-#include "variant/variant_file.hpp"
+#include "lib/decimal/rounding.hpp"
+#include "lib/table/file_source.hpp"
+#include "lib/variant/variant_file.hpp"
 
 namespace kestrova::rate {
 
@@ -39,7 +39,7 @@ int readVariantFile(const std::string& path, const table::TableOptions& options,
             if (const auto first = pass.giveVariant(day.date, day.venue, day.surface, day.tenths)) {
                 input.report(line.line,
                              i18n::message("a second variant for a day the file gives already ({1}); the first stands",
-                                           {variant::tenthsText(*first)}));
+                                           {decimal::tenthsText(*first)}));
                 faulty = true;
             }
         }

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "table/table_input.hpp"
-#include "variant/variant_pass.hpp"
+#include "lib/table/table_input.hpp"
+#include "lib/variant/variant_pass.hpp"
 
 namespace kestrova::rate {
 

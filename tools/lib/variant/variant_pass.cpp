@@ -1,12 +1,12 @@
-#include "variant/variant_pass.hpp"
+#include "lib/variant/variant_pass.hpp"
 
 #include <algorithm>
 #include <cstring>
 
-#include "names/field_text.hpp"
-#include "rating/course_text.hpp"
-#include "variant/race_fields.hpp"
-#include "variant/tenths.hpp"
+#include "lib/decimal/rounding.hpp"
+#include "lib/rating/course_text.hpp"
+#include "lib/text/field_text.hpp"
+#include "lib/variant/race_fields.hpp"
 
 namespace kestrova::rate {
 namespace {
@@ -15,7 +15,7 @@ using variant::VariantColumn;
 
 // As the rater reads it: trimmed, half-width kana in full width.
 names::SurfaceName surfaceNamed(const ColumnPositions& at, std::string_view text) {
-    names::FieldReader reader;
+    text::FieldReader reader;
     if (at.course == CourseForm::SurfaceAndDistance) return names::readSurface(reader.read(text));
     return readCourseText(reader.read(text)).surface;
 }
@@ -107,9 +107,9 @@ std::string_view VariantPass::dateOf(std::span<const std::string_view> fields) c
         {{VariantColumn::Year, "年"}, {VariantColumn::Month, "月"}, {VariantColumn::Day, "日"}}};
     bool any = false;
     for (const auto& [part, mark] : parts) {
-        std::string_view text = names::trimBlanks(fields[*at(part)]);
+        std::string_view text = text::trimBlanks(fields[*at(part)]);
         if (text.ends_with(mark)) text.remove_suffix(mark.size());
-        text = names::trimBlanks(text);
+        text = text::trimBlanks(text);
         any = any || !text.empty();
         if (part != VariantColumn::Year) joinedDate_ += '/';
         joinedDate_.append(text);
@@ -175,13 +175,18 @@ VariantPass::Tenths VariantPass::tenthsOf(std::span<const std::string_view> fiel
     if (!variantTenths) return {};
     Tenths tenths{variantTenths, std::nullopt};
     if (rating.refusal()) return tenths;
-    double points = 0.0;
+    decimal::Exact points;
     if (weight_) {
-        const std::optional<double> p = variant::weightPoints(*weight_, fields[*at(VariantColumn::Weight)]);
+        const std::optional<decimal::Exact> p = variant::weightPoints(*weight_, fields[*at(VariantColumn::Weight)]);
         if (!p) return tenths;
         points = *p;
     }
-    tenths.adjusted = variant::adjustedTenths(rating.result.sisuu(), *variantTenths, points);
+    // The index as written, read from its text where the rating has made it.
+    const std::optional<decimal::Exact> shown = rating.result.displayText().empty()
+                                                    ? decimal::shownValue(rating.result.sisuu())
+                                                    : decimal::readDecimal(rating.result.displayText());
+    if (!shown) return tenths;
+    tenths.adjusted = variant::adjustedTenths(*shown, *variantTenths, points);
     return tenths;
 }
 
@@ -190,8 +195,8 @@ void VariantPass::columnsOf(std::span<const std::string_view> fields, const Rati
     variantText.clear();
     adjustedText.clear();
     const Tenths tenths = tenthsOf(fields, rating);
-    if (tenths.variant) variant::appendTenthsText(variantText, *tenths.variant);
-    if (tenths.adjusted) variant::appendTenthsText(adjustedText, *tenths.adjusted);
+    if (tenths.variant) decimal::appendFixed(variantText, *tenths.variant, 1);
+    if (tenths.adjusted) decimal::appendFixed(adjustedText, *tenths.adjusted, 1);
 }
 
 }  // namespace kestrova::rate

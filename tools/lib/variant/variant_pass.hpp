@@ -12,13 +12,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "lib/rating/columns.hpp"
+#include "lib/rating/record_rater.hpp"
+#include "lib/variant/adjusted.hpp"
+#include "lib/variant/columns.hpp"
+#include "lib/variant/keys.hpp"
+#include "lib/variant/season.hpp"
 #include "names/names.hpp"
-#include "rating/columns.hpp"
-#include "rating/record_rater.hpp"
-#include "variant/adjusted.hpp"
-#include "variant/columns.hpp"
-#include "variant/keys.hpp"
-#include "variant/season.hpp"
 
 namespace kestrova::rate {
 

@@ -1,4 +1,4 @@
-#include "variant/variant_ratings.hpp"
+#include "lib/variant/variant_ratings.hpp"
 
 #include <cstring>
 

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "rating/rated_input.hpp"
+#include "lib/rating/rated_input.hpp"
 
 namespace kestrova::rate {
 

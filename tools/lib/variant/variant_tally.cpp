@@ -1,4 +1,4 @@
-#include "variant/variant_tally.hpp"
+#include "lib/variant/variant_tally.hpp"
 
 #include <algorithm>
 #include <optional>
@@ -7,7 +7,7 @@
 #include "common/exit_status.hpp"
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
-#include "variant/variant_file_input.hpp"
+#include "lib/variant/variant_file_input.hpp"
 
 namespace kestrova::rate {
 namespace {

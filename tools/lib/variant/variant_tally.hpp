@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "rating/rated_input.hpp"
-#include "table/file_source.hpp"
-#include "variant/variant_pass.hpp"
-#include "variant/variant_ratings.hpp"
+#include "lib/rating/rated_input.hpp"
+#include "lib/table/file_source.hpp"
+#include "lib/variant/variant_pass.hpp"
+#include "lib/variant/variant_ratings.hpp"
 
 namespace kestrova::rate {
 

@@ -1,4 +1,4 @@
-#include "table/csv/field_writer.hpp"
+#include "lib/table/csv/field_writer.hpp"
 
 namespace kestrova::csv {
 

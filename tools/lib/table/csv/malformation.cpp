@@ -1,4 +1,4 @@
-#include "table/csv/malformation.hpp"
+#include "lib/table/csv/malformation.hpp"
 
 #include "i18n/translate.hpp"
 

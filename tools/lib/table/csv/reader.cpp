@@ -1,4 +1,4 @@
-#include "table/csv/reader.hpp"
+#include "lib/table/csv/reader.hpp"
 
 #include <algorithm>
 #include <array>

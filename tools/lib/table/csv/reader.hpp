@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "table/csv/byte_source.hpp"
-#include "table/csv/record.hpp"
+#include "lib/table/csv/byte_source.hpp"
+#include "lib/table/csv/record.hpp"
 
 namespace kestrova::csv {
 

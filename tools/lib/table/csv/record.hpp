@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "table/csv/malformation.hpp"
+#include "lib/table/csv/malformation.hpp"
 
 namespace kestrova::csv {
 

@@ -1,4 +1,4 @@
-#include "table/encoding/converter.hpp"
+#include "lib/table/encoding/converter.hpp"
 
 namespace kestrova::encoding {
 namespace {

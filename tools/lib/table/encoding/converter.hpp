@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "table/encoding/encoding.hpp"
+#include "lib/table/encoding/encoding.hpp"
 
 namespace kestrova::encoding {
 

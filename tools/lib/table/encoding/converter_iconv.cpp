@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "table/encoding/converter.hpp"
+#include "lib/table/encoding/converter.hpp"
 
 namespace kestrova::encoding {
 namespace {

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "table/encoding/converter.hpp"
+#include "lib/table/encoding/converter.hpp"
 
 namespace kestrova::encoding {
 namespace {

@@ -1,4 +1,4 @@
-#include "table/encoding/detect.hpp"
+#include "lib/table/encoding/detect.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "table/encoding/converter.hpp"
-#include "table/encoding/utf8_check.hpp"
+#include "lib/table/encoding/converter.hpp"
+#include "lib/table/encoding/utf8_check.hpp"
 
 namespace kestrova::encoding {
 namespace {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <span>
 
-#include "table/encoding/encoding.hpp"
+#include "lib/table/encoding/encoding.hpp"
 
 namespace kestrova::encoding {
 

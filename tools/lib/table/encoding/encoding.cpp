@@ -1,4 +1,4 @@
-#include "table/encoding/encoding.hpp"
+#include "lib/table/encoding/encoding.hpp"
 
 #include <array>
 

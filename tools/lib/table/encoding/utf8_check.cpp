@@ -1,4 +1,4 @@
-#include "table/encoding/utf8_check.hpp"
+#include "lib/table/encoding/utf8_check.hpp"
 
 #include <cstdint>
 #include <cstring>

@@ -1,41 +1,19 @@
-#include "form/run_date.hpp"
+#include "lib/text/date_text.hpp"
 
 #include <array>
 #include <optional>
 
-namespace kestrova::form {
+#include "lib/text/ascii_forms.hpp"
+#include "lib/text/field_text.hpp"
+
+namespace kestrova::text {
 namespace {
 
-// The text with full-width digits and marks as ASCII and the blanks around
-// dropped; the three blanks are ASCII space, tab and U+3000.
+// The text with the wide forms of digits and marks as ASCII and the blanks
+// around dropped; the three blanks are ASCII space, tab and U+3000.
 std::string folded(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        // U+FF01..U+FF5E are EF BC 81..BF and EF BD 80..9E; digits and the
-        // marks used in dates all lie in EF BC xx.
-        if (c == 0xEF && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0xBC) {
-            const auto low = static_cast<unsigned char>(text[i + 2]);
-            if (low >= 0x81) {
-                out.push_back(static_cast<char>(low - 0x81 + 0x21));
-                i += 3;
-                continue;
-            }
-        }
-        if (c == 0xE3 && text.substr(i, 3) == "\xE3\x80\x80") {
-            out.push_back(' ');
-            i += 3;
-            continue;
-        }
-        out.push_back(text[i]);
-        ++i;
-    }
-    const auto blank = [](char ch) { return ch == ' ' || ch == '\t'; };
-    std::size_t b = 0, e = out.size();
-    while (b < e && blank(out[b])) ++b;
-    while (e > b && blank(out[e - 1])) --e;
-    return out.substr(b, e - b);
+    const std::string ascii = asciiForms(text);
+    return std::string(trimBlanks(ascii));
 }
 
 struct Number {
@@ -194,4 +172,4 @@ std::string dateText(RunDate d) {
     return text;
 }
 
-}  // namespace kestrova::form
+}  // namespace kestrova::text

@@ -1,5 +1,5 @@
-// The date of a run as result tables write it, read to one number that sorts
-// as the dates do.
+// A date as result tables write it, read to one number that sorts as the
+// dates do.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +7,7 @@
 #include <string_view>
 #include <variant>
 
-namespace kestrova::form {
+namespace kestrova::text {
 
 // yyyymmdd: 2024-10-28 is 20241028, so dates compare as numbers.
 struct RunDate {
@@ -36,4 +36,4 @@ DateReading readDate(std::string_view year, std::string_view month, std::string_
 // 2024-10-28.
 std::string dateText(RunDate d);
 
-}  // namespace kestrova::form
+}  // namespace kestrova::text

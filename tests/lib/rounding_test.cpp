@@ -1,6 +1,6 @@
 // The index rounded for a spreadsheet column: the decimal digits of the
 // window's text, half away from zero, every decimal written.
-#include "rating/rounded_index.hpp"
+#include "lib/decimal/rounding.hpp"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,7 @@ class RoundedIndex : public testing::TestWithParam<RoundCase> {};
 
 TEST_P(RoundedIndex, rounds_the_display_text_half_away_from_zero) {
     std::string out;
-    EXPECT_EQ(kestrova::rate::roundedIndex(GetParam().display, GetParam().decimals, out), GetParam().expected);
+    EXPECT_EQ(kestrova::decimal::roundedIndex(GetParam().display, GetParam().decimals, out), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, RoundedIndex, testing::ValuesIn(kRounds));

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace kestrova::names {
+namespace kestrova::text {
 
 // Drops ASCII spaces, tabs and U+3000 (the ideographic space) from both
 // ends. The test for none, which nearly every field passes, is inline.
@@ -69,4 +69,4 @@ private:
     std::string folded_;
 };
 
-}  // namespace kestrova::names
+}  // namespace kestrova::text

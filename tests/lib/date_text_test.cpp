@@ -1,5 +1,5 @@
 // Dates as result tables write them, and the ones refused.
-#include "form/run_date.hpp"
+#include "lib/text/date_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 namespace {
 
-using namespace kestrova::form;
+using namespace kestrova::text;
 
 struct DateCase {
     std::string name;
@@ -28,6 +28,7 @@ const DateCase kDates[] = {
     {"one_digit_month_and_day", "2024/1/5", RunDate{20240105}},
     {"japanese_marks_one_digit", "2024年1月5日", RunDate{20240105}},
     {"full_width_digits_and_marks", "２０２４／１０／２８", RunDate{20241028}},
+    {"minus_signs_as_marks", "2024\u221210\u221228", RunDate{20241028}},
     {"blanks_around", " 2024-10-28\u3000", RunDate{20241028}},
     {"a_spreadsheet_date_cell_with_its_time", "2024/10/28 0:00", RunDate{20241028}},
     {"a_time_with_seconds", "2024-10-28 12:30:00", RunDate{20241028}},

@@ -1,9 +1,9 @@
-#include "names/field_text.hpp"
+#include "lib/text/field_text.hpp"
 
 #include <array>
 #include <cstddef>
 
-namespace kestrova::names {
+namespace kestrova::text {
 namespace {
 
 // U+FF61 to U+FF9F are EF BD A1..BF and EF BE 80..9F in UTF-8.
@@ -94,4 +94,4 @@ void appendFullWidthKana(std::string_view text, std::string& out) {
     }
 }
 
-}  // namespace kestrova::names
+}  // namespace kestrova::text

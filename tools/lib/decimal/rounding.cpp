@@ -1,0 +1,72 @@
+#include "lib/decimal/rounding.hpp"
+
+#include <array>
+
+namespace kestrova::decimal {
+namespace {
+
+constexpr Wide powerOfTen(int n) noexcept {
+    Wide p = 1;
+    for (int i = 0; i < n; ++i) p *= 10;
+    return p;
+}
+
+constexpr Wide kTenthsLimit = powerOfTen(15);  // 1e14 in tenths
+
+}  // namespace
+
+Wide roundedUnits(const Exact& value, int decimals) noexcept {
+    const bool negative = value.numerator() < 0;
+    const Wide scaled = (negative ? -value.numerator() : value.numerator()) * powerOfTen(decimals);
+    const Wide d = value.denominator();
+    Wide units = scaled / d;
+    if (2 * (scaled % d) >= d) ++units;
+    return negative ? -units : units;
+}
+
+std::optional<long long> roundToTenths(const Exact& value) noexcept {
+    const Wide tenths = roundedUnits(value, 1);
+    if (tenths >= kTenthsLimit || tenths <= -kTenthsLimit) return std::nullopt;
+    return static_cast<long long>(tenths);
+}
+
+std::optional<long long> roundToTenths(double value) noexcept {
+    const std::optional<Exact> shown = shownValue(value);
+    return shown ? roundToTenths(*shown) : std::nullopt;
+}
+
+void appendFixed(std::string& out, Wide units, int decimals) {
+    // Made from the end, digit by digit, and appended in one piece.
+    std::array<char, 64> text;
+    char* at = text.data() + text.size();
+    const bool negative = units < 0;
+    Wide rest = negative ? -units : units;
+    for (int i = 0; i < decimals; ++i, rest /= 10) *--at = static_cast<char>('0' + static_cast<int>(rest % 10));
+    if (decimals > 0) *--at = '.';
+    do {
+        *--at = static_cast<char>('0' + static_cast<int>(rest % 10));
+        rest /= 10;
+    } while (rest != 0);
+    if (negative) *--at = '-';
+    out.append(at, text.data() + text.size());
+}
+
+std::string tenthsText(long long tenths) {
+    std::string text;
+    appendFixed(text, tenths, 1);
+    return text;
+}
+
+void appendRounded(std::string& out, const Exact& value, int decimals) {
+    appendFixed(out, roundedUnits(value, decimals), decimals);
+}
+
+std::string_view roundedIndex(std::string_view display, int decimals, std::string& out) {
+    const std::optional<Exact> value = readDecimal(display);
+    if (!value) return display;
+    out.clear();
+    appendRounded(out, *value, decimals);
+    return out;
+}
+
+}  // namespace kestrova::decimal
