@@ -37,7 +37,9 @@ double floorToWhole(double x) {
 
 // Each line is one double operation, in the order the rating is defined by:
 // regrouping any of them moves the last bits, and through the floor, the index.
-double rate(double fun, double byo, double ss, double distance, const RaceEntryView& entry) {
+// lineOf gives the entry's line, asked for after the reference pair.
+template <class LineOf>
+double rate(double fun, double byo, double ss, double distance, LineOf&& lineOf) {
     const double minutesInSeconds = fun * 60.0;
     const double wholeSeconds = minutesInSeconds + byo;
     const double tenths = ss / 10.0;
@@ -50,7 +52,7 @@ double rate(double fun, double byo, double ss, double distance, const RaceEntryV
     const double refAt2000 = ref.a * 2000.0;
     const double kijyun = refAt2000 + ref.b;
 
-    const CoefficientPair line = CoefficientTable::lookup(entry.siba, entry.basyo, entry.jyoutai);
+    const CoefficientPair line = lineOf();
 
     // The line is read at 2000 m for 2000 to 2999 m and at 2400 m from 3000 m.
     double kyori = distance;
@@ -92,7 +94,9 @@ namespace {
 
 // The index, or the failure of the first test the entry fails. Inline in
 // both callers, so that each result is still made where its caller keeps it.
-inline std::optional<CalcFailure> indexOf(const RaceEntryView& entry, DecimalSeparator sep, double& sisuu) {
+template <class LineOf>
+inline std::optional<CalcFailure> indexOf(const RaceEntryView& entry, DecimalSeparator sep, double& sisuu,
+                                          LineOf&& lineOf) {
     if (entry.basyo.empty()) return CalcFailure::VenueMissing;
     if (entry.jyoutai.empty()) return CalcFailure::GoingMissing;
     if (entry.kyori.empty()) return CalcFailure::DistanceMissing;
@@ -107,16 +111,30 @@ inline std::optional<CalcFailure> indexOf(const RaceEntryView& entry, DecimalSep
     double distance = 0.0;
     if (!detail::readNumberInto(entry.kyori, sep, distance) || distance == 0.0) return CalcFailure::DistanceInvalid;
 
-    sisuu = rate(fun, byo, ss, distance, entry);
+    sisuu = rate(fun, byo, ss, distance, lineOf);
     if (!std::isfinite(sisuu)) return CalcFailure::DistanceInvalid;
     return std::nullopt;
 }
+
+// The table's line for the entry.
+struct TableLine {
+    const RaceEntryView& entry;
+    CoefficientPair operator()() const noexcept {
+        return CoefficientTable::lookup(entry.siba, entry.basyo, entry.jyoutai);
+    }
+};
+
+// A line the caller gives.
+struct GivenLine {
+    CoefficientPair line;
+    CoefficientPair operator()() const noexcept { return line; }
+};
 
 }  // namespace
 
 SpeedIndexResult calculateSpeedIndex(const RaceEntryView& entry, DecimalSeparator sep) {
     double sisuu = 0.0;
-    if (const auto f = indexOf(entry, sep, sisuu)) return *f;
+    if (const auto f = indexOf(entry, sep, sisuu, TableLine{entry})) return *f;
     // The text is made right in the result the caller keeps: a copy of it would
     // be read back whole just after its characters were stored one at a time.
     return SpeedIndexResult(sisuu, sep);
@@ -124,7 +142,20 @@ SpeedIndexResult calculateSpeedIndex(const RaceEntryView& entry, DecimalSeparato
 
 SpeedIndexResult calculateSpeedIndexValue(const RaceEntryView& entry, DecimalSeparator sep) {
     double sisuu = 0.0;
-    if (const auto f = indexOf(entry, sep, sisuu)) return *f;
+    if (const auto f = indexOf(entry, sep, sisuu, TableLine{entry})) return *f;
+    return SpeedIndexResult::withoutText(sisuu);
+}
+
+SpeedIndexResult calculateSpeedIndexOnLine(const RaceEntryView& entry, CoefficientPair line, DecimalSeparator sep) {
+    double sisuu = 0.0;
+    if (const auto f = indexOf(entry, sep, sisuu, GivenLine{line})) return *f;
+    return SpeedIndexResult(sisuu, sep);
+}
+
+SpeedIndexResult calculateSpeedIndexValueOnLine(const RaceEntryView& entry, CoefficientPair line,
+                                                DecimalSeparator sep) {
+    double sisuu = 0.0;
+    if (const auto f = indexOf(entry, sep, sisuu, GivenLine{line})) return *f;
     return SpeedIndexResult::withoutText(sisuu);
 }
 

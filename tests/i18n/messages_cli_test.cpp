@@ -48,6 +48,7 @@ TEST_P(SaysInTheUsersLanguage, the_message) {
 
 constexpr const char* kPar = KESTROVA_PAR_PROGRAM;
 constexpr const char* kRate = KESTROVA_RATE_PROGRAM;
+constexpr const char* kLines = KESTROVA_LINES_PROGRAM;
 constexpr const char* kForm = KESTROVA_FORM_PROGRAM;
 const std::string kFixtures = KESTROVA_RATE_FIXTURES;
 
@@ -105,6 +106,29 @@ INSTANTIATE_TEST_SUITE_P(
              64,
              "Run with --help for more information.",
              "詳しくは --help をつけて実行してください。"}),
+    [](const ::testing::TestParamInfo<Said>& p) { return std::string(p.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    KestrovaLines, SaysInTheUsersLanguage,
+    ::testing::Values(Said{"help", kLines, {"--help"}, 0, "Fits standard-pace lines", "1 シーズンの成績から基準線"},
+                      Said{"help_of_the_output",
+                           kLines,
+                           {"--help"},
+                           0,
+                           "residual-sd is how far a race's pace strays from the line",
+                           "residual-sd はレースのペースが線からどれだけ外れるか"},
+                      Said{"date",
+                           kLines,
+                           {"--since", "yesterday"},
+                           64,
+                           "--since: \"yesterday\" is no date",
+                           "--since: 「yesterday」は日付ではありません"},
+                      Said{"replace_without_lines",
+                           kRate,
+                           {"--replace-builtin"},
+                           64,
+                           "--replace-builtin replaces the built-in lines by those of --lines",
+                           "--replace-builtin は内蔵の線を --lines の線に置き換えます"}),
     [](const ::testing::TestParamInfo<Said>& p) { return std::string(p.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(

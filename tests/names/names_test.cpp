@@ -85,6 +85,24 @@ INSTANTIATE_TEST_SUITE_P(NoVenue, VenueReading,
                                            Reading{"half_a_venue", "京", kUnknown}),
                          caseName<Reading>);
 
+// Any venue, the ten or another, as the tools key it: what result tables
+// print around a venue's name dropped, as for the ten.
+class VenueStem : public ::testing::TestWithParam<Reading> {};
+
+TEST_P(VenueStem, drops_what_result_tables_print_around_a_venue) {
+    EXPECT_EQ(venueStem(GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AnyVenue, VenueStem,
+    ::testing::Values(Reading{"as_it_stands", "大井", "大井"}, Reading{"race_number", "大井11R", "大井"},
+                      Reading{"meeting_counters", "2大井3", "大井"}, Reading{"racecourse", "川崎競馬場", "川崎"},
+                      Reading{"meeting_and_day", "1回園田2日", "園田"}, Reading{"one_of_the_ten", "5東京8", "東京"},
+                      // Nothing left, or a counter too long: the text stands.
+                      Reading{"a_race_number_alone", "11R", "11R"},
+                      Reading{"three_digit_counter", "123大井", "123大井"}),
+    caseName<Reading>);
+
 class GoingReading : public ::testing::TestWithParam<Reading> {};
 
 TEST_P(GoingReading, gives_the_tables_text) {

@@ -56,7 +56,7 @@ case_control() {
   # The dependencies must be exactly what dpkg-shlibdeps finds in the
   # packaged binaries: nothing written by hand, nothing missing.
   local bins=(-e "$ROOT/usr/bin/kestrova" -e "$ROOT/usr/bin/kestrova-rate" -e "$ROOT/usr/bin/kestrova-par"
-    -e "$ROOT/usr/bin/kestrova-form")
+    -e "$ROOT/usr/bin/kestrova-form" -e "$ROOT/usr/bin/kestrova-lines")
   local scratch="$PKG_WORK_DIR/shlibdeps"
   rm -rf "$scratch" && mkdir -p "$scratch/debian" || exit 1
   printf 'Source: kestrova\n\nPackage: kestrova\nArchitecture: any\n' >"$scratch/debian/control"
@@ -84,13 +84,14 @@ case_layout() {
     usr/bin/kestrova-form usr/share/man/man1/kestrova-form.1.gz
     usr/share/man/ja/man1/kestrova-rate.1.gz usr/share/man/ja/man1/kestrova-par.1.gz
     usr/share/man/ja/man1/kestrova-form.1.gz
+    usr/bin/kestrova-lines usr/share/man/man1/kestrova-lines.1.gz usr/share/man/ja/man1/kestrova-lines.1.gz
     usr/share/locale/ja/LC_MESSAGES/kestrova.mo)
   local path missing=0
   for path in "${expected[@]}"; do
     [[ -f "$ROOT/$path" ]] || { echo "missing: /$path" >&2; missing=1; }
   done
   local exe
-  for exe in kestrova kestrova-rate kestrova-par kestrova-form; do
+  for exe in kestrova kestrova-rate kestrova-par kestrova-form kestrova-lines; do
     if [[ -e "$ROOT/usr/bin/$exe" && ! -x "$ROOT/usr/bin/$exe" ]]; then
       echo "not executable: /usr/bin/$exe" >&2
       missing=1

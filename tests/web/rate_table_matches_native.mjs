@@ -2,6 +2,8 @@
 // generated tables of every form, the same output bytes, the same messages
 // and the same exit status.
 import { spawnSync } from 'node:child_process';
+import { writeFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { caseDirectory, check, equal, finish, launch, nativeResult, ok, serve } from './harness.mjs';
 import { tableText } from './rate_inputs.mjs';
 import { decodeBytes, splitRecords, tableOf } from '../../web/site/table-text.mjs';
@@ -47,6 +49,12 @@ const CASES = [
   ['a column chosen where two name the venue, under a title line', [f('export.csv', 'export', 3000, 19, { title: '2024年 成績' })],
     { columns: { venue: '場所' } }],
   ['a comma file read as tab-separated', [f('forced.csv', 'english', 1000, 20)], { delimiter: 'tab' }],
+  ['a venue beyond the ten on the lines given, a JRA row set aside',
+    [f('oi.csv', 'english', 2000, 21, { extra: 'ホシ,大井,良,ダート,1200,1,13,2\nホシ,大井,重,ダート,1200,1,13,2\nホシ,東京,良,芝,1600,1,33,5\n' })],
+    { lines: 'venue,surface,going,a,b,status\n大井,ダート,良,0.005,55,ok\n東京,芝,良,0.0031,55.4,ok\n' }],
+  ['the lines in place of the built-in ones',
+    [f('jra.csv', 'english', 2000, 22, { extra: 'ホシ,東京,良,芝,1600,1,33,5\n' })],
+    { lines: 'venue,surface,going,a,b,status\n東京,芝,良,0.0031,55.4,ok\n', replaceBuiltin: true }],
   ['bytes in neither encoding', [{ name: 'broken.csv', raw: Buffer.from('venue,going\n\xff\xfe,\x80\n', 'latin1') }, f('ok.csv', 'english', 500, 16)], {}],
 ];
 
@@ -55,6 +63,8 @@ function nativeArguments(options) {
   const args = [];
   if (options.windowFallback) args.push('--window-fallback');
   if (options.japanese) args.push('--japanese');
+  if (options.lines !== undefined) args.push('--lines', 'lines.csv');
+  if (options.replaceBuiltin) args.push('--replace-builtin');
   for (const name of ['encoding', 'decimals', 'delimiter', 'venue', 'going', 'surface', 'distance', 'course']) {
     if (options[name] !== undefined) args.push(`--${name}`, String(options[name]));
   }
@@ -96,6 +106,7 @@ let records = 0;
 for (const [label, files, options] of CASES) {
   await check(label, async () => {
     const dir = caseDirectory('rate-cases', label, files, bytesOf);
+    if (options.lines !== undefined) writeFileSync(join(dir, 'lines.csv'), options.lines);
     const expected = nativeRun(dir, files, options);
     const actual = await pageRun(files, options);
     const at = firstDifference(actual.bytes, expected.bytes);

@@ -200,6 +200,38 @@ await check('a pasted table of one race\'s horses takes the race from the fields
   await page.select('#tableSurface', '');
 });
 
+await check('a table rated on a lines file picked, and its 馬柱, as kestrova-rate and kestrova-form --lines rate them', async () => {
+  const lines = 'venue,surface,going,a,b,status\n大井,ダート,良,0.005,55,ok\n東京,芝,良,0.0031,55.4,ok\n';
+  const text = 'horse\tdate\tvenue\tgoing\tsurface\tdistance\ttime\n'
+    + 'ホシ\t2024-06-01\t大井\t良\tダート\t1200\t1:13.2\nホシ\t2024-06-20\t大井\t重\tダート\t1200\t1:13.2\n'
+    + 'ツキ\t2024-06-02\t東京\t良\t芝\t1600\t1:33.5\n';
+  writeFileSync(join(dir, 'lines.csv'), lines);
+  writeFileSync(join(dir, 'paste.tsv'), text);
+  await (await page.$('#tableLines')).uploadFile(join(dir, 'lines.csv'));
+  for (const replace of [false, true]) {
+    if (replace) await page.click('#tableReplaceBuiltin');
+    await page.$eval('#tablePaste', (e, t) => {
+      e.value = t;
+    }, text);
+    await rateBy(page, () => page.click('#tablePasteRate'));
+    const file = await downloaded(page);
+    const args = ['--lines', 'lines.csv', ...(replace ? ['--replace-builtin'] : []), '--', 'paste.tsv'];
+    const expected = spawnSync(native, args, { cwd: dir });
+    ok(file.bytes.equals(expected.stdout), `downloaded bytes differ from kestrova-rate ${args.join(' ')}`);
+    const messages = await page.$$eval('#tableMessages li', (li) => li.map((l) => l.textContent));
+    equal(messages.some((m) => m.includes('JRA の 10 場の行を除きました')), !replace, `messages ${messages}`);
+    await page.waitForSelector('#formSection:not([hidden])');
+    await page.waitForFunction(() => document.querySelectorAll('#formGrid tbody tr:not(.spacer)').length === 2);
+    const form = tableOf(splitRecords(decodeBytes(spawnSync(nativeForm, args, { cwd: dir }).stdout, 'utf-8'), ','));
+    const shown = await page.$$eval('#formGrid tbody tr:not(.spacer)', (rows) => rows.map((r) => [...r.cells].map((c) => c.textContent)));
+    equal(shown.map((r) => r.slice(0, 8)).sort(), form.rows.map((r) => r.slice(0, 8)).sort(), `馬柱 against kestrova-form ${args.join(' ')}`);
+  }
+  await page.click('#tableReplaceBuiltin');
+  await page.$eval('#tableLines', (e) => {
+    e.value = '';
+  });
+});
+
 await check('a table the tool cannot read says why, and shows no stale table', async () => {
   await page.$eval('#tablePaste', (e) => {
     e.value = 'a\tb\n1\t2\n';

@@ -34,6 +34,7 @@ programs() {
     echo kestrova-rate.exe
     echo kestrova-par.exe
     echo kestrova-form.exe
+    echo kestrova-lines.exe
     [ "${PKG_WITH_WINDOW:-no}" = yes ] && echo kestrova.exe
 }
 
@@ -157,6 +158,9 @@ case_msi() {
     out="$(wine_run "C:\\Program Files\\Kestrova\\kestrova-form.exe" --version)" ||
         fail "the installed kestrova-form.exe --version failed"
     [ "$out" = "kestrova-form $PKG_VERSION" ] || fail "kestrova-form --version says: $out"
+    out="$(wine_run "C:\\Program Files\\Kestrova\\kestrova-lines.exe" --version)" ||
+        fail "the installed kestrova-lines.exe --version failed"
+    [ "$out" = "kestrova-lines $PKG_VERSION" ] || fail "kestrova-lines --version says: $out"
     out="$(wine_run "C:\\Program Files\\Kestrova\\kestrova-par.exe" --bogus 2>&1)" &&
         fail "the installed kestrova-par.exe took --bogus"
     [[ "$out" == *"この引数は使えません: --bogus"* ]] || fail "the installed kestrova-par.exe says in English: $out"

@@ -84,6 +84,7 @@ FormOptions optionsOf(const CommandLine& c) {
     if (o.entries == "-" && resultsFromInput)
         throw UsageError(i18n::translate("--entries: standard input holds the results; give the race card as a file"));
     o.horses = c.horses;
+    o.lines = c.lines;
     o.adjusted = c.adjusted || !c.variantFile.empty();
     o.variant.file = c.variantFile;
     if (c.weightBase.has_value() != c.perKg.has_value())

@@ -8,6 +8,7 @@
 
 #include "form/form_table.hpp"
 #include "form/run_filter.hpp"
+#include "lib/fitted/lines_file.hpp"
 #include "lib/table/encoding/encoding.hpp"
 #include "lib/variant/variant_tally.hpp"
 
@@ -42,6 +43,7 @@ struct CommandLine {
     std::string variantFile;
     std::optional<double> weightBase;
     std::optional<double> perKg;
+    fitted::LinesRequest lines;
 };
 
 struct FormOptions {
@@ -58,6 +60,7 @@ struct FormOptions {
     // day's track variant, worked out as kestrova-rate --variant does.
     bool adjusted = false;
     rate::VariantRequest variant;
+    fitted::LinesRequest lines;  // --lines, read as the run starts
     bool field() const noexcept { return entries.has_value() || !horses.empty(); }
 };
 

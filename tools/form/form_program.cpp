@@ -13,6 +13,7 @@
 #include "form/terminal_progress.hpp"
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
+#include "lib/fitted/lines_file.hpp"
 #include "lib/table/encoding/converter.hpp"
 #include "lib/variant/variant_tally.hpp"
 #include "platform/file_io.hpp"
@@ -130,7 +131,11 @@ void writeTable(const FormOptions& o, const FormBook& book, const rate::InputOpt
 }  // namespace
 
 int runForm(const FormOptions& o) {
-    const rate::InputOptions input = inputOptionsOf(o);
+    fitted::LineBook lines;
+    const int linesStatus = fitted::loadRequested(o.lines, lines, report);
+    if (linesStatus == tools::kExitNoInput || linesStatus == tools::kExitUsage) return linesStatus;
+    rate::InputOptions input = inputOptionsOf(o);
+    input.lines = &lines;
     FormBook book(o.style.lastN, o.filter);
     TerminalProgress progress;
     const bool watched = platform::isTerminal(platform::kStandardOutput) && platform::isTerminal(kStandardError);
@@ -145,7 +150,7 @@ int runForm(const FormOptions& o) {
     if (o.files.empty()) history.read("-");
     for (const std::string& f : o.files) history.read(f);
     if (history.usageError()) return tools::kExitUsage;
-    Status status{history.dataError(), history.inputError()};
+    Status status{history.dataError() || linesStatus == tools::kExitDataError, history.inputError()};
     if (variants) {
         status.data = status.data || variants->status == tools::kExitDataError;
         status.input = status.input || variants->status == tools::kExitNoInput;

@@ -12,6 +12,7 @@
 #include "i18n/cli_text.hpp"
 #include "i18n/translate.hpp"
 #include "kestrova/version.hpp"
+#include "lib/fitted/lines_option.hpp"
 #include "lib/refusals/refusal_list.hpp"
 #include "platform/program_start.hpp"
 
@@ -73,6 +74,7 @@ void declareOptions(CLI::App& app, form::CommandLine& c) {
     app.add_flag("--window-fallback", c.windowFallback,
                  translate("read as the window does: a venue or going the table does not know on the window's "
                            "fallback line, an empty time as 0:00.0"));
+    fitted::declareLinesOptions(app, c.lines);
     app.set_version_flag("--version", std::string("kestrova-form ").append(kVersion), i18n::versionHelp());
     app.footer(i18n::message(
         form::kFooter,

@@ -19,6 +19,12 @@ inline constexpr std::string_view kUnknown = "unknown";
 // or 競馬場 after the venue is dropped first (東京11R, 東京競馬場).
 std::optional<Venue> readVenue(std::string_view text) noexcept;
 
+// Any venue's name as readVenue reads one of the ten: without 競馬場, a race
+// number or meeting counters (大井 from 大井11R, 2大井3 or 大井競馬場), so that
+// a venue the table does not know meets under one name; the text itself when
+// nothing is left or a counter is malformed.
+std::string_view venueStem(std::string_view text) noexcept;
+
 // 良, 稍重, 重, 不良, the short forms 稍 and 不, or the JRA's English terms in
 // any ASCII case. The JRA uses one scale for both surfaces, so each term names
 // one going wherever it is met:

@@ -95,6 +95,12 @@ std::optional<Venue> readVenue(std::string_view text) noexcept {
     return venueOfText(text);
 }
 
+std::string_view venueStem(std::string_view text) noexcept {
+    std::string_view stem = text;
+    if (!dropRaceSuffix(stem) || !dropMeeting(stem) || !dropDay(stem) || stem.empty()) return text;
+    return stem;
+}
+
 std::string_view venueTextOf(std::string_view text) noexcept {
     const auto venue = readVenue(text);
     return venue ? venueText(*venue) : kUnknown;

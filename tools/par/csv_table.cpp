@@ -8,7 +8,7 @@ namespace {
 
 void appendRow(std::string& out, const ParRow& row, const Labels& labels) {
     using csv::appendField;
-    appendField(out, venueText(row.course.venue));
+    appendField(out, row.course.venueName());
     out.push_back(',');
     appendField(out, labels.surface(row.course.surface));
     out.push_back(',');

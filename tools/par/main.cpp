@@ -10,6 +10,7 @@
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
 #include "kestrova/version.hpp"
+#include "lib/fitted/lines_option.hpp"
 #include "lib/table/encoding/converter.hpp"
 #include "par/csv_table.hpp"
 #include "par/labels.hpp"
@@ -70,6 +71,7 @@ struct CommandLine {
     bool japanese = false;
     CLI::Option* distanceOption = nullptr;
     CLI::Option* indexOption = nullptr;
+    fitted::LinesRequest lines;
 };
 
 void declareOptions(CLI::App& app, CommandLine& c) {
@@ -94,6 +96,7 @@ void declareOptions(CLI::App& app, CommandLine& c) {
         ->type_name("NAME");
     app.add_option("--format", c.format, translate("csv (the default) or text, an aligned table for a terminal"))
         ->type_name("NAME");
+    fitted::declareLinesOptions(app, c.lines);
     app.set_version_flag("--version", "kestrova-par " + std::string(kVersion), i18n::versionHelp());
     const par::Labels& english = par::englishLabels();
     const par::Labels& japanese = par::japaneseLabels();
@@ -112,11 +115,17 @@ int main(int argc, char** argv) {
     declareOptions(app, c);
     par::Selection selection;
     Output output;
+    fitted::LineBook lines;
+    int linesStatus = tools::kExitOk;
     try {
         app.parse(argc, argv);
         if (c.distanceOption->count() > 0) c.values.distances = c.distances;
         if (c.indexOption->count() > 0) c.values.indices = c.indices;
-        selection = par::selectionOf(c.values);
+        linesStatus = fitted::loadRequested(c.lines, lines, [](std::string_view where, std::string_view what) {
+            std::cerr << "kestrova-par: " << where << ": " << what << "\n";
+        });
+        if (linesStatus == tools::kExitNoInput || linesStatus == tools::kExitUsage) return linesStatus;
+        selection = par::selectionOf(c.values, c.lines.file.empty() ? nullptr : &lines);
         output = outputOf(c.japanese, c.format, c.encodingName);
     } catch (const CLI::ParseError& e) {
         const int status = app.exit(e);  // prints the help, the version or the error
@@ -129,5 +138,5 @@ int main(int argc, char** argv) {
         std::cerr << "kestrova-par: " << message("standard output: {1}", {i18n::errorText(error)}) << "\n";
         return tools::kExitIoError;
     }
-    return tools::kExitOk;
+    return linesStatus;
 }

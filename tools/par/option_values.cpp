@@ -38,13 +38,22 @@ std::vector<Key> keysOf(const std::vector<std::optional<Key>>& named, std::vecto
     return all;
 }
 
-std::vector<Venue> venuesOf(const std::vector<std::string>& texts) {
+// The ten venues named, and into others those of the user's lines.
+std::vector<Venue> venuesOf(const std::vector<std::string>& texts, const fitted::LineBook* lines,
+                            std::vector<std::string>& others) {
     std::vector<std::optional<Venue>> named;
     for (const std::string& t : texts) {
-        named.push_back(names::readVenue(t));
-        if (!named.back())
+        if (const auto venue = names::readVenue(t)) {
+            named.push_back(venue);
+            continue;
+        }
+        const std::string key = fitted::LineBook::venueKeyOf(t);
+        if (lines == nullptr || lines->linesOf(key) == nullptr)
             throw UsageError(message("--venue: \"{1}\" is none of the ten venues; give {2}", {t, venueForms()}));
+        if (std::find(others.begin(), others.end(), key) == others.end()) others.push_back(key);
     }
+    if (named.empty() && !others.empty()) return {};
+    if (texts.empty() && lines != nullptr) others = lines->otherVenues();
     return keysOf(named, defaultSelection().venues);
 }
 
@@ -99,9 +108,10 @@ std::vector<int> distancesOf(const std::string& text) {
 
 }  // namespace
 
-Selection selectionOf(const OptionValues& values) {
+Selection selectionOf(const OptionValues& values, const fitted::LineBook* lines) {
     Selection s = defaultSelection();
-    s.venues = venuesOf(values.venues);
+    s.lines = lines;
+    s.venues = venuesOf(values.venues, lines, s.otherVenues);
     s.surfaces = surfacesOf(values.surfaces);
     s.goings = goingsOf(values.goings);
     if (values.distances) s.distances = distancesOf(*values.distances);

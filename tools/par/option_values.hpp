@@ -23,6 +23,8 @@ inline constexpr int kLongestDistance = 99999;
 
 // The selection, in the table's order whatever the order of the options;
 // throws UsageError for the first value that is none of the accepted forms.
-Selection selectionOf(const OptionValues& values);
+// With lines, --venue takes the venues of the user's lines too, and the
+// whole table holds them after the ten.
+Selection selectionOf(const OptionValues& values, const fitted::LineBook* lines = nullptr);
 
 }  // namespace kestrova::par

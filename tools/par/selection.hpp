@@ -2,9 +2,11 @@
 // indices, each in the table's order.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "kestrova/race_keys.hpp"
+#include "lib/fitted/line_book.hpp"
 
 namespace kestrova::par {
 
@@ -14,6 +16,11 @@ struct Selection {
     std::vector<Going> goings;
     std::vector<int> distances;   // metres, ascending
     std::vector<double> indices;  // ascending
+    // --lines: the venues of the user's lines beyond the ten, after them in
+    // the order of the file, and the lines every course is rated on where
+    // the book has one.
+    std::vector<std::string> otherVenues;
+    const fitted::LineBook* lines = nullptr;
 };
 
 // The whole table: every venue, surface and going; 1000 to 3600 m in steps

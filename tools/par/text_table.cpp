@@ -30,7 +30,7 @@ std::string cellOf(const ParRow& row, const Labels& labels) {
 // One course: its rows, distance by distance, each with one cell per index.
 void appendBlock(std::string& out, std::span<const ParRow> rows, const Selection& s, const Labels& labels) {
     const Course& course = rows.front().course;
-    out.append(venueText(course.venue)).append(" ").append(labels.surface(course.surface));
+    out.append(course.venueName()).append(" ").append(labels.surface(course.surface));
     out.append(" ").append(goingText(course.going)).append("\n");
 
     std::vector<std::vector<std::string>> lines(1);

@@ -32,9 +32,10 @@ double TimeRater::shownIndex(int tenths) const noexcept {
     const NumberText seconds(tenths / 10 % 60);
     const NumberText tenth(tenths % 10);
     const RaceEntryView entry{
-        venueText(course_.venue), goingText(course_.going), course_.surface, {distance_.data(), distanceSize_},
-        minutes.view(),           seconds.view(),           tenth.view()};
-    const SpeedIndexResult result = calculateSpeedIndex(entry);
+        course_.venueName(), goingText(course_.going), course_.surface, {distance_.data(), distanceSize_},
+        minutes.view(),      seconds.view(),           tenth.view()};
+    const SpeedIndexResult result =
+        course_.line ? calculateSpeedIndexOnLine(entry, *course_.line) : calculateSpeedIndex(entry);
     if (!result.hasIndex()) return -std::numeric_limits<double>::infinity();
     // The window shows 15 significant digits, so 98.49999999999997 is seen,
     // and rated by kestrova-rate, as 98.5: compare what is shown.

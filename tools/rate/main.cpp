@@ -13,6 +13,7 @@
 #include "i18n/translate.hpp"
 #include "kestrova/version.hpp"
 #include "lib/decimal/rounding.hpp"
+#include "lib/fitted/lines_option.hpp"
 #include "lib/table/encoding/encoding.hpp"
 #include "lib/variant/variant_file_input.hpp"
 #include "lib/variant/variant_pass.hpp"
@@ -144,6 +145,8 @@ int main(int argc, char** argv) {
                    translate("0 to 3: write the index rounded half away from zero to N decimals"))
         ->check(CLI::Range(0, kestrova::decimal::kMostDecimals));
     app.add_flag("--japanese", options.japanese, translate("write the refusal column in Japanese"));
+    kestrova::fitted::LinesRequest linesRequest;
+    kestrova::fitted::declareLinesOptions(app, linesRequest);
     VariantOptions variant;
     app.add_flag("--variant", variant.asked,
                  translate("add the day's track variant and the adjusted index (index - variant) as two more columns"));
@@ -181,5 +184,9 @@ int main(int argc, char** argv) {
                translate("--weight-base and --per-kg adjust the adjusted index: give --variant too"));
         return kExitUsage;
     }
-    return variant.asked ? rateWithVariants(files, options, variant) : rateAll(files, options);
+    kestrova::fitted::LineBook lines;
+    const int linesStatus = kestrova::fitted::loadRequested(linesRequest, lines, report);
+    if (linesStatus == kExitNoInput || linesStatus == kExitUsage) return linesStatus;
+    input.lines = &lines;
+    return worse(variant.asked ? rateWithVariants(files, options, variant) : rateAll(files, options), linesStatus);
 }

@@ -10,6 +10,7 @@ const $ = (id) => document.getElementById(id);
 const decoder = new TextDecoder();
 
 let inputs = null;
+let lines = {};  // the lines file the table was rated on, as rateTable took it
 let runs = null;
 let formGrid = null;
 let fieldGrid = null;
@@ -39,7 +40,7 @@ function say(id, text) {
 // False when the table has no horses to show (no horse or date column).
 async function showBook() {
   try {
-    const result = await formTable(inputs, { ...filters(), language: 'ja' });
+    const result = await formTable(inputs, { ...filters(), ...lines, language: 'ja' });
     if (result.horses === 0) return false;
     const t = tableOf(result.bytes);
     formGrid.setTable(t.header, t.rows);
@@ -57,7 +58,7 @@ async function showBook() {
 
 async function showHorse(name) {
   if (!name) return;
-  runs ??= await horseRuns(inputs);
+  runs ??= await horseRuns(inputs, lines);
   const own = runs.filter((r) => r.horse === name).sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0));
   $('horseChartBox').hidden = false;  // shown first: the chart is drawn at its width
   $('horseChartTitle').textContent = `${name} の指数の推移（${own.length} 走）`;
@@ -76,7 +77,7 @@ async function rankField() {
   const firstLine = text.split('\n')[0];
   const entries = /[\t,]/.test(firstLine) ? `${text}\n` : text.split('\n').map((l) => l.trim()).filter((l) => l !== '');
   try {
-    const result = await formTable(inputs, { ...filters(), entries, rankBy: $('entriesRankBy').value, language: 'ja' });
+    const result = await formTable(inputs, { ...filters(), ...lines, entries, rankBy: $('entriesRankBy').value, language: 'ja' });
     const t = tableOf(result.bytes);
     fieldGrid.setTable(t.header, t.rows);
     $('fieldResult').hidden = false;
@@ -111,8 +112,10 @@ export function startFormView() {
 
 // After a table is rated: the 馬柱 part shows when the table has horses and
 // dates, which kestrova-form tells by reading it.
-export async function formFor(newInputs) {
+// newLines: {lines, replaceBuiltin} when the table was rated on a lines file.
+export async function formFor(newInputs, newLines = {}) {
   inputs = newInputs;
+  lines = newLines;
   runs = null;
   $('horseChartBox').hidden = true;
   $('fieldResult').hidden = true;

@@ -17,6 +17,7 @@ const RATE_OPTIONS = {
   distance: 'value',
   course: 'value',
   columns: 'value',
+  replaceBuiltin: 'flag',
 };
 
 // formTable's, as kestrova-form takes them; entries and horses are read apart.
@@ -33,6 +34,7 @@ const FORM_OPTIONS = {
   delimiter: 'value',
   windowFallback: 'flag',
   format: 'value',
+  replaceBuiltin: 'flag',
 };
 
 let tools = null;
@@ -108,6 +110,7 @@ function optionArguments(options, table) {
   for (const [name, value] of Object.entries(options)) {
     if (name === 'name' || name === 'language' || value === undefined) continue;
     if (table === FORM_OPTIONS && (name === 'entries' || name === 'horses')) continue;
+    if (name === 'lines') continue;
     const kind = table[name];
     if (kind === undefined) throw new TypeError(`unknown option ${name}`);
     if (kind === 'flag') {
@@ -212,6 +215,17 @@ async function run(tool, program, inputs, args, extraFiles = [], wanted = 'en') 
   return { bytes, status, messages: said, encoding, counts };
 }
 
+// lines: standard-pace lines as kestrova-lines writes them (their bytes, or
+// their text), given as --lines.
+function linesArguments(options, inputs) {
+  if (options.lines === undefined) return { args: [], files: [] };
+  let name = 'lines.csv';
+  while (inputs.some((i) => i.name === name)) name = `_${name}`;
+  const { lines } = options;
+  const bytes = typeof lines === 'string' ? encoder.encode(lines) : asBytes(lines, 'lines');
+  return { args: ['--lines', name], files: [{ name, bytes }] };
+}
+
 // bytes: the table (a Uint8Array or ArrayBuffer), or several as
 // [{name, bytes}]; options: kestrova-rate's options as fields, name (the
 // input's name in messages) and language ('en', or 'ja' for the messages
@@ -220,7 +234,8 @@ async function run(tool, program, inputs, args, extraFiles = [], wanted = 'en') 
 export async function rateTable(bytes, options = {}) {
   const args = optionArguments(options, RATE_OPTIONS);
   const inputs = inputsOf(bytes, options);
-  const out = await run(0, 'kestrova-rate', inputs, args, [], options.language ?? 'en');
+  const lines = linesArguments(options, inputs);
+  const out = await run(0, 'kestrova-rate', inputs, [...args, ...lines.args], lines.files, options.language ?? 'en');
   const forced = typeof options.encoding === 'string' ? !/^utf-?8$/i.test(options.encoding) : null;
   const told = (forced ?? out.encoding === 1) ? 'cp932' : 'utf-8';
   return {
@@ -264,7 +279,9 @@ export async function formTable(inputs, options = {}) {
   const args = optionArguments(options, FORM_OPTIONS);
   const list = inputsOf(inputs, options);
   const field = fieldArguments(options, list);
-  const out = await run(1, 'kestrova-form', list, [...args, ...field.args], field.files, options.language ?? 'en');
+  const given = linesArguments(options, list);
+  const out = await run(1, 'kestrova-form', list, [...args, ...field.args, ...given.args], [...field.files, ...given.files],
+    options.language ?? 'en');
   // An aligned table has a line a horse under its header line.
   const lines = () => out.bytes.reduce((n, b) => n + (b === 0x0a), 0) - 1;
   const horses = options.format === 'text' ? Math.max(0, lines()) : out.counts[0];
@@ -276,8 +293,10 @@ export async function formTable(inputs, options = {}) {
 // 'dirt', course: '東京芝1600'}]. Runs kestrova-form refuses are left out.
 export async function horseRuns(inputs, options = {}) {
   const list = inputsOf(inputs, options);
-  const args = options.windowFallback ? ['--window-fallback'] : [];
-  const out = await run(2, 'kestrova-form', list, args);
+  const given = linesArguments(options, list);
+  const args = [...(options.windowFallback ? ['--window-fallback'] : []), ...given.args];
+  if (options.replaceBuiltin) args.push('--replace-builtin');
+  const out = await run(2, 'kestrova-form', list, args, given.files);
   const text = new TextDecoder().decode(out.bytes);
   return text.split('\n').filter((l) => l !== '').map((l) => {
     const [horse, date, index, surface, course] = l.split('\t');

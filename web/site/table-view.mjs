@@ -30,6 +30,15 @@ function raceOptions() {
   return options;
 }
 
+// The lines file picked, as --lines (and --replace-builtin) take it.
+async function linesOptions() {
+  const file = $('tableLines').files[0];
+  if (!file) return {};
+  const options = { lines: new Uint8Array(await file.arrayBuffer()) };
+  if ($('tableReplaceBuiltin').checked) options.replaceBuiltin = true;
+  return options;
+}
+
 function say(text) {
   $('tableStatus').textContent = text;
 }
@@ -87,7 +96,8 @@ async function rate(inputs, name) {
   say('評価しています…');
   await afterPaint();
   try {
-    const result = await rateTable(inputs, { ...raceOptions(), language: 'ja' });
+    const given = await linesOptions();
+    const result = await rateTable(inputs, { ...raceOptions(), ...given, language: 'ja' });
     japanese = await refusalTexts();
     if (result.records === 0 && result.status !== 0) {
       // No table came out: the messages say why.
@@ -99,7 +109,7 @@ async function rate(inputs, name) {
     }
     // The figures after the table is on the screen, not before.
     await show(result, name);
-    formFor(inputs);
+    formFor(inputs, given);
   } catch (e) {
     $('tableResult').hidden = true;
     $('formSection').hidden = true;

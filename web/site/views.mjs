@@ -33,6 +33,12 @@ const TABLE_VIEW = `
     <label for="tableDistance">距離</label>
     <input id="tableDistance" type="text" inputmode="numeric" autocomplete="off">
   </fieldset>
+  <fieldset class="lines">
+    <legend>基準線（kestrova-lines で求めたもの）</legend>
+    <label for="tableLines">基準線ファイル</label>
+    <input id="tableLines" type="file" accept=".csv,.tsv,.txt,text/csv,text/plain">
+    <label class="check"><input id="tableReplaceBuiltin" type="checkbox"> JRA の 10 場も置き換える</label>
+  </fieldset>
 </section>
 <p id="tableStatus" class="status" role="status" aria-live="polite"></p>
 <div id="tableMessagesBox" class="messages" hidden>

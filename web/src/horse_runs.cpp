@@ -57,9 +57,10 @@ void appendRuns(rate::RatedInput& input, std::string& out) {
 
 }  // namespace
 
-int writeHorseRuns(std::span<const std::string> files, bool windowFallback) {
+int writeHorseRuns(std::span<const std::string> files, bool windowFallback, const fitted::LineBook* lines) {
     rate::InputOptions options;
     options.windowFallback = windowFallback;
+    options.lines = lines;
     options.everyFieldInUtf8 = true;
     std::string& out = standardOutput();
     for (const std::string& name : files) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "horse_runs.hpp"
+#include "lib/fitted/lines_file.hpp"
 #include "lib/rating/rated_input.hpp"
 #include "lib/refusals/refusals.hpp"
 #include "lib/table/csv/reader.hpp"
@@ -135,7 +136,25 @@ EMSCRIPTEN_KEEPALIVE int kestrova_tools_run(int tool) {
         countRecords(out, isJapanese(argv) ? "馬名" : "horse", false);  // one record a horse
     } else if (tool == 2) {
         const bool fallback = arguments.find(std::string_view("--window-fallback\0", 18)) != std::string::npos;
-        status = kestrova::web::writeHorseRuns(names, fallback);
+        // --lines NAME (and --replace-builtin): that file is the lines, not
+        // one of the results.
+        std::optional<std::string> linesName;
+        bool replace = false;
+        for (int i = 1; i < argc; ++i) {
+            const std::string_view arg = argv[static_cast<std::size_t>(i)];
+            if (arg == "--lines" && i + 1 < argc) linesName = argv[static_cast<std::size_t>(i) + 1];
+            replace = replace || arg == "--replace-builtin";
+        }
+        kestrova::fitted::LineBook lines(replace);
+        std::vector<std::string> results;
+        for (const std::string& name : names) {
+            if (name != linesName) results.push_back(name);
+        }
+        if (linesName) {
+            kestrova::rate::MemoryBytes bytes(kestrova::web::fileBytes(*linesName));
+            kestrova::fitted::readLines(bytes, *linesName, lines, [](std::string_view, std::string_view) {});
+        }
+        status = kestrova::web::writeHorseRuns(results, fallback, linesName ? &lines : nullptr);
         counts = {};
     }
     kestrova::web::clearFiles();

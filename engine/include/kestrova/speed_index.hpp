@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "kestrova/coefficient_table.hpp"
 #include "kestrova/decimal_separator.hpp"
 #include "kestrova/display_text.hpp"
 #include "kestrova/race_keys.hpp"
@@ -86,6 +87,14 @@ SpeedIndexResult calculateSpeedIndex(const RaceEntryView& entry, DecimalSeparato
 
 // The same index or refusal, without the display text (empty).
 SpeedIndexResult calculateSpeedIndexValue(const RaceEntryView& entry, DecimalSeparator separator = {});
+
+// The same steps with line in place of the table's row for the entry (a
+// line fitted from the user's own results); the reference pair, and so the
+// scale, stay the table's.
+SpeedIndexResult calculateSpeedIndexOnLine(const RaceEntryView& entry, CoefficientPair line,
+                                           DecimalSeparator separator = {});
+SpeedIndexResult calculateSpeedIndexValueOnLine(const RaceEntryView& entry, CoefficientPair line,
+                                                DecimalSeparator separator = {});
 
 inline SpeedIndexResult calculateSpeedIndex(const RaceEntry& entry, DecimalSeparator separator = {}) {
     return calculateSpeedIndex(viewOf(entry), separator);

@@ -60,7 +60,7 @@ RatedInput::RatedInput(table::InputBytes& bytes, std::string label, const InputO
 
 void RatedInput::adoptHeader() {
     const std::size_t width = table_.header().size();
-    rater_.emplace(positions_, width, options_.windowFallback, options_.values, options_.indexText);
+    rater_.emplace(positions_, width, options_.windowFallback, options_.values, options_.indexText, options_.lines);
     const auto how =
         static_cast<std::uint64_t>(table_.encoding()) << 8 | static_cast<unsigned char>(table_.delimiter());
     inputPrint_ = bytesPrint(finalMix(how + 1), table_.headerText());

@@ -54,6 +54,7 @@ struct InputOptions : table::TableOptions {
     bool everyFieldInUtf8 = false;                // else only the fields the rater reads are converted
     bool indexText = true;                        // else ratings carry the index without its display text
     RatingStore* ratings = nullptr;               // --variant: kept by the first reading, taken by the second
+    const fitted::LineBook* lines = nullptr;      // --lines: the user's lines beside the table's
     RaceValues values;                            // --venue, --going, --surface, --distance, --course
     std::array<std::string, kColumnCount> cells;  // --column QUANTITY=HEADER: the header cell to read
 };

@@ -80,13 +80,18 @@ CourseText RecordRater::courseOf(std::string_view text) const {
 namespace {}  // namespace
 
 RecordRater::RecordRater(const ColumnPositions& positions, std::size_t headerWidth, bool windowFallback,
-                         const RaceValues& values, bool indexText)
-    : positions_(positions), width_(headerWidth), windowFallback_(windowFallback), indexText_(indexText) {
+                         const RaceValues& values, bool indexText, const fitted::LineBook* lines)
+    : positions_(positions),
+      width_(headerWidth),
+      windowFallback_(windowFallback),
+      indexText_(indexText),
+      lines_(lines != nullptr && !lines->empty() ? lines : nullptr) {
     for (std::size_t c = 0; c < kColumnCount; ++c) {
         if (values[c]) values_[c] = *values[c];
         anyValue_ = anyValue_ || values[c].has_value();
         index_[c] = positions.at[c].value_or(headerWidth + c);  // past the fields: the value's place in a row
     }
+    hooked_ = lines_ != nullptr;
 }
 
 Rating RecordRater::rate(std::span<const std::string_view> record) const {
@@ -152,11 +157,26 @@ Rating RecordRater::rate(std::span<const std::string_view> record) const {
                               .fun = time.fun,
                               .byo = time.byo,
                               .ss = time.ss};
+    // One test for the rare records that do not go to the engine on the
+    // table: those of a venue of the user's lines, or read for their entry.
+    if (hooked_ && (venue < 0 || use_ != nullptr || lines_->replacesBuiltin())) [[unlikely]] {
+        if (auto rated = hooked({fields, entry, venue, going})) return *rated;
+    }
     // Returned as it is made, so that the caller's rating is built in place.
     return {indexText_ ? calculateSpeedIndex(entry) : calculateSpeedIndexValue(entry),
             {},
             venue >= 0 || windowFallback_,
             going >= 0 || windowFallback_};
+}
+
+Rating RecordRater::read(std::span<const std::string_view> record,
+                         const std::function<Rating(const RecordEntry&)>& use) const {
+    use_ = &use;
+    hooked_ = true;
+    const Rating rating = rate(record);
+    use_ = nullptr;
+    hooked_ = lines_ != nullptr;
+    return rating;
 }
 
 }  // namespace kestrova::rate

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "kestrova/speed_index.hpp"
+#include "lib/fitted/line_book.hpp"
 #include "lib/rating/columns.hpp"
 #include "lib/rating/course_text.hpp"
 #include "lib/refusals/refusals.hpp"
@@ -48,21 +50,35 @@ struct Rating {
 // (--venue 東京 for a table of horses copied without its race heading).
 using RaceValues = std::array<std::optional<std::string>, kColumnCount>;
 
+// A record as the engine is to be given it, for a program that works with
+// the race's time itself: valid during the call it is given to.
+struct RecordEntry {
+    std::span<const std::string_view> fields;  // with the values given for columns the input lacks
+    RaceEntryView entry;
+    int venue;  // one of the ten, as Venue, or -1
+    int going;  // as Going, or -1
+};
+
 class RecordRater {
 public:
     // With windowFallback the rater reads as the window does: a venue or
     // going that names none of the table's is rated on its fallback line,
     // and an empty time is 0:00.0. Without, such a record is refused rather
     // than given a number nobody would trust. Without indexText the ratings
-    // carry the index alone, its display text empty.
+    // carry the index alone, its display text empty. With lines, the venues
+    // of the user's lines are rated on them (see ratedOnLines).
     RecordRater(const ColumnPositions& positions, std::size_t headerWidth, bool windowFallback,
-                const RaceValues& values = {}, bool indexText = true);
+                const RaceValues& values = {}, bool indexText = true, const fitted::LineBook* lines = nullptr);
     RecordRater(const RecordRater&) = delete;  // it keeps views of its own values
     RecordRater& operator=(const RecordRater&) = delete;
 
     // The fields, in UTF-8 and as many as the header has, go to the engine as
     // the texts the window would be given for the same race.
     Rating rate(std::span<const std::string_view> fields) const;
+
+    // The record read as rate() reads it, up to the engine: the refusal found
+    // on the way, or what use makes of the entry.
+    Rating read(std::span<const std::string_view> fields, const std::function<Rating(const RecordEntry&)>& use) const;
 
 private:
     // A column's field, or the value given for it: values stand after the
@@ -78,6 +94,11 @@ private:
     std::optional<Going> goingOf(std::string_view text) const;
     names::SurfaceName surfaceOf(std::string_view text) const;
     CourseText courseOf(std::string_view text) const;
+    // A record read for its entry (read()), or of a venue the lines know, on
+    // its line; nothing for a venue they do not know, which is rated on the
+    // table. Apart from rate(), whose records on the table never come here.
+    std::optional<Rating> hooked(const RecordEntry& e) const;
+    std::optional<Rating> ratedOnLines(const RecordEntry& e) const;
 
     // Room for the texts of fields that need folding (ﾀﾞ), kept from one
     // record to the next so that a record that needs none costs nothing.
@@ -89,6 +110,11 @@ private:
     std::size_t width_;
     bool windowFallback_;
     bool indexText_;
+    const fitted::LineBook* lines_;
+    // Whether a record may leave the table's path: with lines, or while
+    // read() is given a use.
+    mutable bool hooked_ = false;
+    mutable const std::function<Rating(const RecordEntry&)>* use_ = nullptr;
     std::array<std::string, kColumnCount> values_;
     std::array<std::size_t, kColumnCount> index_{};  // the field of each column, or of its value
     bool anyValue_ = false;

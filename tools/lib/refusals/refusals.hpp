@@ -25,6 +25,7 @@ enum class Refusal {
     DistanceInvalid,
     VenueUnknown,
     GoingUnknown,
+    NoLine,  // a venue of the user's lines (--lines), without a line for this surface and going
     WrongFieldCount,
     MalformedRecord,
     HorseMissing,
@@ -47,7 +48,7 @@ struct RefusalText {
     std::string_view meaning;   // one line for a help text, in English (a whole literal)
 };
 
-inline constexpr std::array<RefusalText, 18> kRefusalTexts{{
+inline constexpr std::array<RefusalText, 19> kRefusalTexts{{
     {Refusal::NotRun, RefusalStage::Rating, "not-run", "出走取消等",
      i18n::marked("scratched, excluded or did not finish (取消, 除外, 中止)")},
     {Refusal::BadSurface, RefusalStage::Rating, "bad-surface", "芝ダート不明",
@@ -69,6 +70,8 @@ inline constexpr std::array<RefusalText, 18> kRefusalTexts{{
      i18n::marked("a venue the table does not know")},
     {Refusal::GoingUnknown, RefusalStage::Rating, "going-unknown", "馬場状態不明",
      i18n::marked("a going the table does not know")},
+    {Refusal::NoLine, RefusalStage::Rating, "no-line", "基準線なし",
+     i18n::marked("a venue of the --lines file without a line for this surface and going")},
     {Refusal::WrongFieldCount, RefusalStage::Record, "wrong-field-count", "列数違い",
      i18n::marked("more fields than the header")},
     {Refusal::MalformedRecord, RefusalStage::Record, "malformed-record", "行の形式誤り",

@@ -43,9 +43,16 @@ enum class Quantity {
     Weight,
     Variant,
     Adjusted,
+    // A fitted line of a lines file (kestrova-lines, --lines).
+    LineA,
+    LineB,
+    LineRaces,
+    LineDistances,
+    LineResidualSd,
+    LineStatus,
 };
 
-inline constexpr std::size_t kQuantityCount = 25;
+inline constexpr std::size_t kQuantityCount = 31;
 
 // English names match in any ASCII case, with '-' and '_' alike (horse-id,
 // horse_id, HORSE_ID); Japanese ones exactly. Cells are matched with the
@@ -83,6 +90,12 @@ inline constexpr std::array<QuantityName, kQuantityCount> kQuantityNames{{
     {{"weight"}, {"斤量"}},
     {{"variant"}, {"馬場差"}},
     {{"adjusted"}, {}},
+    {{"a"}, {"係数a", "係数ａ"}},
+    {{"b"}, {"係数b", "係数ｂ"}},
+    {{"races"}, {"レース数"}},
+    {{"distances"}, {"距離数"}},
+    {{"residual-sd"}, {"残差標準偏差"}},
+    {{"status"}, {"状態"}},
 }};
 
 constexpr const QuantityName& namesOf(Quantity q) noexcept {

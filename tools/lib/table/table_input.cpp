@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "i18n/translate.hpp"
+#include "lib/table/csv/delimiter.hpp"
 #include "lib/table/encoding/detect.hpp"
 #include "lib/table/encoding/utf8_check.hpp"
 #include "lib/text/field_text.hpp"
@@ -31,31 +32,6 @@ const char* translatedMalformation(csv::Malformation m) {
 std::string_view notInEncoding(Encoding e) {
     return e == Encoding::Utf8 ? translate("bytes that are not UTF-8")
                                : translate("bytes that are not CP932 (Shift_JIS)");
-}
-
-// Whether a line read as tab-separated has a tab between fields and no comma
-// outside a quoted field. A field is quoted when it starts with a quote, and
-// ends at the quote before a tab or the end; "" inside stands for a quote.
-bool tabSeparated(std::string_view line) {
-    bool tab = false;
-    for (std::size_t at = 0; at <= line.size();) {
-        std::size_t end = line.find('\t', at);
-        if (at < line.size() && line[at] == '"') {
-            std::size_t close = at + 1;
-            while ((close = line.find('"', close)) != std::string_view::npos && close + 1 < line.size() &&
-                   line[close + 1] == '"')
-                close += 2;
-            if (close == std::string_view::npos) return false;  // broken quoting: leave it to the comma reading
-            end = line.find('\t', close);
-        } else if (line.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at).find(',') !=
-                   std::string_view::npos) {
-            return false;
-        }
-        if (end == std::string_view::npos) break;
-        tab = true;
-        at = end + 1;
-    }
-    return tab;
 }
 
 }  // namespace
@@ -117,7 +93,7 @@ void TableInput::report(std::size_t line, std::string_view what) {
 bool TableInput::readLine(csv::Record& record) {
     lineDelimiter_ = reader_->delimiter();
     if (!reader_->next(record)) return false;
-    if (options_.delimiter || record.text.find('\t') == std::string_view::npos || !tabSeparated(record.text))
+    if (options_.delimiter || record.text.find('\t') == std::string_view::npos || !csv::tabSeparated(record.text))
         return true;
     reader_->readAgain();
     reader_->setDelimiter('\t');
