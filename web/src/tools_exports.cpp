@@ -151,7 +151,7 @@ EMSCRIPTEN_KEEPALIVE int kestrova_tools_run(int tool) {
             if (name != linesName) results.push_back(name);
         }
         if (linesName) {
-            kestrova::rate::MemoryBytes bytes(kestrova::web::fileBytes(*linesName));
+            kestrova::table::MemoryBytes bytes(kestrova::web::fileBytes(*linesName));
             kestrova::fitted::readLines(bytes, *linesName, lines, [](std::string_view, std::string_view) {});
         }
         status = kestrova::web::writeHorseRuns(results, fallback, linesName ? &lines : nullptr);
