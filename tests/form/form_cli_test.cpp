@@ -40,6 +40,13 @@ std::string messages(std::initializer_list<std::string> lines) {
 const std::string kResultsRefused = messages({"refused as horse-missing: 1", "refused as date-missing: 1",
                                               "refused as date-ambiguous: 1", "refused as time-missing: 1"});
 
+// The closing count of a field's matching.
+std::string entries(int byId, int byName, int ambiguous, int noRuns) {
+    return messages({"entries: " + std::to_string(byId) + " found by identifier, " + std::to_string(byName) +
+                     " by name, " + std::to_string(ambiguous) + " of an ambiguous name, " + std::to_string(noRuns) +
+                     " without runs"});
+}
+
 const CliCase kCases[] = {
     {"every_horse_in_the_order_met_with_refused_runs_counted", {"results.csv"}, "results.expected", kResultsRefused},
     {"results_from_standard_input", {}, "results.expected", kResultsRefused, 0, "results.csv"},
@@ -50,19 +57,19 @@ const CliCase kCases[] = {
     {"a_race_card_in_its_order_ranked_with_its_columns_after",
      {"--entries", "card.csv", "results.csv"},
      "card.expected",
-     kResultsRefused},
+     kResultsRefused + entries(0, 3, 0, 1)},
     {"a_race_card_as_an_aligned_table",
      {"--format", "text", "--entries", "card.csv", "results.csv"},
      "card_text.expected",
-     kResultsRefused},
+     kResultsRefused + entries(0, 3, 0, 1)},
     {"japanese_captions",
      {"--japanese", "--entries", "card.csv", "results.csv"},
      "card_japanese.expected",
-     kResultsRefused},
+     kResultsRefused + entries(0, 3, 0, 1)},
     {"horses_named_ranked_by_their_last_run",
      {"--horse", "キタノカゼ", "--horse", "ニシノヤマ", "--horse", "ミナミノソラ", "--rank-by", "last", "results.csv"},
      "horses_by_last.expected",
-     kResultsRefused},
+     kResultsRefused + entries(0, 2, 0, 1)},
     {"only_turf_runs_count", {"--surface", "芝", "results.csv"}, "turf.expected", kResultsRefused},
     {"only_runs_near_the_distance_count",
      {"--distance", "1500", "--within", "100", "results.csv"},
@@ -81,14 +88,73 @@ const CliCase kCases[] = {
      kResultsRefused},
     // Excel on Japanese Windows: CP932, CRLF, 年月日, an identifier that
     // tells two horses of one name apart, and a scratched horse.
-    {"an_excel_export_in_cp932_written_in_utf8",
+    // written back as it came, so that Excel opens the form as it opened the export.
+    {"an_excel_export_written_back_in_cp932_with_its_line_ends",
      {"export_cp932.csv"},
-     "export.expected",
+     "export_cp932.expected",
      messages({"refused as not-run: 1"})},
-    {"an_excel_export_written_back_in_cp932",
+    {"an_excel_export_read_and_written_in_cp932_as_told",
      {"--encoding", "cp932", "export_cp932.csv"},
      "export_cp932.expected",
      messages({"refused as not-run: 1"})},
+    {"an_excel_export_written_in_utf8_as_told",
+     {"--output-encoding", "UTF-8", "export_cp932.csv"},
+     "export.expected",
+     messages({"refused as not-run: 1"})},
+    {"an_excel_export_written_in_utf8_with_a_byte_order_mark",
+     {"--bom", "export_cp932.csv"},
+     "export_bom.expected",
+     messages({"refused as not-run: 1"})},
+    {"a_byte_order_mark_for_a_cp932_output_is_a_usage_error",
+     {"--output-encoding", "cp932", "--bom", "export_cp932.csv"},
+     "",
+     messages({"--bom: only a UTF-8 output begins with a byte-order mark"}),
+     64},
+    // A card copied from a results site: half-width kana, marks on either
+    // side, full-width letters, a debutant.
+    {"a_card_finds_each_horse_whatever_its_width_blanks_and_marks",
+     {"--entries", "marked_card.tsv", "marked_names.csv"},
+     "marked_card.expected",
+     entries(0, 5, 0, 1)},
+    {"a_name_two_horses_share_takes_neither_and_names_both",
+     {"--entries", "same_name_card.csv", "same_name.csv"},
+     "same_name_card.expected",
+     messages({"ミラクルスター: 2 horses of this name (2018100083, 2022100002); none taken, give the card a horse-id "
+               "column"}) +
+         entries(0, 1, 1, 0)},
+    {"an_identifier_on_the_card_wins_over_its_name",
+     {"--entries", "same_name_card_ids.csv", "same_name.csv"},
+     "same_name_card_ids.expected",
+     entries(1, 0, 0, 1)},
+    // Overlapping exports: the same runs, spelled the same or otherwise.
+    {"a_file_read_twice_counts_each_run_once",
+     {"three_runs.csv", "three_runs.csv"},
+     "three_runs.expected",
+     messages({"runs read twice, counted once: 4"})},
+    {"a_run_spelled_otherwise_in_another_export_counts_once",
+     {"three_runs.csv", "three_runs_again.csv"},
+     "three_runs_again.expected",
+     messages({"runs read twice, counted once: 2"})},
+    {"two_times_for_one_run_refuse_every_record_of_it",
+     {"three_runs.csv", "three_runs_conflict.csv"},
+     "three_runs_conflict.expected",
+     messages({"キタノカゼ: 2024-10-28 東京 11: two times for one run; both refused as conflicting-run",
+               "refused as conflicting-run: 3"})},
+    {"an_empty_file_is_an_error_naming_it",
+     {"empty.csv", "three_runs.csv"},
+     "three_runs.expected",
+     messages({"empty.csv: no records"}),
+     65},
+    {"a_file_of_blank_lines_is_an_error_naming_it",
+     {"blank_lines.csv"},
+     "header_only.expected",
+     messages({"blank_lines.csv: no records"}),
+     65},
+    {"a_file_of_only_a_header_is_an_error_naming_it",
+     {"header_only.csv"},
+     "header_only.expected",
+     messages({"header_only.csv: only a header"}),
+     65},
     {"a_date_in_three_columns", {"date_parts.csv"}, "date_parts.expected", messages({"refused as date-invalid: 1"})},
     // Distances written in full-width digits, in a course or in a distance
     // column, are the metres the filter compares.
@@ -104,11 +170,11 @@ const CliCase kCases[] = {
     {"a_card_entry_is_the_horse_of_its_identifier_before_its_name",
      {"--entries", "card_with_id.csv", "export_cp932.csv"},
      "card_with_id.expected",
-     messages({"refused as not-run: 1"})},
+     messages({"refused as not-run: 1"}) + entries(1, 0, 0, 0)},
     {"a_card_header_below_a_title_line",
      {"--entries", "card_with_title.csv", "results.csv"},
      "card_with_title.expected",
-     kResultsRefused},
+     kResultsRefused + entries(0, 2, 0, 0)},
     // Where the results name horses by identifier, a run without one is no
     // run of the horse its name might be.
     {"a_run_without_an_identifier_has_no_horse",
@@ -135,7 +201,7 @@ const CliCase kCases[] = {
     {"a_card_whose_horses_ran_nowhere_is_no_error",
      {"--horse", "ニシノヤマ", "more_results.csv"},
      "unknown_horse.expected",
-     ""},
+     entries(0, 0, 0, 1)},
     {"a_figure_to_rank_by_that_there_is_not",
      {"--rank-by", "fastest", "results.csv"},
      "",

@@ -75,7 +75,11 @@ const PartsCase kParts[] = {
     {"full_width", "２０２４", "１０", "２８", RunDate{20241028}},
     {"all_empty_is_missing", "", "", "", DateFault::Missing},
     {"one_empty_is_invalid", "2024", "", "28", DateFault::Invalid},
-    {"two_digit_year_is_ambiguous", "24", "10", "28", DateFault::Ambiguous},
+    {"two_digit_year_is_of_this_century", "24", "10", "28", RunDate{20241028}},
+    {"two_digit_year_with_its_mark", "25年", "1月", "5日", RunDate{20250105}},
+    {"full_width_two_digit_year", "２５", "１２", "３１", RunDate{20251231}},
+    {"one_digit_year_is_invalid", "5", "1", "5", DateFault::Invalid},
+    {"three_digit_year_is_invalid", "025", "1", "5", DateFault::Invalid},
     {"the_wrong_mark_is_invalid", "2024", "10日", "28", DateFault::Invalid},
     {"no_such_day", "2023", "2", "29", DateFault::Invalid},
 };

@@ -199,11 +199,8 @@ std::string readingOf(const Reading& reading, const ProgramRun& run, bool inCp93
     std::stringstream out(inCp932 ? utf8(run.out) : run.out);
     const std::size_t added = reading.program == KESTROVA_RATE_PROGRAM ? (reading.variant ? 4 : 2) : 0;
     const bool entries = reading.args.size() > 0 && reading.args[0] == "--entries";
+    std::size_t horseCells = 1;  // kestrova-form's horse, and its identifier when the inputs have them
     for (std::string line; std::getline(out, line);) {
-        if (added == 0 && !entries) {
-            made += line.substr(line.find(',')) + "\n";
-            continue;
-        }
         std::vector<std::string> cells;
         std::string cell;
         for (const char c : line) {
@@ -215,15 +212,22 @@ std::string readingOf(const Reading& reading, const ProgramRun& run, bool inCp93
             }
         }
         cells.push_back(cell);
-        // A card's own columns come after the horse's figures: the first 13.
-        const std::size_t from = entries ? 1 : cells.size() - std::min(added, cells.size());
-        const std::size_t to = entries ? std::min<std::size_t>(13, cells.size()) : cells.size();
-        for (std::size_t i = from; i < to; ++i) made += cells[i] + (i + 1 < to ? "," : "\n");
+        if (added == 0 && made.empty() && cells.size() > 1 && cells[1] == "horse-id") horseCells = 2;
+        // A card's own columns come after the horse's figures: the first 12.
+        const std::size_t from =
+            added == 0 ? std::min(horseCells, cells.size()) : cells.size() - std::min(added, cells.size());
+        const std::size_t to = entries ? std::min(horseCells + 12, cells.size()) : cells.size();
+        for (std::size_t i = from; i < to; ++i) made += cells[i] + (i + 1 < to ? "," : "");
+        made += "\n";
     }
     std::string said = run.err;
     for (const std::string prefix : {"kestrova-rate: ", "kestrova-form: "}) {
         for (std::size_t at; (at = said.find(prefix)) != std::string::npos;) said.erase(at, prefix.size());
     }
+    // How --entries matched the card's horses (by identifier or by name)
+    // follows from whether the card gives identifiers: not part of the reading.
+    for (std::size_t at; (at = said.find("entries: ")) != std::string::npos;)
+        said.erase(at, said.find('\n', at) == std::string::npos ? std::string::npos : said.find('\n', at) + 1 - at);
     return made + "said:\n" + said + "status " + std::to_string(run.status) + "\n";
 }
 

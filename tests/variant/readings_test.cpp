@@ -122,17 +122,22 @@ TEST_P(FinishPosition, places_only_horses_that_finished) {
     EXPECT_EQ(readFinishPosition(GetParam().text), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, FinishPosition,
-                         ::testing::Values(PositionReading{"digit", "1", 1}, PositionReading{"leading_zero", "03", 3},
-                                           PositionReading{"full_width", "２", 2},
-                                           PositionReading{"blanks", " 12 ", 12},
-                                           PositionReading{"scratched", "取消", std::nullopt},
-                                           PositionReading{"excluded", "除外", std::nullopt},
-                                           PositionReading{"did_not_finish", "中止", std::nullopt},
-                                           PositionReading{"disqualified", "失格", std::nullopt},
-                                           PositionReading{"zero", "0", std::nullopt},
-                                           PositionReading{"empty", "", std::nullopt}),
-                         CaseName{});
+INSTANTIATE_TEST_SUITE_P(
+    Forms, FinishPosition,
+    ::testing::Values(
+        PositionReading{"digit", "1", 1}, PositionReading{"leading_zero", "03", 3},
+        PositionReading{"full_width", "２", 2}, PositionReading{"blanks", " 12 ", 12},
+        PositionReading{"scratched", "取消", std::nullopt}, PositionReading{"excluded", "除外", std::nullopt},
+        PositionReading{"did_not_finish", "中止", std::nullopt}, PositionReading{"disqualified", "失格", std::nullopt},
+        PositionReading{"demoted_mark_after", "3(降)", 3}, PositionReading{"demoted_kanji_after", "3降", 3},
+        PositionReading{"demoted_mark_before", "(降)3", 3}, PositionReading{"demoted_full_width", "３（降）", 3},
+        PositionReading{"demoted_full_width_before", "（降）１２", 12}, PositionReading{"demoted_word", "5降着", 5},
+        PositionReading{"dead_heat_after", "1同", 1}, PositionReading{"dead_heat_before", "同1", 1},
+        PositionReading{"dead_heat_full_width", "２同", 2}, PositionReading{"dead_heat_in_brackets", "1(同)", 1},
+        PositionReading{"demoted_alone", "降着", std::nullopt}, PositionReading{"mark_only", "(降)", std::nullopt},
+        PositionReading{"two_marks", "同1降", std::nullopt}, PositionReading{"zero", "0", std::nullopt},
+        PositionReading{"empty", "", std::nullopt}),
+    CaseName{});
 
 TEST(VariantColumns, are_found_by_any_of_their_names_with_blanks_around) {
     const std::vector<std::string_view> header{"日付 ", "開催", "R", "レース名", "斤量", "VARIANT"};

@@ -63,6 +63,17 @@ const CliCase kCases[] = {
      0},
     {"RatedFileRatesAgainInPlace", {"--variant", "card.expected"}, "card.expected", "", 0},
     {"RaceIdAndBestThreeIndices", {"--variant", "race_id.csv"}, "race_id.expected", "", 0},
+    // card.csv with its placings as result pages print them: 3(降), ２（降）,
+    // (降)1, 2同; every race keeps its figure and every day its variant.
+    {"PlacingsWithDemotionAndDeadHeatMarks", {"--variant", "card_marks.csv"}, "card_marks.expected", "", 0},
+    // card.csv without its placings, read twice: the three best of a race
+    // are still three horses, and every record is written twice with the
+    // variants of one reading.
+    {"AFileReadTwiceIsTalliedOnce",
+     {"--variant", "card_best.csv", "card_best.csv"},
+     "card_best_twice.expected",
+     messages({"--variant: runs of a race's figure read twice, tallied once: 41"}),
+     0},
     {"StandardInputThroughAPipeIsReadTwice", {"--variant"}, "card.expected", "", 0, "card.csv"},
     {"HeaderWithoutRaceNumber",
      {"--variant", "no_race_number.csv"},
@@ -139,12 +150,14 @@ const FormCase kFormCases[] = {
     {"AdjustedIndices",
      {"--adjusted", "card_horses.csv", "--horse", "ミスエー", "--horse", "ビーワン"},
      "form_adjusted.expected",
-     kFormRefusals,
+     kFormRefusals +
+         formMessages({"entries: 0 found by identifier, 2 by name, 0 of an ambiguous name, 0 without runs"}),
      0},
     {"VariantFileImpliesAdjusted",
      {"--variant-file", "variants.csv", "card_horses.csv", "--horse", "ビーワン"},
      "form_variant_file.expected",
-     kFormRefusals,
+     kFormRefusals +
+         formMessages({"entries: 0 found by identifier, 1 by name, 0 of an ambiguous name, 0 without runs"}),
      0},
     {"WeightWithoutAdjusted",
      {"--weight-base", "55", "--per-kg", "0.5", "card_horses.csv"},

@@ -20,10 +20,12 @@ const files = {
   'big.csv': Buffer.from(tableText('english', 100000, 22)),
   'small.csv': Buffer.from('venue,going,surface,distance,minutes,seconds,tenths\n京都,良,芝,2000,2,0,3\n'),
   'history.csv': cp932(tableText('history', 6000, 24)),
+  'registered.csv': Buffer.from(tableText('registered', 4000, 25)),
 };
 for (const [name, bytes] of Object.entries(files)) writeFileSync(join(dir, name), bytes);
 const nativeOf = (name) => spawnSync(native, [name], { cwd: dir, maxBuffer: 1 << 30 }).stdout;
-const formOf = (args) => tableOf(splitRecords(decodeBytes(spawnSync(nativeForm, [...args, '--', 'history.csv'], { cwd: dir, maxBuffer: 1 << 30 }).stdout, 'utf-8'), ','));
+// In UTF-8, as the page asks for it: the tool writes a CP932 history back in CP932.
+const formOf = (args, file = 'history.csv') => tableOf(splitRecords(decodeBytes(spawnSync(nativeForm, ['--output-encoding', 'utf-8', ...args, '--', file], { cwd: dir, maxBuffer: 1 << 30 }).stdout, 'utf-8'), ','));
 const recordsOf = (bytes, encoding, delimiter = ',') => tableOf(splitRecords(decodeBytes(bytes, encoding), delimiter)).rows.length;
 
 const server = await serve();
@@ -249,7 +251,7 @@ await check('a history with horses and dates gets a 馬柱 of kestrova-form\'s f
   await rateBy(page, () => drop(page, ['history.csv']));
   await page.waitForSelector('#formSection:not([hidden])');
   await page.waitForFunction(() => document.querySelectorAll('#formGrid tbody tr:not(.spacer)').length > 0);
-  const native = spawnSync(nativeForm, ['--', 'history.csv'], { cwd: dir, maxBuffer: 1 << 30 }).stdout.toString('utf8');
+  const native = spawnSync(nativeForm, ['--output-encoding', 'utf-8', '--', 'history.csv'], { cwd: dir, maxBuffer: 1 << 30 }).stdout.toString('utf8');
   const rows = native.split('\n').filter((l) => l !== '');
   equal(await page.$eval('#formGrid table', (t) => t.getAttribute('aria-rowcount')), String(rows.length), 'horses + header');
   const header = await page.$$eval('#formGrid thead th', (ths) => ths.map((th) => th.textContent));
@@ -288,8 +290,37 @@ await check('an entries list is ranked as kestrova-form --entries ranks it, with
   await page.waitForSelector('#fieldResult:not([hidden])');
   await page.waitForFunction((n) => document.querySelectorAll('#fieldGrid tbody tr:not(.spacer)').length === n, {}, names.length);
   const shown = await gridCells(page, 'fieldGrid');
-  equal(shown, formOf(['--rank-by', 'last', ...names.flatMap((n) => ['--horse', n])]).rows, 'ranked field');
-  ok(shown.some((r) => r.at(-1) === '◎'), 'a ◎ for the first');
+  const field = formOf(['--rank-by', 'last', ...names.flatMap((n) => ['--horse', n])]);
+  equal(shown, field.rows, 'ranked field');
+  const [mark, note] = ['mark', 'note'].map((c) => field.header.indexOf(c));
+  ok(shown.some((r) => r[mark] === '◎'), 'a ◎ for the first');
+  equal(shown.map((r) => r[note]), [...names.slice(0, -1).map(() => 'by-name'), 'no-runs'], 'how each horse was found');
+});
+
+await check('two horses of one name are two charts, each of its own identifier\'s runs', async () => {
+  await rateBy(page, () => drop(page, ['registered.csv']));
+  await page.waitForSelector('#formSection:not([hidden])');
+  // The 馬柱 of the history dropped before stands until this one replaces it.
+  await page.waitForFunction(() => [...document.querySelectorAll('#formGrid thead th')].some((th) => th.textContent === 'horse-id'));
+  const book = formOf([], 'registered.csv');
+  const [id, rated] = ['horse-id', 'rated'].map((c) => book.header.indexOf(c));
+  const first = book.rows.find((r) => book.rows.some((o) => o[0] === r[0] && o[id] !== r[id]));
+  ok(first !== undefined, 'a name shared by two identifiers');
+  const second = book.rows.find((o) => o[0] === first[0] && o[id] !== first[id]);
+  const pick = async (text) => {
+    await page.$eval('#horsePick', (e, t) => {
+      e.value = t;
+    }, text);
+    await page.click('#horsePickForm button');
+    await page.waitForSelector('#horseChartBox:not([hidden])');
+  };
+  for (const horse of [first, second]) {
+    await pick(horse[id]);
+    await page.waitForFunction((t) => document.getElementById('horseChartTitle').textContent.includes(t), {}, horse[id]);
+    equal(await page.$$eval('#horseChart circle', (cs) => cs.length), Number(horse[rated]), `${horse[id]}: a dot a run of its own`);
+  }
+  await pick(first[0]);
+  await page.waitForFunction(() => document.getElementById('horseChartTitle').textContent.includes('同じ名前の馬がほかに'));
 });
 
 await check('nothing is fetched from anywhere but the page\'s own server, and nothing goes wrong', async () => {

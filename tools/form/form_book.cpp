@@ -1,9 +1,16 @@
 #include "form/form_book.hpp"
 
+#include <algorithm>
+
 #include "form/figures.hpp"
+#include "form/horse_key.hpp"
 
 namespace kestrova::form {
 namespace {
+
+// The keys fill the lines the name and course leave: one more line than a
+// horse would take without them.
+static_assert(sizeof(Horse) <= 256, "a horse is at most four cache lines");
 
 std::uint32_t tagOf(std::size_t hash) noexcept {
     return static_cast<std::uint32_t>(static_cast<std::uint64_t>(hash) >> 32);
@@ -39,11 +46,10 @@ void FormBook::grow() {
 void FormBook::prefetchHorse(std::size_t hash) const noexcept {
     const Slot& s = slots_[hash & (slots_.size() - 1)];
     if (s.place == 0) return;
-    // The lines the horse (its name and course are written now and then)
-    // and its runs usually span.
+    // Every line of the horse (its name and course are written now and
+    // then, its runs' keys read at every run) and both its runs usually span.
     const auto* horse = reinterpret_cast<const char*>(&horses_[s.place - 1]);
-    __builtin_prefetch(horse);
-    __builtin_prefetch(horse + 64);
+    for (std::size_t line = 0; line < sizeof(Horse); line += 64) __builtin_prefetch(horse + line);
     const auto* runs = reinterpret_cast<const char*>(runs_.data() + (s.place - 1) * keep_);
     __builtin_prefetch(runs);
     __builtin_prefetch(runs + keep_ * sizeof(RatedRun) - 1);
@@ -56,15 +62,20 @@ Horse* FormBook::add(const RunRecord& run, std::size_t hash) {
             grow();
             slot = slotOf(run.horse, hash);
         }
-        horses_.emplace_back().key = run.horse;
+        Horse& added = horses_.emplace_back();
+        added.key = run.horse;
+        added.byId = run.byId;
+        hasIds_ = hasIds_ || run.byId;
         runs_.resize(horses_.size() * keep_);
         slots_[slot] = {tagOf(hash), static_cast<std::uint32_t>(horses_.size())};
         byName_.reset();
     }
     const std::size_t place = slots_[slot].place - 1;
     Horse& h = horses_[place];
-    ++h.runs;
     const RatedRun rated = RatedRun::of(run.date, run.order, run.index);
+    lastFate_ = run.runKey ? fateOf(h, place, *run.runKey, rated) : RunFate::Taken;
+    if (lastFate_ != RunFate::Taken) return nullptr;
+    ++h.runs;
     if (!run.name.empty() && (h.name.empty() || rated.when > h.nameWhen)) {
         h.name = run.name;
         h.nameWhen = rated.when;
@@ -74,6 +85,39 @@ Horse* FormBook::add(const RunRecord& run, std::size_t hash) {
     ++h.rated;
     const std::span<RatedRun> slots(runs_.data() + place * keep_, keep_);
     return keepRun(slots, h.kept, rated) ? &h : nullptr;
+}
+
+// A run met before is found among the horse's keys; whether its time was
+// the same is told by the runs kept, which hold the index: a run of the same
+// day kept with the same index is the same record again, one with another
+// index the same run timed otherwise. A run no longer kept (older than those
+// kept, or outside the filters) shows no figure: a second record of it is
+// dropped as a duplicate.
+RunFate FormBook::fateOf(Horse& h, std::size_t place, std::uint32_t key, const RatedRun& run) {
+    const std::uint64_t conflictKey = std::uint64_t{place} << 32 | key;
+    if (!conflicting_.empty() && conflicting_.contains(conflictKey)) return RunFate::FurtherConflict;
+    if (!h.runKeys.contains(key)) {
+        h.runKeys.add(key);
+        return RunFate::Taken;
+    }
+    const std::span<RatedRun> kept(runs_.data() + place * keep_, h.kept);
+    std::size_t sameDay = 0, at = 0;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        if (kept[i].date() != run.date()) continue;
+        if (kept[i].index == run.index) return RunFate::Duplicate;
+        ++sameDay;
+        at = i;
+    }
+    if (sameDay != 1) return RunFate::Duplicate;
+    // The first record is taken back: neither time is trusted.
+    if (at + 1 == kept.size()) h.lastCourse = {};
+    std::copy(kept.begin() + static_cast<std::ptrdiff_t>(at) + 1, kept.end(),
+              kept.begin() + static_cast<std::ptrdiff_t>(at));
+    --h.kept;
+    --h.runs;
+    --h.rated;
+    conflicting_.insert(conflictKey);
+    return RunFate::Conflict;
 }
 
 std::span<const RatedRun> FormBook::runsOf(const Horse& h) const noexcept {
@@ -86,13 +130,19 @@ const Horse* FormBook::find(std::string_view key) const noexcept {
     return s.place == 0 ? nullptr : &horses_[s.place - 1];
 }
 
-const Horse* FormBook::findByName(std::string_view name) const {
+std::span<const Horse* const> FormBook::findByNameKey(std::string_view key) const {
     if (!byName_) {
         byName_.emplace();
-        for (std::size_t i = 0; i < horses_.size(); ++i) byName_->try_emplace(horses_[i].shown(), i);
+        std::string folded;
+        for (const Horse& h : horses_) {
+            // A horse without an identifier was added under its name's key.
+            const std::string_view k = h.byId ? horseNameKey(h.name, folded) : std::string_view(h.key);
+            if (!k.empty()) (*byName_)[std::string(k)].push_back(&h);
+        }
     }
-    const auto at = byName_->find(name);
-    return at == byName_->end() ? nullptr : &horses_[at->second];
+    const auto at = byName_->find(std::string(key));
+    if (at == byName_->end()) return {};
+    return at->second;
 }
 
 }  // namespace kestrova::form

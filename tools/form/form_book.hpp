@@ -10,39 +10,53 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "form/huge_pages.hpp"
 #include "form/race_course.hpp"
 #include "form/run_filter.hpp"
 #include "form/run_history.hpp"
+#include "form/run_key_set.hpp"
 
 namespace kestrova::form {
 
 // A rated run as the records give it.
 struct RunRecord {
-    std::string_view horse;  // who: the identifier where there is one, else the name
+    std::string_view horse;  // who: the identifier where there is one, else the name's key
     std::string_view name;   // shown; may be empty when an identifier decides
     text::RunDate date;
     std::uint64_t order = 0;  // the record's place among all records read
     double index = 0.0;
     Surface surface = Surface::Turf;  // read only when a filter asks for them
     unsigned distance = 0;            // metres
+    bool byId = false;                // horse is an identifier
+    std::optional<std::uint32_t> runKey =
+        std::nullopt;  // which run of the horse it is (runKeyOf); none: every record counts
 };
 
-// What every run reads (the counters, the key it is found by) comes first;
-// the name and course, written only now and then, after. Not aligned to a
-// cache line: measured, the padding cost more (6 MB, and 3 % of the time of
-// bench/form/run.sh) than the lines it saved.
-struct Horse {
+// What became of a run given to the book.
+enum class RunFate {
+    Taken,
+    Duplicate,        // a run read before, with the same time: read once
+    Conflict,         // a run read before with another time: both refused, the first taken back
+    FurtherConflict,  // one more record of such a run: refused too
+};
+
+// What every run reads (the counters, the key it is found by) comes first,
+// in the horse's first cache line; the name and course, written only now
+// and then, after; then its runs' keys, four lines in all.
+struct alignas(64) Horse {
     std::uint32_t runs = 0;   // every rated run read, whether it counts or not
     std::uint32_t rated = 0;  // the runs that count
     std::uint32_t kept = 0;   // of them in the book
+    bool byId = false;        // the key is an identifier, not a name's key
     std::uint64_t nameWhen = 0;
     std::string key;
     std::size_t hash = 0;   // of the key: the table grows without reading the keys again
     std::string name;       // of the latest record that gave one
     KeptCourse lastCourse;  // of the latest run that counts
+    RunKeySet runKeys;      // of every run read
 
     // The name shown, or the identifier when no record named the horse.
     std::string_view shown() const noexcept { return name.empty() ? std::string_view(key) : name; }
@@ -59,6 +73,8 @@ public:
     // can give it the run's course; else null. hash is hashOf(run.horse).
     Horse* add(const RunRecord& run, std::size_t hash);
     Horse* add(const RunRecord& run) { return add(run, hashOf(run.horse)); }
+    // What the last add() did with its run.
+    RunFate lastFate() const noexcept { return lastFate_; }
 
     // For a caller that reads ahead: the horse's slot, and then the horse
     // itself, are fetched into the cache while other records are read, so
@@ -76,9 +92,12 @@ public:
 
     // By the key runs were added under.
     const Horse* find(std::string_view key) const noexcept;
-    // By the name shown, for a race card that names horses whose runs an
-    // identifier decided; the first horse of that name.
-    const Horse* findByName(std::string_view name) const;
+    // By a name's key (horseNameKey), for a race card that names horses:
+    // every horse of that name, those found by their identifiers by the key
+    // of the name they were last given, in the order met.
+    std::span<const Horse* const> findByNameKey(std::string_view key) const;
+    // Whether any horse is known by an identifier.
+    bool hasIds() const noexcept { return hasIds_; }
 
 private:
     // Open addressing over the horses' places, with a part of each key's hash
@@ -89,6 +108,7 @@ private:
         std::uint32_t place = 0;  // the horse's index + 1; 0 is an empty slot
     };
     std::size_t slotOf(std::string_view key, std::size_t hash) const noexcept;
+    RunFate fateOf(Horse& h, std::size_t place, std::uint32_t key, const RatedRun& run);
     void grow();
 
     std::size_t keep_;
@@ -96,7 +116,12 @@ private:
     std::vector<Horse, HugePageAllocator<Horse>> horses_;
     std::vector<RatedRun, HugePageAllocator<RatedRun>> runs_;  // keep_ a horse, in the horses' order
     std::vector<Slot, HugePageAllocator<Slot>> slots_;
-    mutable std::optional<std::unordered_map<std::string_view, std::size_t>> byName_;  // made when first asked
+    // Made when first asked.
+    mutable std::optional<std::unordered_map<std::string, std::vector<const Horse*>>> byName_;
+    bool hasIds_ = false;
+    RunFate lastFate_ = RunFate::Taken;
+    // Runs refused for two times, by horse and run key: few, if any.
+    std::unordered_set<std::uint64_t> conflicting_;
 };
 
 }  // namespace kestrova::form

@@ -30,10 +30,14 @@ inline constexpr std::array<OutputColumn, 11> kFormColumns{{
     {"indices", "指数推移", false},
 }};
 
-// After those when a field is given.
+// After the horse's when the inputs identify horses.
+inline constexpr OutputColumn kHorseIdColumn{"horse-id", "血統登録番号", false};
+
+// After those when a field is given, and then how each horse was found.
 inline constexpr std::array<OutputColumn, 2> kFieldColumns{{
     {"rank", "順位", true},
     {"mark", "印", false},
 }};
+inline constexpr OutputColumn kNoteColumn{"note", "備考", false};
 
 }  // namespace kestrova::form

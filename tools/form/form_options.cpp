@@ -70,6 +70,16 @@ FormOptions optionsOf(const CommandLine& c) {
         if (!o.encoding)
             throw UsageError(i18n::message("--encoding: \"{1}\" is no encoding; give utf-8 or cp932", {c.encoding}));
     }
+    o.outputEncoding = o.encoding;
+    if (!c.outputEncoding.empty()) {
+        o.outputEncoding = encoding::encodingNamed(c.outputEncoding);
+        if (!o.outputEncoding)
+            throw UsageError(
+                i18n::message("--output-encoding: \"{1}\" is no encoding; give utf-8 or cp932", {c.outputEncoding}));
+    }
+    o.byteOrderMark = c.byteOrderMark;
+    if (o.byteOrderMark && o.outputEncoding && *o.outputEncoding != encoding::Encoding::Utf8)
+        throw UsageError(i18n::translate("--bom: only a UTF-8 output begins with a byte-order mark"));
     o.delimiter = delimiterOf(c.delimiter);
     o.windowFallback = c.windowFallback;
     readFilter(c, o);

@@ -26,6 +26,8 @@ enum class Format { Csv, Text };
 struct CommandLine {
     std::vector<std::string> files;
     std::string encoding;
+    std::string outputEncoding;
+    bool byteOrderMark = false;
     std::string delimiter;
     bool windowFallback = false;
     bool japanese = false;
@@ -49,6 +51,9 @@ struct CommandLine {
 struct FormOptions {
     std::vector<std::string> files;  // "-" for standard input
     std::optional<encoding::Encoding> encoding;
+    // The output's: --output-encoding, else --encoding, else the first input's.
+    std::optional<encoding::Encoding> outputEncoding;
+    bool byteOrderMark = false;  // --bom: a UTF-8 output begins with one
     std::optional<char> delimiter;
     bool windowFallback = false;
     RunFilter filter;

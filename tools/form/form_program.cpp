@@ -8,6 +8,7 @@
 #include "common/exit_status.hpp"
 #include "form/history_reader.hpp"
 #include "form/japanese_locale.hpp"
+#include "form/match_report.hpp"
 #include "form/race_card.hpp"
 #include "form/table_writer.hpp"
 #include "form/terminal_progress.hpp"
@@ -46,8 +47,9 @@ struct Status {
     int exit() const noexcept { return input ? tools::kExitNoInput : data ? tools::kExitDataError : tools::kExitOk; }
 };
 
-TableStyle styleOf(const FormOptions& o) {
+TableStyle styleOf(const FormOptions& o, const FormBook& book) {
     TableStyle style = o.style;
+    style.horseId = book.hasIds();
     style.japanese = style.japanese || (o.format == Format::Text && japaneseLocale());
     return style;
 }
@@ -65,17 +67,22 @@ FormTable fieldOf(const FormOptions& o, const FormBook& book, const rate::InputO
     }
     for (const std::string& h : o.horses) cards.addHorse(h, field);
     status.data = status.data || cards.dataError();
-    return fieldTable(book, field.entries, field.passedHeader, styleOf(o));
+    reportMatches(field.entries, report);
+    TableStyle style = styleOf(o, book);
+    style.horseId = style.horseId || field.hasIds;
+    return fieldTable(book, field.entries, field.passedHeader, style);
 }
 
 // Standard output, written in pieces of about a megabyte, each converted to
-// the output's encoding on its way; a character it cannot hold is a "?".
+// the output's encoding and line ends on its way; a character the encoding
+// cannot hold is a "?".
 class Output {
 public:
     static constexpr std::size_t kPiece = std::size_t{1} << 20;
 
-    explicit Output(encoding::Encoding e) {
-        if (e != encoding::Encoding::Utf8) recode_ = std::make_unique<encoding::Converter>(encoding::Encoding::Utf8, e);
+    explicit Output(const HistoryReader::InputForm& form) : crlf_(form.crlf), byteOrderMark_(form.byteOrderMark) {
+        if (form.encoding != encoding::Encoding::Utf8)
+            recode_ = std::make_unique<encoding::Converter>(encoding::Encoding::Utf8, form.encoding);
     }
 
     std::string& text() noexcept { return text_; }
@@ -83,11 +90,17 @@ public:
     bool flushIfFull() { return text_.size() < kPiece || flush(); }
     bool flush() {
         if (error_ != 0) return false;
+        if (crlf_) withCrLf();
         std::string_view bytes = text_;
         if (recode_) {
             converted_.clear();
             replaced_ += recode_->convertReplacing(text_, converted_);
             bytes = converted_;
+        }
+        if (byteOrderMark_) {
+            byteOrderMark_ = false;
+            error_ = platform::writeAll(platform::kStandardOutput, encoding::kUtf8ByteOrderMark);
+            if (error_ != 0) return false;
         }
         error_ = platform::writeAll(platform::kStandardOutput, bytes);
         text_.clear();
@@ -97,6 +110,19 @@ public:
     std::size_t replaced() const noexcept { return replaced_; }
 
 private:
+    // The tables are made with LF alone; a quoted field may hold one too,
+    // which a spreadsheet reads either way.
+    void withCrLf() {
+        converted_.clear();
+        for (const char c : text_) {
+            if (c == '\n') converted_.push_back('\r');
+            converted_.push_back(c);
+        }
+        text_.swap(converted_);
+    }
+
+    bool crlf_;
+    bool byteOrderMark_;
     std::unique_ptr<encoding::Converter> recode_;
     std::string text_;
     std::string converted_;
@@ -121,11 +147,28 @@ void writeTable(const FormOptions& o, const FormBook& book, const rate::InputOpt
         const FormTable table = fieldOf(o, book, input, status);
         out.text() = o.format == Format::Text ? alignedText(table) : csvText(table);
     } else if (o.format == Format::Text) {
-        out.text() = alignedText(bookTable(book, styleOf(o)));
+        out.text() = alignedText(bookTable(book, styleOf(o, book)));
     } else {
-        writeBookCsv(book, styleOf(o), out);
+        writeBookCsv(book, styleOf(o, book), out);
     }
     out.flush();
+}
+
+// A CSV output as the first input was written (its encoding, byte-order
+// mark and line ends), so that Excel opens it as it opened that; an aligned
+// table is for a terminal, in UTF-8. The options say otherwise.
+HistoryReader::InputForm outputFormOf(const FormOptions& o, const HistoryReader& history) {
+    HistoryReader::InputForm form;
+    if (o.format == Format::Csv && history.firstForm()) form = *history.firstForm();
+    if (o.outputEncoding && *o.outputEncoding != form.encoding) {
+        form.encoding = *o.outputEncoding;
+        form.byteOrderMark = false;
+    }
+    // --bom asks for the UTF-8 Excel opens without asking; CP932 asked for
+    // too is refused with the options.
+    if (o.byteOrderMark) form.encoding = encoding::Encoding::Utf8;
+    form.byteOrderMark = (form.byteOrderMark || o.byteOrderMark) && form.encoding == encoding::Encoding::Utf8;
+    return form;
 }
 
 }  // namespace
@@ -158,7 +201,10 @@ int runForm(const FormOptions& o) {
 
     const bool english = !japaneseLocale();
     for (const std::string& line : history.refusals().lines(english)) report({}, line);
-    Output out(o.encoding.value_or(encoding::Encoding::Utf8));
+    if (history.duplicates() > 0) {
+        report({}, i18n::message("runs read twice, counted once: {1}", {std::to_string(history.duplicates())}));
+    }
+    Output out(outputFormOf(o, history));
     writeTable(o, book, input, status, out);
     if (out.error() != 0) {
         report(i18n::translate("standard output"), i18n::errorText(out.error()));

@@ -42,10 +42,11 @@ std::string_view RowMaker::meanText(const std::optional<decimal::Exact>& v, std:
 }
 
 template <class Cell>
-void RowMaker::emit(std::string_view name, const Horse* h, Cell&& cell) {
+void RowMaker::emit(std::string_view name, const Horse* h, std::string_view id, bool runs, Cell&& cell) {
     cell(name);
+    if (style_.horseId) cell(h != nullptr && h->byId ? std::string_view(h->key) : id);
     if (h == nullptr) {
-        for (std::size_t c = 1; c < kFormColumns.size(); ++c) cell(emptyRow(c));
+        for (std::size_t c = 1; c < kFormColumns.size(); ++c) cell(runs ? emptyRow(c) : std::string_view());
         return;
     }
     figures_ = figuresOf(book_.runsOf(*h), style_.lastN);
@@ -79,16 +80,16 @@ void RowMaker::emit(std::string_view name, const Horse* h, Cell&& cell) {
     cell(indices_);
 }
 
-FormRow RowMaker::row(std::string_view name, const Horse* h) {
+FormRow RowMaker::row(std::string_view name, const Horse* h, std::string_view id, bool runs) {
     FormRow r;
-    emit(name, h, [&](std::string_view text) { r.cells.emplace_back(text); });
+    emit(name, h, id, runs, [&](std::string_view text) { r.cells.emplace_back(text); });
     if (h != nullptr) r.indices = figures_.indices;
     return r;
 }
 
 void RowMaker::appendCsv(std::string& out, std::string_view name, const Horse* h) {
     bool first = true;
-    emit(name, h, [&](std::string_view text) {
+    emit(name, h, {}, true, [&](std::string_view text) {
         if (!first) out.push_back(',');
         first = false;
         csv::appendField(out, text);
@@ -104,20 +105,24 @@ FormTable emptyTable(const TableStyle& style, bool field) {
         t.header.emplace_back(style.japanese ? c.japanese : c.english);
         t.numbers.push_back(c.number);
     };
-    for (const OutputColumn& c : kFormColumns) add(c);
+    for (const OutputColumn& c : kFormColumns) {
+        add(c);
+        if (&c == &kFormColumns.front() && style.horseId) add(kHorseIdColumn);
+    }
     if (field) {
         for (const OutputColumn& c : kFieldColumns) add(c);
+        add(kNoteColumn);
     }
     return t;
 }
 
 // The figure a field is ranked by, as it is written: two horses whose
 // figures read the same share a rank.
-std::optional<double> rankFigure(const FormRow& row, RankBy by) {
-    const FormColumn column = by == RankBy::Best   ? FormColumn::Best
-                              : by == RankBy::Last ? FormColumn::Last
-                                                   : FormColumn::Mean3;
-    const std::string& text = row.cells[static_cast<std::size_t>(column)];
+std::optional<double> rankFigure(const FormRow& row, const TableStyle& style) {
+    const FormColumn column = style.rankBy == RankBy::Best   ? FormColumn::Best
+                              : style.rankBy == RankBy::Last ? FormColumn::Last
+                                                             : FormColumn::Mean3;
+    const std::string& text = row.cells[static_cast<std::size_t>(column) + (style.horseId ? 1 : 0)];
     return decimal::readIndexText(text);
 }
 
@@ -149,14 +154,16 @@ FormTable fieldTable(const FormBook& book, std::span<const FieldEntry> field, st
         const std::string_view name = !e.name.empty() ? std::string_view(e.name)
                                       : e.horse       ? e.horse->shown()
                                                       : std::string_view();
-        t.rows.push_back(rows.row(name, e.horse));
-        figures.push_back(rankFigure(t.rows.back(), style.rankBy));
+        t.rows.push_back(rows.row(name, e.horse, e.id, e.match != Match::AmbiguousName));
+        figures.push_back(rankFigure(t.rows.back(), style));
     }
     const std::vector<Placing> placings = placingsOf(figures);
     for (std::size_t i = 0; i < field.size(); ++i) {
         std::vector<std::string>& cells = t.rows[i].cells;
         cells.push_back(placings[i].rank ? std::to_string(*placings[i].rank) : "");
         cells.emplace_back(placings[i].mark);
+        const MatchNote& note = noteOf(field[i].match);
+        cells.emplace_back(style.japanese ? note.japanese : note.name);
         cells.insert(cells.end(), field[i].passed.begin(), field[i].passed.end());
         cells.resize(t.header.size());  // a short card record still fills every column
     }

@@ -11,6 +11,7 @@
 
 #include "form/figures.hpp"
 #include "form/form_book.hpp"
+#include "form/horse_match.hpp"
 
 namespace kestrova::form {
 
@@ -21,6 +22,7 @@ struct TableStyle {
     std::optional<int> decimals;  // last, best and indices as the engine shows them without
     RankBy rankBy = RankBy::Best;
     bool japanese = false;  // Japanese captions
+    bool horseId = false;   // a horse-id column after the horse's
 };
 
 struct FormRow {
@@ -40,6 +42,9 @@ struct FieldEntry {
     const Horse* horse = nullptr;
     std::string name;
     std::vector<std::string> passed;
+    Match match = Match::NoRuns;
+    std::string id;                     // the card's identifier, shown when no horse was found
+    std::vector<const Horse*> sharing;  // an ambiguous name's horses
 };
 
 // Every horse of the book, in the order met.
@@ -54,14 +59,15 @@ class RowMaker {
 public:
     RowMaker(const FormBook& book, const TableStyle& style);
 
-    // For a horse of the book, or null for one without runs.
-    FormRow row(std::string_view name, const Horse* horse);
+    // For a horse of the book, or null for one without runs; with runs
+    // false the counts are empty too (a horse the tool would not choose).
+    FormRow row(std::string_view name, const Horse* horse, std::string_view id = {}, bool runs = true);
     // The same row appended to out as a CSV record, made in place.
     void appendCsv(std::string& out, std::string_view name, const Horse* horse);
 
 private:
     template <class Cell>
-    void emit(std::string_view name, const Horse* horse, Cell&& cell);
+    void emit(std::string_view name, const Horse* horse, std::string_view id, bool runs, Cell&& cell);
     void indexText(double index, std::string& out);
     std::string_view meanText(const std::optional<decimal::Exact>& v, std::string& out);
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "form/horse_key.hpp"
 #include "form/race_course.hpp"
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
@@ -89,7 +90,15 @@ void HistoryReader::read(const std::string& path) {
 }
 
 void HistoryReader::readRecords(rate::RatedInput& input, const std::string& label) {
-    if (!input.usable()) return;
+    if (!input.usable()) {
+        // A file of nothing, or of blank lines, holds no runs: an export
+        // that went wrong, which the fan should hear of.
+        if (!input.dataError() && !input.usageError()) {
+            report_(label, i18n::translate("no records"));
+            dataError_ = true;
+        }
+        return;
+    }
     const HorseColumnsCheck check = locateHorseColumns(input.header(), true);
     if (!check.problems.empty()) {
         const std::string where = label + ":" + std::to_string(input.headerLine());
@@ -98,13 +107,23 @@ void HistoryReader::readRecords(rate::RatedInput& input, const std::string& labe
         dataError_ = true;
         return;
     }
+    if (!firstForm_) firstForm_ = InputForm{input.encoding(), input.hadByteOrderMark(), input.crlf()};
     const rate::ColumnPositions race = input.columns();
+    const RunKeyColumns runAt = locateRunKeyColumns(input.header());
+    bool records = false;
     for (rate::RatedLine line; input.next(line);) {
-        if (line.kind == table::LineKind::Record) take(line, race, check.columns);
+        if (line.kind != table::LineKind::Record) continue;
+        records = true;
+        take(line, race, check.columns, runAt);
+    }
+    if (!records) {
+        report_(label, i18n::translate("only a header"));
+        dataError_ = true;
     }
 }
 
-void HistoryReader::take(const rate::RatedLine& line, const rate::ColumnPositions& race, const HorseColumns& c) {
+void HistoryReader::take(const rate::RatedLine& line, const rate::ColumnPositions& race, const HorseColumns& c,
+                         const RunKeyColumns& runAt) {
     const std::uint64_t order = order_++;
     const rate::Rating& rating = line.rating;
     const std::optional<Refusal> refusal = rating.refusal();
@@ -115,7 +134,10 @@ void HistoryReader::take(const rate::RatedLine& line, const rate::ColumnPosition
     const std::span<const std::string_view> fields = line.fields;
     const std::string_view id = at(fields, c.find(HorseColumn::HorseId));
     const std::string_view name = at(fields, c.find(HorseColumn::Horse));
-    const std::string_view horse = c.find(HorseColumn::HorseId) ? id : name;
+    // Without identifiers a horse is its name's key, so that one horse
+    // printed in two widths or with its marks is one horse.
+    const bool byId = c.find(HorseColumn::HorseId).has_value();
+    const std::string_view horse = byId ? id : horseNameKey(name, nameKey_);
     if (horse.empty()) {
         refusals_.count(Refusal::HorseMissing);
         return;
@@ -146,7 +168,11 @@ void HistoryReader::take(const rate::RatedLine& line, const rate::ColumnPosition
     // turns out to be a horse's latest.
     const CourseFields course = courseFieldsOf(race, fields);
     run.courseForm = race.course;
-    run.setTexts({horse, name, at(fields, race.find(rate::Column::Venue)), course.first, course.second});
+    const std::string_view venue = at(fields, race.find(rate::Column::Venue));
+    const std::string_view raceText = raceTextOf(fields, runAt);
+    run.setTexts({horse, name, venue, course.first, course.second, raceText});
+    run.byId = byId;
+    run.runKey = runKeyOf(run.date, venue, raceText, runAt.raceId.has_value());
     run.hash = FormBook::hashOf(horse);
     queue(run);
 }
@@ -190,8 +216,20 @@ void HistoryReader::enter(const PendingRun& run) {
             ? raceCourseOf(run.courseForm, {run.text(PendingRun::Course), run.text(PendingRun::Distance)})
             : RaceCourse{};
     Horse* latest = book_.add({run.text(PendingRun::Horse), run.text(PendingRun::Name), run.date, run.order, run.index,
-                               course.surface, course.distance},
+                               course.surface, course.distance, run.byId, run.runKey},
                               run.hash);
+    switch (book_.lastFate()) {
+        case RunFate::Taken: break;
+        case RunFate::Duplicate: ++duplicates_; return;
+        case RunFate::Conflict:
+            refusals_.count(Refusal::ConflictingRun);
+            refusals_.count(Refusal::ConflictingRun);
+            report_(run.text(run.text(PendingRun::Name).empty() ? PendingRun::Horse : PendingRun::Name),
+                    i18n::message("{1} {2} {3}: two times for one run; both refused as conflicting-run",
+                                  {dateText(run.date), run.text(PendingRun::Venue), run.text(PendingRun::Race)}));
+            return;
+        case RunFate::FurtherConflict: refusals_.count(Refusal::ConflictingRun); return;
+    }
     if (latest == nullptr) return;
     latest->lastCourse.keep(run.courseForm, run.text(PendingRun::Venue),
                             {run.text(PendingRun::Course), run.text(PendingRun::Distance)});

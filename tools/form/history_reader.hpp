@@ -5,13 +5,16 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "form/form_book.hpp"
 #include "form/horse_columns.hpp"
 #include "form/race_course.hpp"
+#include "form/run_key.hpp"
 #include "lib/rating/rated_input.hpp"
 #include "lib/refusals/refusal_tally.hpp"
+#include "lib/table/encoding/encoding.hpp"
 #include "lib/table/file_source.hpp"
 #include "lib/variant/variant_pass.hpp"
 
@@ -45,7 +48,18 @@ public:
         standardInput_ = standardInput;
     }
 
+    // How the first input that could be read was written: the output is
+    // written so unless told otherwise.
+    struct InputForm {
+        encoding::Encoding encoding = encoding::Encoding::Utf8;
+        bool byteOrderMark = false;
+        bool crlf = false;
+    };
+    const std::optional<InputForm>& firstForm() const noexcept { return firstForm_; }
+
     const RefusalTally& refusals() const noexcept { return refusals_; }
+    // Records of a run read before, with the same time, not counted again.
+    std::uint64_t duplicates() const noexcept { return duplicates_; }
     bool dataError() const noexcept { return dataError_; }
     bool inputError() const noexcept { return inputError_; }
     bool usageError() const noexcept { return usageError_; }
@@ -57,9 +71,9 @@ private:
     // (bench/form/run.sh, A/B in one run): without it history-1M took 15 %
     // longer and history-2M 8 %.
     struct PendingRun {
-        // The horse, name, venue, course (surface or course text) and
-        // distance fields, one after the other in one buffer.
-        enum Text { Horse, Name, Venue, Course, Distance, kTexts };
+        // The horse, name, venue, course (surface or course text),
+        // distance and race fields, one after the other in one buffer.
+        enum Text { Horse, Name, Venue, Course, Distance, Race, kTexts };
         std::string texts;
         std::array<std::size_t, kTexts + 1> ends{};
         text::RunDate date;
@@ -67,6 +81,8 @@ private:
         double index = 0.0;
         rate::CourseForm courseForm = rate::CourseForm::SurfaceAndDistance;
         std::size_t hash = 0;
+        bool byId = false;
+        std::uint32_t runKey = 0;
 
         void setTexts(std::initializer_list<std::string_view> all);
         std::string_view text(Text t) const noexcept {
@@ -81,7 +97,8 @@ private:
     void flush();
 
     void readRecords(rate::RatedInput& input, const std::string& label);
-    void take(const rate::RatedLine& line, const rate::ColumnPositions& race, const HorseColumns& at);
+    void take(const rate::RatedLine& line, const rate::ColumnPositions& race, const HorseColumns& at,
+              const RunKeyColumns& runAt);
 
     FormBook& book_;
     const rate::InputOptions& options_;
@@ -93,6 +110,9 @@ private:
     std::array<PendingRun, kAhead> pending_;
     std::size_t first_ = 0;  // the oldest pending run
     std::size_t queued_ = 0;
+    std::string nameKey_;
+    std::uint64_t duplicates_ = 0;
+    std::optional<InputForm> firstForm_;
     std::uint64_t order_ = 0;  // across inputs: a later file's record on one date is the later run
     bool dataError_ = false;
     bool inputError_ = false;

@@ -26,6 +26,7 @@ std::string columnList() {
     std::string list;
     for (const form::OutputColumn& c : form::kFormColumns) list.append(list.empty() ? "" : ",").append(c.english);
     for (const form::OutputColumn& c : form::kFieldColumns) list.append(",").append(c.english);
+    list.append(",").append(form::kNoteColumn.english);
     return list;
 }
 
@@ -56,6 +57,11 @@ void declareOptions(CLI::App& app, form::CommandLine& c) {
     app.add_option("--encoding", c.encoding,
                    translate("utf-8 or cp932: read every input in this encoding, and write the output in it"))
         ->type_name("NAME");
+    app.add_option("--output-encoding", c.outputEncoding,
+                   translate("utf-8 or cp932: write the output in this encoding rather than the first input's"))
+        ->type_name("NAME");
+    app.add_flag("--bom", c.byteOrderMark,
+                 translate("Begin a UTF-8 output with a byte-order mark, as Excel's \"CSV UTF-8\" does"));
     app.add_option("--delimiter", c.delimiter,
                    translate("comma or tab: split every input so, rather than tell it from its header line"))
         ->type_name("NAME");

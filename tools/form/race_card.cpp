@@ -17,18 +17,14 @@ std::string_view cellAt(std::span<const std::string_view> fields, std::optional<
 
 }  // namespace
 
-const Horse* RaceCardReader::horseOf(std::string_view id, std::string_view name) const {
-    if (!id.empty()) {
-        if (const Horse* h = book_.find(id)) return h;
-    }
-    if (name.empty()) return nullptr;
-    if (const Horse* h = book_.find(name)) return h;
-    return book_.findByName(name);
+FieldEntry RaceCardReader::entryOf(std::string_view id, std::string_view name, bool idIsName) const {
+    HorseMatch m = matchHorse(book_, id, name, idIsName);
+    return {m.horse, std::string(name), {}, m.match, idIsName ? std::string() : std::string(id), std::move(m.sharing)};
 }
 
 void RaceCardReader::addHorse(const std::string& name, RaceField& field) const {
     const std::string_view n = text::trimBlanks(name);
-    field.entries.push_back({horseOf(n, n), std::string(n), {}});
+    field.entries.push_back(entryOf(n, n, true));
     field.entries.back().passed.resize(field.passedHeader.size());
 }
 
@@ -62,6 +58,7 @@ void RaceCardReader::readCard(const std::string& path, RaceField& field) {
     const auto name = columns->find(HorseColumn::Horse);
     const std::span<const std::string> header = input.header();
     std::vector<bool> passed(header.size(), true);
+    field.hasIds = field.hasIds || id.has_value();
     for (const auto i : {id, name}) {
         if (i) passed[*i] = false;
     }
@@ -73,7 +70,7 @@ void RaceCardReader::readCard(const std::string& path, RaceField& field) {
         if (line.kind != table::LineKind::Record) continue;
         if (line.malformed) continue;  // reported by the reading
         const std::span<const std::string_view> fields = line.fields;
-        FieldEntry entry{horseOf(cellAt(fields, id), cellAt(fields, name)), std::string(cellAt(fields, name)), {}};
+        FieldEntry entry = entryOf(cellAt(fields, id), cellAt(fields, name), false);
         entry.passed.resize(before);
         for (std::size_t i = 0; i < fields.size() && i < passed.size(); ++i) {
             if (passed[i]) entry.passed.emplace_back(fields[i]);

@@ -14,12 +14,13 @@ namespace kestrova::form {
 struct RaceField {
     std::vector<FieldEntry> entries;
     std::vector<std::string> passedHeader;  // the card's columns but the horse's, in UTF-8
+    bool hasIds = false;                    // a card gave identifiers
 };
 
 // A card's horse column is found by the names the results use (horse, 馬名,
 // horse-id, 血統登録番号) in the first of its first 10 lines that has one;
-// an identifier is matched with the book's identifiers, a name with the
-// book's names. A horse the book does not have is an entry without runs.
+// each entry is matched as matchHorse() says. A horse the book does not have
+// is an entry without runs.
 // Reported problems set dataError; a card that cannot be read throws
 // std::system_error.
 class RaceCardReader {
@@ -33,7 +34,7 @@ public:
     bool dataError() const noexcept { return dataError_; }
 
 private:
-    const Horse* horseOf(std::string_view id, std::string_view name) const;
+    FieldEntry entryOf(std::string_view id, std::string_view name, bool idIsName) const;
 
     const FormBook& book_;
     const rate::InputOptions& options_;

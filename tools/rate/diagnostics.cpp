@@ -7,7 +7,8 @@ namespace kestrova::rate {
 
 void report(std::string_view where, std::string_view what) {
     std::string line = "kestrova-rate: ";
-    line.append(where).append(": ").append(what).push_back('\n');
+    if (!where.empty()) line.append(where).append(": ");
+    line.append(what).push_back('\n');
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
 

@@ -79,7 +79,12 @@ int rateWithVariants(const std::vector<std::string>& files, RunOptions options, 
     options.variant = &settled->pass;
     options.input.ratings = settled->ratings.get();
     if (settled->standardInput) options.standardInput = &*settled->standardInput;
-    return worse(rateAll(files, options), settled->status);
+    const int status = worse(rateAll(files, options), settled->status);
+    // Every record is still written; only the figures count each run once.
+    if (const std::uint64_t twice = settled->pass.duplicates(); twice > 0)
+        report({},
+               message("--variant: runs of a race's figure read twice, tallied once: {1}", {std::to_string(twice)}));
+    return status;
 }
 
 // --column QUANTITY=HEADER: the quantity's header cell. An error message, or

@@ -58,7 +58,7 @@ void OutputSink::emit(const csv::Record& record, const Results& results, const R
         append(at.variant, results.variant.variant);
         append(at.adjusted, results.variant.adjusted);
     }
-    put("\n");
+    put(lineEnd_);
 }
 
 std::size_t OutputSink::writeRecord(const csv::Record& record, std::string_view index, std::string_view refusal,
@@ -92,7 +92,7 @@ std::size_t OutputSink::writeLine(std::string_view bytes) {
         replaced = recode_->convertReplacing(bytes, converted_);
         put(converted_);
     }
-    put("\n");
+    put(lineEnd_);
     recordDone();
     return replaced;
 }

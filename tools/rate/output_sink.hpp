@@ -58,10 +58,12 @@ public:
     // written field by field, never copied whole.
     void setDelimiter(char output) noexcept { delimiter_ = output; }
     void setInputDelimiter(char input) noexcept { inputDelimiter_ = input; }
+    // What ends every line written: LF, or CR LF for an input saved so.
+    void setCrLf(bool crlf) noexcept { lineEnd_ = crlf ? "\r\n" : "\n"; }
 
     // One record: the fields, quoted where needed, empty ones up to width
     // when it has fewer, the index and the refusal (and the variant texts,
-    // when at says so), and an LF. Gives how many characters could not be
+    // when at says so), and the line end. Gives how many characters could not be
     // written in the output encoding and were written as "?".
     std::size_t writeRecord(const csv::Record& record, std::string_view index, std::string_view refusal,
                             const ResultColumns& at = {}, std::size_t width = 0, const VariantTexts& variant = {});
@@ -69,7 +71,7 @@ public:
     // Bytes as they are, such as a byte-order mark or a blank line.
     void writeBytes(std::string_view bytes);
 
-    // A line as it was read, converted as records are, and an LF. Gives how
+    // A line as it was read, converted as records are, and the line end. Gives how
     // many characters were written as "?".
     std::size_t writeLine(std::string_view bytes);
 
@@ -99,6 +101,7 @@ private:
     bool lineByLine_;
     char delimiter_ = ',';
     char inputDelimiter_ = ',';
+    std::string_view lineEnd_ = "\n";
     std::size_t capacity_;
     std::size_t size_ = 0;
     std::unique_ptr<char[]> buffer_;

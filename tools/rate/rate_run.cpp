@@ -175,6 +175,7 @@ bool RateRun::acceptHeader(const RatedInput& input, const std::string& label) {
     }
     outputEncoding_ = input.encoding();
     out_.setDelimiter(input.delimiter());
+    out_.setCrLf(input.crlf());
     writeHeader_ = true;
     startInput(input);
     if (input.encoding() == Encoding::Utf8 && input.hadByteOrderMark()) out_.writeBytes(encoding::kUtf8ByteOrderMark);

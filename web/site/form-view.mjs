@@ -32,6 +32,8 @@ function tableOf(bytes) {
 }
 
 const NUMBER_COLUMNS = new Set(['runs', 'rated', 'last', 'best', 'mean3', 'trend', 'rank']);
+// The page decodes what the tool writes as UTF-8, whatever the input's encoding.
+const SHOWN = { language: 'ja', outputEncoding: 'utf-8' };
 
 function say(id, text) {
   $(id).textContent = text;
@@ -40,7 +42,7 @@ function say(id, text) {
 // False when the table has no horses to show (no horse or date column).
 async function showBook() {
   try {
-    const result = await formTable(inputs, { ...filters(), ...lines, language: 'ja' });
+    const result = await formTable(inputs, { ...filters(), ...lines, ...SHOWN });
     if (result.horses === 0) return false;
     const t = tableOf(result.bytes);
     formGrid.setTable(t.header, t.rows);
@@ -56,13 +58,22 @@ async function showBook() {
   return true;
 }
 
-async function showHorse(name) {
-  if (!name) return;
+// A horse is drawn by its key, as kestrova-form finds it: its identifier
+// where the table has one, so that two horses of one name are two charts.
+// A name the table gives to several identifiers draws the first and says so.
+async function showHorse(name, id = '') {
+  if (!name && !id) return;
   runs ??= await horseRuns(inputs, lines);
-  const own = runs.filter((r) => r.horse === name).sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0));
+  const keys = id !== '' ? [id] : [...new Set(runs.filter((r) => r.horse === name || r.key === name).map((r) => r.key))];
+  const key = keys[0];
+  const own = runs.filter((r) => r.key === key).sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0));
   $('horseChartBox').hidden = false;  // shown first: the chart is drawn at its width
-  $('horseChartTitle').textContent = `${name} の指数の推移（${own.length} 走）`;
-  drawChart($('horseChart'), own, `${name} の指数の推移。横軸は日付、縦軸は指数。緑は芝、黄はダート。`);
+  const shared = keys.length > 1 ? `。同じ名前の馬がほかに ${keys.length - 1} 頭います（${keys.slice(1).join('、')}）。表の行から選べます` : '';
+  // The name its latest run gives, and the identifier where the table has them.
+  const shownName = own.at(-1)?.horse ?? name;
+  const who = formGrid.header.includes('horse-id') && key !== undefined ? `${shownName}（${key}）` : shownName;
+  $('horseChartTitle').textContent = `${who} の指数の推移（${own.length} 走）${shared}`;
+  drawChart($('horseChart'), own, `${who} の指数の推移。横軸は日付、縦軸は指数。緑は芝、黄はダート。`);
   fillValues($('horseValues'), own);
   $('horsePick').value = name;
 }
@@ -77,7 +88,7 @@ async function rankField() {
   const firstLine = text.split('\n')[0];
   const entries = /[\t,]/.test(firstLine) ? `${text}\n` : text.split('\n').map((l) => l.trim()).filter((l) => l !== '');
   try {
-    const result = await formTable(inputs, { ...filters(), ...lines, entries, rankBy: $('entriesRankBy').value, language: 'ja' });
+    const result = await formTable(inputs, { ...filters(), ...lines, entries, rankBy: $('entriesRankBy').value, ...SHOWN });
     const t = tableOf(result.bytes);
     fieldGrid.setTable(t.header, t.rows);
     $('fieldResult').hidden = false;
@@ -97,7 +108,9 @@ export function startFormView() {
   fieldGrid = new Grid($('fieldGrid'), { label: '出走馬の順位', rightAligned: (c) => numeric(fieldGrid)(c) });
   $('formGrid').addEventListener('click', (e) => {
     const row = e.target.closest('tbody tr:not(.spacer)');
-    if (row) showHorse(row.cells[0].textContent);
+    if (!row) return;
+    const idAt = formGrid.header.indexOf('horse-id');
+    showHorse(row.cells[0].textContent, idAt > 0 ? row.cells[idAt].textContent : '');
   });
   $('horsePickForm').addEventListener('submit', (e) => {
     e.preventDefault();

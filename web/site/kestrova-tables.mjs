@@ -31,6 +31,8 @@ const FORM_OPTIONS = {
   decimals: 'value',
   japanese: 'flag',
   encoding: 'value',
+  outputEncoding: 'value',
+  bom: 'flag',
   delimiter: 'value',
   windowFallback: 'flag',
   format: 'value',
@@ -289,8 +291,10 @@ export async function formTable(inputs, options = {}) {
 }
 
 // Every rated run of every horse in the inputs, in the order read, for a
-// chart: [{horse, date: '2024-10-28', index: '88.5', surface: 'turf' |
-// 'dirt', course: '東京芝1600'}]. Runs kestrova-form refuses are left out.
+// chart: [{key, horse, date: '2024-10-28', index: '88.5', surface: 'turf' |
+// 'dirt', course: '東京芝1600'}]; key is the horse as kestrova-form finds it
+// (its identifier, else its name's key), horse its name. Runs kestrova-form
+// refuses are left out, and a run read twice is listed once.
 export async function horseRuns(inputs, options = {}) {
   const list = inputsOf(inputs, options);
   const given = linesArguments(options, list);
@@ -299,7 +303,7 @@ export async function horseRuns(inputs, options = {}) {
   const out = await run(2, 'kestrova-form', list, args, given.files);
   const text = new TextDecoder().decode(out.bytes);
   return text.split('\n').filter((l) => l !== '').map((l) => {
-    const [horse, date, index, surface, course] = l.split('\t');
-    return { horse, date, index, surface, course };
+    const [key, horse, date, index, surface, course] = l.split('\t');
+    return { key, horse, date, index, surface, course };
   });
 }

@@ -1,17 +1,23 @@
 // Every rated run of every horse in the files handed over, for the page's
 // chart of a horse's indices over time: read through the rating layer and
-// the form's own column, date and course readers, so that each run is the
-// one kestrova-form counts. One line a run, in the order read:
-// horse, date (2024-10-28), index as kestrova-rate writes it, turf or dirt,
-// course (東京芝1600); tab-separated, in UTF-8.
+// the form's own column, date, course and run readers, so that each run is
+// the one kestrova-form counts: a horse is its identifier, else its name's
+// key, as the form finds it; a run read twice is listed once, and a run of
+// two times not at all. One line a run, in the order read: the horse's key,
+// its name, date (2024-10-28), index as kestrova-rate writes it, turf or
+// dirt, course (東京芝1600); tab-separated, in UTF-8.
 #include "horse_runs.hpp"
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
+#include <vector>
 
 #include "form/horse_columns.hpp"
+#include "form/horse_key.hpp"
 #include "form/race_course.hpp"
+#include "form/run_key.hpp"
 #include "lib/rating/rated_input.hpp"
 #include "lib/text/date_text.hpp"
 #include "lib/text/field_text.hpp"
@@ -32,26 +38,67 @@ text::DateReading dateOf(std::span<const std::string_view> fields, const form::H
                           fieldAt(fields, c.find(HorseColumn::Day)));
 }
 
-void appendRuns(rate::RatedInput& input, std::string& out) {
+struct Run {
+    std::string line;
+    std::string index;
+    bool refused = false;  // another record of the run gave another time
+};
+
+// Each run once, by its horse and its run key, with what the first record
+// of it said.
+class Runs {
+public:
+    void add(std::string_view horse, std::uint32_t key, std::string line, std::string_view index) {
+        const auto [at, added] =
+            first_.try_emplace(std::string(horse).append(1, '\x1f').append(std::to_string(key)), runs_.size());
+        if (!added) {
+            Run& met = runs_[at->second];
+            if (met.index != index) met.refused = true;
+            return;
+        }
+        runs_.push_back({std::move(line), std::string(index)});
+    }
+    void write(std::string& out) const {
+        for (const Run& r : runs_) {
+            if (!r.refused) out.append(r.line);
+        }
+    }
+
+private:
+    std::vector<Run> runs_;
+    std::unordered_map<std::string, std::size_t> first_;
+};
+
+void appendRuns(rate::RatedInput& input, Runs& runs) {
     if (!input.usable()) return;
     const form::HorseColumnsCheck check = form::locateHorseColumns(input.header(), true);
     if (!check.problems.empty()) return;
     const rate::ColumnPositions race = input.columns();
+    const form::RunKeyColumns runAt = form::locateRunKeyColumns(input.header());
+    const bool byId = check.columns.find(HorseColumn::HorseId).has_value();
     std::string course;
+    std::string folded;
     for (rate::RatedLine line; input.next(line);) {
         if (line.kind != table::LineKind::Record || line.rating.refusal()) continue;
         const std::string_view name = fieldAt(line.fields, check.columns.find(HorseColumn::Horse));
         const std::string_view id = fieldAt(line.fields, check.columns.find(HorseColumn::HorseId));
+        const std::string_view horse = byId ? id : form::horseNameKey(name, folded);
         const text::DateReading date = dateOf(line.fields, check.columns);
-        if ((name.empty() && id.empty()) || !std::holds_alternative<text::RunDate>(date)) continue;
+        if (horse.empty() || !std::holds_alternative<text::RunDate>(date)) continue;
+        const text::RunDate day = std::get<text::RunDate>(date);
+        const std::string_view venue = fieldAt(line.fields, race.find(rate::Column::Venue));
         const form::RaceCourse c = form::raceCourseOf(race.course, form::courseFieldsOf(race, line.fields));
         course.clear();
-        form::appendCourseText(course, fieldAt(line.fields, race.find(rate::Column::Venue)), c);
-        out.append(name.empty() ? id : name).push_back('\t');
-        out.append(text::dateText(std::get<text::RunDate>(date))).push_back('\t');
-        out.append(line.rating.index()).push_back('\t');
-        out.append(c.surface == Surface::Dirt ? "dirt" : "turf").push_back('\t');
-        out.append(course).push_back('\n');
+        form::appendCourseText(course, venue, c);
+        std::string row;
+        row.append(horse).push_back('\t');
+        row.append(name.empty() ? id : name).push_back('\t');
+        row.append(text::dateText(day)).push_back('\t');
+        row.append(line.rating.index()).push_back('\t');
+        row.append(c.surface == Surface::Dirt ? "dirt" : "turf").push_back('\t');
+        row.append(course).push_back('\n');
+        runs.add(horse, form::runKeyOf(day, venue, form::raceTextOf(line.fields, runAt), runAt.raceId.has_value()),
+                 std::move(row), line.rating.index());
     }
 }
 
@@ -62,12 +109,13 @@ int writeHorseRuns(std::span<const std::string> files, bool windowFallback, cons
     options.windowFallback = windowFallback;
     options.lines = lines;
     options.everyFieldInUtf8 = true;
-    std::string& out = standardOutput();
+    Runs runs;
     for (const std::string& name : files) {
         table::MemoryBytes bytes(fileBytes(name));
         rate::RatedInput input(bytes, name, options, [](std::string_view, std::string_view) {});
-        appendRuns(input, out);
+        appendRuns(input, runs);
     }
+    runs.write(standardOutput());
     return 0;
 }
 

@@ -31,13 +31,6 @@ std::vector<std::string> names;  // of the files handed over, in order
 // Of the last run's output: records, refused records.
 std::array<std::uint32_t, 2> counts{};
 
-bool isJapanese(const std::vector<char*>& argv) {
-    for (const char* a : argv) {
-        if (a != nullptr && std::string_view(a) == "--japanese") return true;
-    }
-    return false;
-}
-
 std::vector<char*> argumentVector() {
     std::vector<char*> argv;
     for (std::size_t at = 0; at < arguments.size();) {
@@ -65,7 +58,7 @@ std::optional<std::size_t> findHeader(kestrova::csv::Reader& reader, kestrova::c
 }
 
 // The output's data records after its header, and those with a refusal
-// (column is "refusal"), or every one (a form's horses: column "horse").
+// (column is "refusal"), or every one.
 void countRecords(std::string_view output, std::string_view column, bool refusals) {
     counts = {};
     for (const char delimiter : {',', '\t'}) {
@@ -81,6 +74,21 @@ void countRecords(std::string_view output, std::string_view column, bool refusal
             if (refusals && at < record.fields.size() && !record.fields[at].empty()) ++counts[1];
         }
         return;
+    }
+}
+
+// A form's records after its header, one a horse, in whatever encoding and
+// with whatever byte-order mark the output took from its input.
+void countHorses(std::string_view output) {
+    counts = {};
+    kestrova::rate::MemoryBytes source(output);
+    kestrova::csv::Reader reader(source);
+    kestrova::csv::Record record;
+    bool header = true;
+    while (reader.next(record)) {
+        if (record.blank()) continue;
+        if (!header) ++counts[0];
+        header = false;
     }
 }
 
@@ -133,7 +141,7 @@ EMSCRIPTEN_KEEPALIVE int kestrova_tools_run(int tool) {
         countRecords(out, "refusal", true);
     } else if (tool == 1) {
         status = kestrova_form_main(argc, argv.data());
-        countRecords(out, isJapanese(argv) ? "馬名" : "horse", false);  // one record a horse
+        countHorses(out);
     } else if (tool == 2) {
         const bool fallback = arguments.find(std::string_view("--window-fallback\0", 18)) != std::string::npos;
         // --lines NAME (and --replace-builtin): that file is the lines, not

@@ -140,7 +140,10 @@ std::optional<TimeParts> readTimeText(std::string_view text, TimeBuffer& buffer)
     const std::string_view t(buffer.data(), *size);
     if (t.empty()) return TimeParts{};
     if (allDigits(t)) {
-        if (t.size() != 4) return std::nullopt;  // 1335: 1:33.5
+        // 1335 is 1:33.5; 598 is 0:59.8, a sub-minute time whose leading
+        // zero a spreadsheet dropped.
+        if (t.size() == 3) return TimeParts{"0", t.substr(0, 2), t.substr(2, 1)};
+        if (t.size() != 4) return std::nullopt;
         return TimeParts{t.substr(0, 1), t.substr(1, 2), t.substr(3, 1)};
     }
     if (const auto p = splitAt<1>(t, ".")) {  // 58.9, 93.5: seconds alone

@@ -37,7 +37,8 @@ using TimeBuffer = std::array<char, kTimeTextMost + 24>;  // and room for the pa
 
 // Reads m:ss.t (1:33.5), m.ss.t (1.33.5), h:mm:ss.t with the hour 0
 // (0:01:33.5, as Excel writes it), 1分33秒5, seconds alone of any size (58.9,
-// 93.5 as 1:33.5) or four digits mss t (1335), with exactly one digit of
+// 93.5 as 1:33.5), four digits m ss t (1335) or three ss t (598, 0:59.8),
+// with exactly one digit of
 // tenths; full-width digits and marks read as ASCII ones. The text comes
 // trimmed. An empty text gives three empty parts, as three empty boxes in
 // the window. The parts, as the window's boxes would hold them, point into

@@ -74,6 +74,10 @@ void RatedInput::adoptHeader() {
     table_.convertOnly(std::move(read));
 }
 
+std::uint64_t RatedInput::recordPrint() const noexcept {
+    return bytesPrint(inputPrint_, table_.record().text);
+}
+
 Rating RatedInput::keptOrRated(std::span<const std::string_view> fields) const {
     RatingStore& ratings = *options_.ratings;
     const std::uint64_t print = bytesPrint(inputPrint_, table_.record().text);

@@ -96,6 +96,11 @@ public:
     encoding::Encoding encoding() const noexcept { return table_.encoding(); }
     char delimiter() const noexcept { return table_.delimiter(); }
     bool hadByteOrderMark() const noexcept { return table_.hadByteOrderMark(); }
+    // A print of the record last read: its bytes, and the input's header,
+    // encoding and delimiter. Two records of one print are one record read twice.
+    std::uint64_t recordPrint() const noexcept;
+    // Whether the header's line ended in CR LF: the output's lines then do too.
+    bool crlf() const noexcept { return table_.crlf(); }
     const ColumnPositions& columns() const noexcept { return positions_; }
     std::span<const std::string> header() const noexcept { return table_.header(); }  // as spelled, in UTF-8
     std::size_t headerLine() const noexcept { return table_.headerLine(); }

@@ -33,6 +33,7 @@ enum class Refusal {
     DateAmbiguous,
     DateInvalid,
     AdjustedMissing,
+    ConflictingRun,  // records of one run with different times
 };
 
 // When a refusal is met: a record whose fields cannot be trusted is refused
@@ -48,7 +49,7 @@ struct RefusalText {
     std::string_view meaning;   // one line for a help text, in English (a whole literal)
 };
 
-inline constexpr std::array<RefusalText, 19> kRefusalTexts{{
+inline constexpr std::array<RefusalText, 20> kRefusalTexts{{
     {Refusal::NotRun, RefusalStage::Rating, "not-run", "出走取消等",
      i18n::marked("scratched, excluded or did not finish (取消, 除外, 中止)")},
     {Refusal::BadSurface, RefusalStage::Rating, "bad-surface", "芝ダート不明",
@@ -85,6 +86,8 @@ inline constexpr std::array<RefusalText, 19> kRefusalTexts{{
      i18n::marked("a date in no form the tool reads, or no such day")},
     {Refusal::AdjustedMissing, RefusalStage::FormRun, "adjusted-missing", "補正指数なし",
      i18n::marked("--adjusted: no track variant for the run's day, or no weight for --weight-base")},
+    {Refusal::ConflictingRun, RefusalStage::FormRun, "conflicting-run", "同一走の矛盾",
+     i18n::marked("records of one run (horse, date, venue, race) with different times: all refused")},
 }};
 
 static_assert(

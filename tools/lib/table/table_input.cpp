@@ -76,6 +76,10 @@ TableInput::TableInput(InputBytes& bytes, std::string label, const TableOptions&
 
 TableInput::~TableInput() = default;
 
+bool TableInput::crlf() const noexcept {
+    return header_ && header_->record.crlf;
+}
+
 std::size_t TableInput::headerLine() const noexcept {
     return header_ ? header_->record.line : 0;
 }
@@ -174,6 +178,8 @@ void TableInput::adoptHeader(const csv::Record& record, std::span<const std::str
     header_->raw.assign(record.fields.begin(), record.fields.end());
     header_->record.line = record.line;
     header_->record.plain = record.plain;
+    header_->record.crlf = record.crlf;
+    header_->record.crlf = record.crlf;
     header_->record.text = header_->text;
     header_->record.fields.assign(header_->raw.begin(), header_->raw.end());
 }

@@ -120,6 +120,8 @@ public:
     std::span<const std::string> header() const noexcept { return headerUtf8_; }  // as spelled, in UTF-8
     std::string_view headerText() const noexcept;                                 // as read
     std::size_t headerLine() const noexcept;
+    // Whether the header's line ended in CR LF: the output's lines then do too.
+    bool crlf() const noexcept;
     const std::string& label() const noexcept { return label_; }
 
     bool dataError() const noexcept { return dataError_; }

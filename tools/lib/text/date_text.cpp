@@ -157,7 +157,11 @@ DateReading readDate(std::string_view text) {
 
 DateReading readDate(std::string_view year, std::string_view month, std::string_view day) {
     if (folded(year).empty() && folded(month).empty() && folded(day).empty()) return DateFault::Missing;
-    return dateOf(part(year, "年"), part(month, "月"), part(day, "日"));
+    // A column that says it holds the year leaves no doubt of the century:
+    // exports that write 25 there mean 2025.
+    Number y = part(year, "年");
+    if (y.digits == 2) y = {2000 + y.value, 4};
+    return dateOf(y, part(month, "月"), part(day, "日"));
 }
 
 std::string dateText(RunDate d) {

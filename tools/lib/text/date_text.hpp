@@ -30,7 +30,8 @@ using DateReading = std::variant<RunDate, DateFault>;
 // (Excel writes "2024/10/28 0:00") dropped.
 DateReading readDate(std::string_view text);
 
-// The three texts of 年, 月 and 日 columns; each may end in its own mark.
+// The three texts of 年, 月 and 日 columns; each may end in its own mark. A
+// two-digit year there is of this century (25 is 2025).
 DateReading readDate(std::string_view year, std::string_view month, std::string_view day);
 
 // 2024-10-28.

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "lib/variant/placing_marks.hpp"
 #include "lib/variant/text_forms.hpp"
 
 namespace kestrova::variant {
@@ -84,7 +85,7 @@ std::string raceNumberKey(std::string_view text) {
 std::optional<int> readFinishPosition(std::string_view text) {
     std::string folded;
     text::appendAsciiForms(trimBlanks(text), folded);
-    const long n = readDigits(folded);
+    const long n = readDigits(trimBlanks(withoutPlacingMarks(folded)));
     if (n < 1 || n > 99) return std::nullopt;
     return static_cast<int>(n);
 }

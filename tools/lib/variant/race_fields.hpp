@@ -19,8 +19,10 @@ std::string dateKey(std::string_view text);
 // or １１Ｒ; any other text is kept as written, without its blanks.
 std::string raceNumberKey(std::string_view text);
 
-// A finishing position of 1 or more (1, 01, １, with blanks), or nothing:
-// 取消, 除外, 中止 and 失格 place no horse.
+// A finishing position of 1 or more (1, 01, １, with blanks), also with a
+// demotion's or a dead heat's mark as results print them (3(降), 3降, (降)3,
+// 1同, 同1, in full width too), or nothing: 取消, 除外, 中止 and 失格 place no
+// horse.
 std::optional<int> readFinishPosition(std::string_view text);
 
 }  // namespace kestrova::variant

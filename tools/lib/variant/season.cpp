@@ -58,6 +58,23 @@ void Season::addRun(RaceTally& race, double index, std::optional<int> position) 
     ++race.count;
 }
 
+// Under BestThreeIndices a record read twice is among the three best if it
+// matters at all: while a race has fewer than three runs, all of them are.
+bool Season::addRun(RaceTally& race, double index, std::optional<int> position, std::uint64_t print) const noexcept {
+    if (race.prints.holds(print)) return false;
+    if (rule_ == FigureRule::FirstThreeFinishers) {
+        if (position && *position <= 3) race.prints.add(print);
+        addRun(race, index, position);
+        return true;
+    }
+    const std::size_t held = std::min<std::size_t>(race.count, 3);
+    std::size_t at = held;
+    while (at > 0 && race.best[at - 1] < index) --at;
+    if (at < 3) race.prints.insertAt(at, print, 3);
+    addRun(race, index, position);
+    return true;
+}
+
 std::optional<Exact> Season::figureOf(const RaceTally& race) const {
     if (race.count < 3) return std::nullopt;
     if (rule_ == FigureRule::FirstThreeFinishers) return race.sum.dividedBy(race.count);

@@ -15,6 +15,7 @@
 #include "lib/variant/class_pars.hpp"
 #include "lib/variant/keys.hpp"
 #include "lib/variant/race_class.hpp"
+#include "lib/variant/tallied_prints.hpp"
 
 namespace kestrova::variant {
 
@@ -44,6 +45,7 @@ public:
         std::array<double, 3> best{};  // BestThreeIndices: highest first
         decimal::Exact sum{};          // FirstThreeFinishers, of the shown indices
         std::uint32_t count = 0;
+        TalliedPrints prints = {};  // of the runs counted, parallel to best under BestThreeIndices
     };
 
     // The same in steps, for a caller that meets many runs of one race: the
@@ -51,6 +53,16 @@ public:
     RaceTally& raceFor(const RaceKey& raceKey, DayKey dayKey, std::optional<RaceClass> raceClass);
     RaceTally* findRace(const RaceKey& raceKey) noexcept;
     void addRun(RaceTally& race, double index, std::optional<int> position) const noexcept;
+    // Whether the run would count for the race's figure as it stands: placed
+    // 1 to 3, or among the three best indices (a tie with the third too, so
+    // that a second record of it is found).
+    bool counts(const RaceTally& race, double index, std::optional<int> position) const noexcept {
+        if (rule_ == FigureRule::FirstThreeFinishers) return position && *position <= 3;
+        return race.count < 3 || race.best[2] <= index;
+    }
+    // The same for a record with a print of its bytes: false, and nothing
+    // tallied, when a record of that print counts for the race already.
+    bool addRun(RaceTally& race, double index, std::optional<int> position, std::uint64_t print) const noexcept;
 
     // A variant the user has for a day: it stands instead of the worked one.
     void giveVariant(DayKey day, long long tenths);

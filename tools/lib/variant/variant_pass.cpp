@@ -125,7 +125,7 @@ variant::RaceKey VariantPass::raceKeyOf(std::span<const std::string_view> fields
     return keys_.race(dateOf(fields), rated(fields, Column::Venue), fields[*at(VariantColumn::RaceNumber)]);
 }
 
-void VariantPass::tally(std::span<const std::string_view> fields, const Rating& rating) {
+void VariantPass::tally(std::span<const std::string_view> fields, const Rating& rating, const RatedInput& input) {
     if (rating.refusal()) return;
     const std::optional<Surface> surface = surfaceOf(fields);
     if (!surface) return;
@@ -153,7 +153,13 @@ void VariantPass::tally(std::span<const std::string_view> fields, const Rating& 
     }
     std::optional<int> position;
     if (const auto f = rated_.find(Column::Finish)) position = variant::readFinishPosition(fields[*f]);
-    season_->addRun(*tally, rating.result.sisuu(), position);
+    const double index = rating.result.sisuu();
+    // Most runs count for no figure: those are tallied without a print.
+    if (!season_->counts(*tally, index, position)) {
+        season_->addRun(*tally, index, position);
+    } else if (!season_->addRun(*tally, index, position, input.recordPrint())) {
+        ++duplicates_;
+    }
 }
 
 VariantPass::Tenths VariantPass::tenthsOf(std::span<const std::string_view> fields, const Rating& rating) const {

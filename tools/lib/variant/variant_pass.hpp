@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "lib/rating/columns.hpp"
+#include "lib/rating/rated_input.hpp"
 #include "lib/rating/record_rater.hpp"
 #include "lib/variant/adjusted.hpp"
 #include "lib/variant/columns.hpp"
@@ -38,8 +39,12 @@ public:
     std::optional<std::size_t> variantColumn() const noexcept { return at(variant::VariantColumn::Variant); }
     std::optional<std::size_t> adjustedColumn() const noexcept { return at(variant::VariantColumn::Adjusted); }
 
-    // First reading: one record, its fields in UTF-8, as it was rated.
-    void tally(std::span<const std::string_view> fields, const Rating& rating);
+    // First reading: one record, its fields in UTF-8, as it was rated, from
+    // input, whose print of the record is taken only for a run that counts.
+    void tally(std::span<const std::string_view> fields, const Rating& rating, const RatedInput& input);
+    // Records tallied already, read again and not tallied twice: those of
+    // the runs a race's figure is made of.
+    std::uint64_t duplicates() const noexcept { return duplicates_; }
 
     // A variant from --variant-file for a day, which stands instead of the
     // worked one; or, for a day given already, that day's variant and nothing
@@ -79,6 +84,7 @@ private:
     std::string_view dateOf(std::span<const std::string_view> fields) const;
 
     std::optional<variant::WeightRule> weight_;
+    std::uint64_t duplicates_ = 0;
     ColumnPositions rated_;
     std::array<std::string, kColumnCount> values_;
     variant::VariantPositions columns_;

@@ -23,7 +23,7 @@ public:
         RatedInput input(bytes, label, options_, [](std::string_view, std::string_view) {});
         if (!input.usable() || !acceptHeader(input)) return;
         for (RatedLine line; input.next(line);) {
-            if (line.kind == table::LineKind::Record && !line.malformed) pass_.tally(line.fields, line.rating);
+            if (line.kind == table::LineKind::Record && !line.malformed) pass_.tally(line.fields, line.rating, input);
         }
     }
 

@@ -267,10 +267,14 @@ void Reader::finish(Record& record, std::size_t next, bool anyQuoted) {
     const char* data = buffer_.data();
     record.line = line_;
     record.plain = false;
+    record.crlf = false;
     std::size_t textEnd = next;
     if (textEnd > begin_ && data[textEnd - 1] == '\n') {
         --textEnd;
-        if (textEnd > begin_ && data[textEnd - 1] == '\r') --textEnd;
+        if (textEnd > begin_ && data[textEnd - 1] == '\r') {
+            --textEnd;
+            record.crlf = true;
+        }
     }
     record.text = std::string_view(data + begin_, textEnd - begin_);
     if (!anyQuoted) record.plain = std::memchr(record.text.data(), '\r', record.text.size()) == nullptr;

@@ -23,6 +23,7 @@ struct Record {
     std::string_view text;
     // A line with nothing on it, as spreadsheets leave at the end of a file.
     bool blank() const noexcept { return plain && text.empty() && !malformation; }
+    bool crlf = false;  // its line ended in CR LF, as a file saved on Windows does
     std::optional<Malformation> malformation;
     std::size_t faultLine = 0;  // where the malformation was found
 };
