@@ -81,7 +81,7 @@ void countRecords(std::string_view output, std::string_view column, bool refusal
 // with whatever byte-order mark the output took from its input.
 void countHorses(std::string_view output) {
     counts = {};
-    kestrova::rate::MemoryBytes source(output);
+    kestrova::table::MemoryBytes source(output);
     kestrova::csv::Reader reader(source);
     kestrova::csv::Record record;
     bool header = true;
