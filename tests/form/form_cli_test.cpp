@@ -35,6 +35,11 @@ std::string messages(std::initializer_list<std::string> lines) {
     return all;
 }
 
+// A usage error, as every program reports one.
+std::string usage(const std::string& line) {
+    return messages({line}) + "Run with --help for more information.\n";
+}
+
 // What results.csv refuses: a run without a horse, one without a date, one
 // dated 24/10/28 and one without a time.
 const std::string kResultsRefused = messages({"refused as horse-missing: 1", "refused as date-missing: 1",
@@ -108,7 +113,7 @@ const CliCase kCases[] = {
     {"a_byte_order_mark_for_a_cp932_output_is_a_usage_error",
      {"--output-encoding", "cp932", "--bom", "export_cp932.csv"},
      "",
-     messages({"--bom: only a UTF-8 output begins with a byte-order mark"}),
+     usage("--bom: only a UTF-8 output begins with a byte-order mark"),
      64},
     // A card copied from a results site: half-width kana, marks on either
     // side, full-width letters, a debutant.
@@ -205,27 +210,23 @@ const CliCase kCases[] = {
     {"a_figure_to_rank_by_that_there_is_not",
      {"--rank-by", "fastest", "results.csv"},
      "",
-     messages({"--rank-by: \"fastest\" is no figure; give best, last or mean3"}),
+     usage("--rank-by: \"fastest\" is no figure; give best, last or mean3"),
      64},
-    {"within_without_a_distance",
-     {"--within", "100", "results.csv"},
-     "",
-     messages({"--within: needs --distance, the distance it is counted from"}),
-     64},
+    {"within_without_a_distance", {"--within", "100", "results.csv"}, "", usage("--within requires --distance"), 64},
     {"an_ambiguous_since_date",
      {"--since", "24/10/28", "results.csv"},
      "",
-     messages({"--since: \"24/10/28\" is ambiguous; give the year in four digits, as 2024/10/28"}),
+     usage("--since: \"24/10/28\" is ambiguous; give the year in four digits, as 2024/10/28"),
      64},
     {"a_card_on_standard_input_when_the_results_are_there_too",
      {"--entries", "-"},
      "",
-     messages({"--entries: standard input holds the results; give the race card as a file"}),
+     usage("--entries: standard input holds the results; give the race card as a file"),
      64},
     {"a_jump_race_is_no_surface_to_filter_by",
      {"--surface", "障", "results.csv"},
      "",
-     messages({"--surface: \"障\" is no surface; give turf or dirt (芝, ダート)"}),
+     usage("--surface: \"障\" is no surface; give turf or dirt (芝, ダート)"),
      64},
 };
 
@@ -301,7 +302,8 @@ TEST_F(JapaneseLocale, says_what_an_option_takes_in_japanese) {
     EXPECT_EQ(run.status, 64);
     EXPECT_EQ(
         run.err,
-        "kestrova-form: --rank-by: 「fastest」は指数の名前ではありません。best、last か mean3 を指定してください\n");
+        "kestrova-form: --rank-by: 「fastest」は指数の名前ではありません。best、last か mean3 を指定してください\n"
+        "詳しくは --help をつけて実行してください。\n");
 }
 
 }  // namespace

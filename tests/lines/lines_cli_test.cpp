@@ -31,6 +31,11 @@ std::string said(const std::string& program, std::initializer_list<std::string> 
     return all;
 }
 
+// A usage error, as every program reports one.
+std::string usage(const std::string& program, const std::string& line) {
+    return said(program, {line}) + "Run with --help for more information.\n";
+}
+
 const std::string kLines = KESTROVA_LINES_PROGRAM;
 const std::string kRate = KESTROVA_RATE_PROGRAM;
 const std::string kPar = KESTROVA_PAR_PROGRAM;
@@ -79,8 +84,7 @@ const CliCase kCases[] = {
      kLines,
      {"--since", "yesterday", "choose.csv"},
      "",
-     said("kestrova-lines",
-          {"usage: --since: \"yesterday\" is no date; give it as 2024/10/28, 2024-10-28 or 20241028"}),
+     usage("kestrova-lines", "--since: \"yesterday\" is no date; give it as 2024/10/28, 2024-10-28 or 20241028"),
      64},
     {"says_a_missing_results_file_is_no_input",
      kLines,
@@ -124,8 +128,7 @@ const CliCase kCases[] = {
      kRate,
      {"--replace-builtin", "races.csv"},
      "",
-     said("kestrova-rate",
-          {"usage: --replace-builtin replaces the built-in lines by those of --lines: give --lines too"}),
+     usage("kestrova-rate", "--replace-builtin requires --lines"),
      64},
     {"writes_pars_on_the_lines",
      kPar,

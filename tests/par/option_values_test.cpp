@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "par/usage_error.hpp"
+#include "lib/cli/usage_error.hpp"
 
 namespace kestrova::par {
 namespace {
@@ -51,7 +51,7 @@ TEST_P(RefusesValue, naming_the_option_and_the_forms_it_takes) {
     try {
         selectionOf(GetParam().values);
         FAIL() << "accepted";
-    } catch (const UsageError& e) {
+    } catch (const cli::UsageError& e) {
         const std::string message = e.what();
         EXPECT_TRUE(message.starts_with(std::string(GetParam().option) + ": ")) << message;
         EXPECT_NE(message.find(GetParam().names), std::string::npos) << message;

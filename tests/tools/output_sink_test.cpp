@@ -94,4 +94,68 @@ TEST(OutputSink, tabs_quote_what_they_must_and_short_records_are_padded) {
               "京都\told\t良\t88.5\t\n");
 }
 
+// A sink that keeps the cells it is given, a row a record.
+struct KeptCells final : kestrova::csv::CellSink {
+    std::vector<std::vector<std::string>> rows{{}};
+    void cell(std::string_view text) override { rows.back().emplace_back(text); }
+    void endRow() override { rows.emplace_back(); }
+};
+
+struct CellCase {
+    const char* name;
+    Record record;
+    kestrova::rate::ResultColumns at;
+    std::size_t width;
+    std::vector<std::string> cells;  // as the written line holds them
+};
+
+void PrintTo(const CellCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OutputCells : public testing::TestWithParam<CellCase> {};
+
+// The page shows a rated table from these cells: each must be the field the
+// line holds, in its place, whichever way the line is written.
+TEST_P(OutputCells, are_the_fields_of_the_line_written) {
+    const CellCase& c = GetParam();
+    std::string written;
+    KeptCells kept;
+    {
+        OutputSink out(written);
+        out.keepCellsIn(&kept);
+        out.writeRecord(c.record, "88.5", "refused", c.at, c.width, {"-1.0", "89.5"});
+        out.flush();
+    }
+    EXPECT_EQ(kept.rows.size(), 2U);
+    EXPECT_EQ(kept.rows.front(), c.cells);
+    std::string joined;
+    for (const std::string& cell : c.cells) joined.append(joined.empty() ? "" : ",").append(cell);
+    EXPECT_EQ(written, joined + "\n");
+}
+
+Record plainFields(std::string_view text, std::vector<std::string_view> fields) {
+    Record r = plainRecord(text);
+    r.fields = std::move(fields);
+    return r;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, OutputCells,
+    testing::Values(
+        CellCase{"copied_whole", plainFields("京都,良", {"京都", "良"}), {}, 2, {"京都", "良", "88.5", "refused"}},
+        CellCase{"padded_to_the_header", fieldsRecord({"京都"}), {}, 3, {"京都", "", "", "88.5", "refused"}},
+        CellCase{"longer_than_the_header", fieldsRecord({"a", "b", "c"}), {}, 2, {"a", "b", "c", "88.5", "refused"}},
+        CellCase{"results_in_their_own_columns",
+                 fieldsRecord({"京都", "old", "x"}),
+                 {.index = 1, .refusal = 2},
+                 3,
+                 {"京都", "88.5", "refused"}},
+        CellCase{"with_the_variant_after_the_results",
+                 fieldsRecord({"京都"}),
+                 {.index = std::nullopt, .refusal = std::nullopt, .withVariant = true},
+                 1,
+                 {"京都", "88.5", "refused", "-1.0", "89.5"}}),
+    [](const testing::TestParamInfo<CellCase>& p) { return std::string(p.param.name); });
+
 }  // namespace

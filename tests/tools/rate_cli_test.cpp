@@ -36,6 +36,11 @@ std::string messages(std::initializer_list<std::string> lines) {
     return all;
 }
 
+// A usage error, as every program reports one.
+std::string usage(const std::string& line) {
+    return messages({line}) + "Run with --help for more information.\n";
+}
+
 const CliCase kCases[] = {
     {"JapaneseCaptions", {"japanese.csv"}, "", "japanese.expected", "", 0},
     {"EnglishNamesOtherOrderExtraColumns", {"english.csv"}, "", "english.expected", "", 0},
@@ -100,7 +105,7 @@ const CliCase kCases[] = {
      {"--encoding", "latin1", "japanese.csv"},
      "",
      "",
-     "--encoding: must be utf-8 or cp932\nRun with --help for more information.\n",
+     usage("--encoding: \"latin1\" is no encoding; give utf-8 or cp932"),
      64},
     {"MalformedRecordsNamedByLine",
      {"malformed.csv"},
@@ -177,12 +182,7 @@ const CliCase kCases[] = {
                "input skipped",
                "no-such-file.csv: No such file or directory"}),
      66},
-    {"UnknownOption",
-     {"--colour"},
-     "",
-     "",
-     "The following argument was not expected: --colour\nRun with --help for more information.\n",
-     64},
+    {"UnknownOption", {"--colour"}, "", "", usage("The following argument was not expected: --colour"), 64},
     // A results table copied from a web page: a title line, tabs, blanks and
     // U+3000 around values, time forms, non-runners and a short last field.
     {"CopiedTabSeparatedTable", {"copied_table.tsv"}, "", "copied_table.expected", "", 0},
@@ -249,14 +249,14 @@ const CliCase kCases[] = {
      {"--column", "place=場所", "database_export.csv"},
      "",
      "",
-     messages({"usage: --column takes QUANTITY=HEADER, QUANTITY one of venue, going, surface, distance, minutes, "
-               "seconds, tenths, course, time, finish: place=場所"}),
+     usage("--column takes QUANTITY=HEADER, QUANTITY one of venue, going, surface, distance, minutes, seconds, "
+           "tenths, course, time, finish: place=場所"),
      64},
     {"ColumnChoiceWithoutAHeaderCell",
      {"--column", "venue=", "database_export.csv"},
      "",
      "",
-     messages({"usage: --column venue= names no header cell"}),
+     usage("--column venue= names no header cell"),
      64},
     // The horses of one race, copied without the race's heading.
     {"RaceValuesForColumnsTheTableLacks",
@@ -290,7 +290,7 @@ const CliCase kCases[] = {
      {"--course", "芝1600", "--surface", "芝", "horses.tsv"},
      "",
      "",
-     "--surface excludes --course\nRun with --help for more information.\n",
+     usage("--surface excludes --course"),
      64},
     {"JapaneseRefusals", {"--japanese", "refusals.csv"}, "", "refusals_japanese.expected", "", 0},
     {"ThreeDecimals", {"--decimals", "3", "japanese.csv"}, "", "japanese_decimals.expected", "", 0},
@@ -298,7 +298,7 @@ const CliCase kCases[] = {
      {"--decimals", "4", "japanese.csv"},
      "",
      "",
-     "--decimals: Value 4 not in range 0 to 3\nRun with --help for more information.\n",
+     usage("--decimals: Value 4 not in range 0 to 3"),
      64},
     {"FileNamedLikeAnOptionAfterDoubleDash",
      {"--", "-x.csv"},

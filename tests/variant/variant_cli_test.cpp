@@ -39,6 +39,9 @@ std::string messages(std::initializer_list<std::string> lines) {
     return all;
 }
 
+// The line after a usage error's message.
+const std::string kHelpHint = "Run with --help for more information.\n";
+
 // card.csv, worked by hand. Every race is 京都 芝2000 良, where 1:58.0 is 100
 // and every 0.2 s slower a point less; no class is read, so the one par is
 // the median of all 13 race figures (mean of the first three):
@@ -96,7 +99,7 @@ const CliCase kCases[] = {
     {"WeightWithoutVariant",
      {"--weight-base", "55", "--per-kg", "0.5", "card.csv"},
      "",
-     messages({"usage: --weight-base and --per-kg adjust the adjusted index: give --variant too"}),
+     messages({"--weight-base and --per-kg adjust the adjusted index: give --variant too"}) + kHelpHint,
      64},
 };
 
@@ -162,12 +165,12 @@ const FormCase kFormCases[] = {
     {"WeightWithoutAdjusted",
      {"--weight-base", "55", "--per-kg", "0.5", "card_horses.csv"},
      "",
-     formMessages({"--weight-base and --per-kg adjust the adjusted index: give --adjusted too"}),
+     formMessages({"--weight-base and --per-kg adjust the adjusted index: give --adjusted too"}) + kHelpHint,
      64},
     {"WeightBaseAlone",
      {"--adjusted", "--weight-base", "55", "card_horses.csv"},
      "",
-     formMessages({"--weight-base and --per-kg go together"}),
+     formMessages({"--weight-base requires --per-kg"}) + kHelpHint,
      64},
 };
 

@@ -5,6 +5,7 @@ import { spawnSync } from 'node:child_process';
 import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { caseDirectory, check, equal, finish, launch, nativeResult, ok, serve } from './harness.mjs';
+import { nativeTable } from './native_table.mjs';
 import { tableText } from './rate_inputs.mjs';
 
 const native = process.env.KESTROVA_NATIVE_FORM;
@@ -22,6 +23,11 @@ function bytesOf(file) {
 
 const f = (name, form, count, seed, more = {}) => ({ name, form, count, seed, ...more });
 const CARD = '枠番,馬番,馬名\n1,1,キタサンブラック\n1,2,ゴールドシップ\n2,3,"ミス""ラッキー"""\n2,4,出走なし\n3,5,ディープ\n3,6,サトノキング\n';
+// Two days of races, and a variant file for them: the runs count by their adjusted indices.
+const RACES = '日付,開催,R,着順,コース,馬場,タイム,馬名\n2024/10/26,東京,11,1,芝1600,良,1:33.5,キタノカゼ\n'
+  + '2024/10/26,東京,11,2,芝1600,良,1:34.1,ミナミノソラ\n2024/11/02,東京,10,1,芝1800,良,1:46.0,キタノカゼ\n'
+  + '2024/11/02,東京,9,1,ダ1400,稍重,1:24.2,ミナミノソラ\n';
+const VARIANTS = 'date,venue,surface,variant\n2024/10/26,東京,芝,-1.5\n2024/11/02,東京,芝,2.5\n2024/11/02,東京,ダ,0.5\n';
 const CASES = [
   ['UTF-8 history, every horse', [f('2015-2024.csv', 'history', 30000, 1)], {}],
   ['CP932 history, the last 3, one decimal, Japanese captions', [f('jra.csv', 'history', 15000, 2, { encoding: 'cp932' })],
@@ -33,12 +39,15 @@ const CASES = [
     { entries: CARD, rankBy: 'mean3' }],
   ['horses named, as an aligned table', [f('h.csv', 'history', 5000, 8)],
     { horses: ['ゴールドシップ', 'キタサン', 'ナリタブラック'], format: 'text' }],
+  ['adjusted indices, the variant file handed over as its text', [{ name: 'races.csv', text: RACES, count: 4 }],
+    { adjusted: true, variantFile: VARIANTS }],
 ];
 const REFUSED = [
   ['a figure to rank by that is none', { rankBy: 'worst' }],
   ['a surface that is none', { surface: 'grass' }],
   ['within without a distance', { within: 200 }],
   ['a count of runs out of range', { last: 0 }],
+  ['a delimiter that is none', { delimiter: ';' }],
 ];
 
 function nativeArguments(options, dir) {
@@ -49,6 +58,9 @@ function nativeArguments(options, dir) {
     else if (name === 'entries') {
       writeFileSync(join(dir, 'entries.csv'), value);
       args.push('--entries', 'entries.csv');
+    } else if (name === 'variantFile') {
+      writeFileSync(join(dir, 'variantFile.csv'), value);
+      args.push('--variant-file', 'variantFile.csv');
     } else if (name === 'horses') for (const h of value) args.push('--horse', h);
     else args.push(flag, String(value));
   }
@@ -72,7 +84,7 @@ const pageRun = (files, options) => page.evaluate(async (list, opts) => {
     const r = await formTable(inputs, opts);
     let text = '';
     for (let i = 0; i < r.bytes.length; i += 0x8000) text += String.fromCharCode(...r.bytes.subarray(i, i + 0x8000));
-    return { data: btoa(text), messages: r.messages, status: r.status, horses: r.horses };
+    return { data: btoa(text), messages: r.messages, status: r.status, horses: r.horses, table: r.table };
   } catch (e) {
     return { thrown: e.constructor.name, message: e.message };
   }
@@ -90,6 +102,13 @@ for (const [label, files, options] of CASES) {
     equal(actual.messages, expected.messages, 'messages');
     equal(actual.status, expected.status, 'exit status');
     ok(actual.horses > 0, 'no horse');
+    // The cells the page shows are the output's, read by no CSV reader of its own.
+    if (options.format !== 'text') {
+      // The output is in the first input's encoding unless an option names another.
+      const encoding = options.outputEncoding ?? options.encoding ?? files[0].encoding ?? 'utf-8';
+      const { header, rows } = nativeTable(expected.bytes, encoding);
+      equal(actual.table, { header, rows }, 'table');
+    }
     records += files.reduce((n, x) => n + x.count, 0);
   });
 }

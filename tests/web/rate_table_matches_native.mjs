@@ -6,7 +6,7 @@ import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { caseDirectory, check, equal, finish, launch, nativeResult, ok, serve } from './harness.mjs';
 import { tableText } from './rate_inputs.mjs';
-import { decodeBytes, splitRecords, tableOf } from '../../web/site/table-text.mjs';
+import { nativeTable } from './native_table.mjs';
 
 const native = process.env.KESTROVA_NATIVE_RATE;
 if (!native) {
@@ -49,6 +49,8 @@ const CASES = [
   ['a column chosen where two name the venue, under a title line', [f('export.csv', 'export', 3000, 19, { title: '2024年 成績' })],
     { columns: { venue: '場所' } }],
   ['a comma file read as tab-separated', [f('forced.csv', 'english', 1000, 20)], { delimiter: 'tab' }],
+  ['the delimiter named in capitals', [f('paste.tsv', 'results', 1000, 21, { delimiter: '\t' })], { delimiter: 'TAB' }],
+  ['the day\'s variant and the adjusted index, a flag given true', [f('season.csv', 'history', 5000, 22)], { variant: true }],
   ['a venue beyond the ten on the lines given, a JRA row set aside',
     [f('oi.csv', 'english', 2000, 21, { extra: 'ホシ,大井,良,ダート,1200,1,13,2\nホシ,大井,重,ダート,1200,1,13,2\nホシ,東京,良,芝,1600,1,33,5\n' })],
     { lines: 'venue,surface,going,a,b,status\n大井,ダート,良,0.005,55,ok\n東京,芝,良,0.0031,55.4,ok\n' }],
@@ -63,6 +65,7 @@ function nativeArguments(options) {
   const args = [];
   if (options.windowFallback) args.push('--window-fallback');
   if (options.japanese) args.push('--japanese');
+  if (options.variant) args.push('--variant');
   if (options.lines !== undefined) args.push('--lines', 'lines.csv');
   if (options.replaceBuiltin) args.push('--replace-builtin');
   for (const name of ['encoding', 'decimals', 'delimiter', 'venue', 'going', 'surface', 'distance', 'course']) {
@@ -91,7 +94,7 @@ async function pageRun(files, options) {
     const r = await rateTable(inputs, opts);
     let text = '';
     for (let i = 0; i < r.bytes.length; i += 0x8000) text += String.fromCharCode(...r.bytes.subarray(i, i + 0x8000));
-    return { data: btoa(text), messages: r.messages, status: r.status, records: r.records, refused: r.refused };
+    return { data: btoa(text), messages: r.messages, status: r.status, records: r.records, refused: r.refused, table: r.table };
   }, files.map((x) => ({ name: x.name, data: bytesOf(x).toString('base64') })), options);
   return { ...out, bytes: Buffer.from(out.data, 'base64') };
 }
@@ -113,13 +116,17 @@ for (const [label, files, options] of CASES) {
     ok(at < 0, `output differs at byte ${at}: page ${JSON.stringify(actual.bytes.subarray(at, at + 40).toString('latin1'))}, native ${JSON.stringify(expected.bytes.subarray(at, at + 40).toString('latin1'))}`);
     equal(actual.messages, expected.messages, 'messages');
     equal(actual.status, expected.status, 'exit status');
-    // The counts rateTable gives, against the native output read back.
+    // The counts rateTable gives, against the native output read back; a
+    // record longer than the header has its refusal after its own fields.
     const encoding = files[0].encoding === 'cp932' || options.encoding === 'cp932' ? 'cp932' : 'utf-8';
-    const delimiter = options.delimiter === 'tab' || files[0].delimiter === '\t' ? '\t' : ',';
-    const table = tableOf(splitRecords(decodeBytes(expected.bytes, encoding), delimiter));
+    const delimiter = options.delimiter?.toLowerCase() === 'tab' || files[0].delimiter === '\t' ? '\t' : ',';
+    const table = nativeTable(expected.bytes, encoding, delimiter);
     if (table.refusal >= 0) {
-      equal([actual.records, actual.refused], [table.rows.length, table.rows.filter((r) => r[table.refusal]).length],
-        'records and refused');
+      const width = table.header.length;
+      const refused = table.rows.filter((r) => r[table.refusal] || r.length > width).length;
+      equal([actual.records, actual.refused], [table.rows.length, refused], 'records and refused');
+      // The cells the page shows are the output's, read by no CSV reader of its own.
+      equal(actual.table, table, 'table');
     }
     records += actual.records;
   });
@@ -132,6 +139,7 @@ const REFUSED_OPTIONS = [
   ['a column choice for no quantity', { columns: { weather: '天候' } }],
   ['an encoding the tools do not know', { encoding: 'latin1' }],
   ['course with distance', { course: '芝1600', distance: '1600' }],
+  ['a delimiter that is none', { delimiter: 'semicolon' }],
 ];
 for (const [label, options] of REFUSED_OPTIONS) {
   await check(`refused like the command line: ${label}`, async () => {
@@ -152,6 +160,20 @@ for (const [label, options] of REFUSED_OPTIONS) {
     equal(thrown.message, expected.messages.filter((l) => !l.startsWith('Run with')).join('\n'), 'message');
   });
 }
+
+// A field of the wrong type is the page's TypeError, before any run.
+await check('a flag given a text is a TypeError', async () => {
+  const thrown = await page.evaluate(async () => {
+    const { rateTable } = await import('./kestrova.mjs');
+    try {
+      await rateTable(new TextEncoder().encode('a,b\n1,2\n'), { variant: 'yes' });
+      return null;
+    } catch (e) {
+      return { type: e.constructor.name, message: e.message };
+    }
+  });
+  equal(thrown, { type: 'TypeError', message: 'variant must be true or false' }, 'thrown');
+});
 
 await check('asked for Japanese, the messages and a refused option come in the catalogue\'s words', async () => {
   const said = await page.evaluate(async () => {

@@ -7,7 +7,7 @@ import { mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { check, equal, finish, launch, ok, outputDir, serve } from './harness.mjs';
 import { tableText } from './rate_inputs.mjs';
-import { decodeBytes, splitRecords, tableOf } from '../../web/site/table-text.mjs';
+import { nativeTable } from './native_table.mjs';
 
 const native = process.env.KESTROVA_NATIVE_RATE;
 const nativeForm = process.env.KESTROVA_NATIVE_FORM;
@@ -25,8 +25,8 @@ const files = {
 for (const [name, bytes] of Object.entries(files)) writeFileSync(join(dir, name), bytes);
 const nativeOf = (name) => spawnSync(native, [name], { cwd: dir, maxBuffer: 1 << 30 }).stdout;
 // In UTF-8, as the page asks for it: the tool writes a CP932 history back in CP932.
-const formOf = (args, file = 'history.csv') => tableOf(splitRecords(decodeBytes(spawnSync(nativeForm, ['--output-encoding', 'utf-8', ...args, '--', file], { cwd: dir, maxBuffer: 1 << 30 }).stdout, 'utf-8'), ','));
-const recordsOf = (bytes, encoding, delimiter = ',') => tableOf(splitRecords(decodeBytes(bytes, encoding), delimiter)).rows.length;
+const formOf = (args, file = 'history.csv') => nativeTable(spawnSync(nativeForm, ['--output-encoding', 'utf-8', ...args, '--', file], { cwd: dir, maxBuffer: 1 << 30 }).stdout, 'utf-8', ',');
+const recordsOf = (bytes, encoding, delimiter = ',') => nativeTable(bytes, encoding, delimiter).rows.length;
 
 const server = await serve();
 const browser = await launch();
@@ -224,7 +224,7 @@ await check('a table rated on a lines file picked, and its 馬柱, as kestrova-r
     equal(messages.some((m) => m.includes('JRA の 10 場の行を除きました')), !replace, `messages ${messages}`);
     await page.waitForSelector('#formSection:not([hidden])');
     await page.waitForFunction(() => document.querySelectorAll('#formGrid tbody tr:not(.spacer)').length === 2);
-    const form = tableOf(splitRecords(decodeBytes(spawnSync(nativeForm, args, { cwd: dir }).stdout, 'utf-8'), ','));
+    const form = nativeTable(spawnSync(nativeForm, args, { cwd: dir }).stdout, 'utf-8', ',');
     const shown = await page.$$eval('#formGrid tbody tr:not(.spacer)', (rows) => rows.map((r) => [...r.cells].map((c) => c.textContent)));
     equal(shown.map((r) => r.slice(0, 8)).sort(), form.rows.map((r) => r.slice(0, 8)).sort(), `馬柱 against kestrova-form ${args.join(' ')}`);
   }

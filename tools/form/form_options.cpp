@@ -4,10 +4,14 @@
 
 #include "common/ascii_case.hpp"
 #include "i18n/translate.hpp"
+#include "lib/cli/form_options.hpp"
+#include "lib/cli/usage_error.hpp"
 #include "names/names.hpp"
 
 namespace kestrova::form {
 namespace {
+
+using cli::FormOption;
 
 bool named(std::string_view text, std::string_view lower) {
     return tools::equalsIgnoringAsciiCase(text, lower);
@@ -18,7 +22,8 @@ Surface surfaceOf(const std::string& text) {
         case names::SurfaceName::Turf: return Surface::Turf;
         case names::SurfaceName::Dirt: return Surface::Dirt;
         default:
-            throw UsageError(i18n::message("--surface: \"{1}\" is no surface; give turf or dirt (芝, ダート)", {text}));
+            throw cli::UsageError(
+                i18n::message("--surface: \"{1}\" is no surface; give turf or dirt (芝, ダート)", {text}));
     }
 }
 
@@ -26,84 +31,62 @@ text::RunDate sinceOf(const std::string& text) {
     const text::DateReading d = text::readDate(text);
     if (const text::RunDate* date = std::get_if<text::RunDate>(&d)) return *date;
     if (std::get<text::DateFault>(d) == text::DateFault::Ambiguous)
-        throw UsageError(
+        throw cli::UsageError(
             i18n::message("--since: \"{1}\" is ambiguous; give the year in four digits, as 2024/10/28", {text}));
-    throw UsageError(
+    throw cli::UsageError(
         i18n::message("--since: \"{1}\" is no date; give it as 2024/10/28, 2024-10-28 or 20241028", {text}));
 }
 
+// The table has checked the names: one of best, last or mean3.
 RankBy rankByOf(const std::string& text) {
-    if (named(text, "best")) return RankBy::Best;
     if (named(text, "last")) return RankBy::Last;
     if (named(text, "mean3")) return RankBy::Mean3;
-    throw UsageError(i18n::message("--rank-by: \"{1}\" is no figure; give best, last or mean3", {text}));
+    return RankBy::Best;
 }
 
-Format formatOf(const std::string& text) {
-    if (named(text, "csv")) return Format::Csv;
-    if (named(text, "text")) return Format::Text;
-    throw UsageError(i18n::message("--format: \"{1}\" is no format; give csv or text", {text}));
-}
-
-std::optional<char> delimiterOf(const std::string& text) {
-    if (text.empty()) return std::nullopt;
-    if (named(text, "comma")) return ',';
-    if (named(text, "tab")) return '\t';
-    throw UsageError(i18n::message("--delimiter: \"{1}\" is no delimiter; give comma or tab", {text}));
-}
-
-void readFilter(const CommandLine& c, FormOptions& o) {
-    if (!c.surface.empty()) o.filter.surface = surfaceOf(c.surface);
-    if (c.within && !c.distance)
-        throw UsageError(i18n::translate("--within: needs --distance, the distance it is counted from"));
-    if (c.distance) o.filter.distance = DistanceWindow{*c.distance, c.within.value_or(0)};
-    if (!c.since.empty()) o.filter.since = sinceOf(c.since);
+void readFilter(const cli::OptionValues& given, FormOptions& o) {
+    if (given.given(FormOption::Surface)) o.filter.surface = surfaceOf(given.text(FormOption::Surface));
+    if (given.given(FormOption::Distance))
+        o.filter.distance = DistanceWindow{static_cast<unsigned>(given.whole(FormOption::Distance)),
+                                           static_cast<unsigned>(given.whole(FormOption::Within))};
+    if (given.given(FormOption::Since)) o.filter.since = sinceOf(given.text(FormOption::Since));
 }
 
 }  // namespace
 
-FormOptions optionsOf(const CommandLine& c) {
+FormOptions optionsOf(const cli::OptionValues& given) {
     FormOptions o;
-    o.files = c.files;
-    if (!c.encoding.empty()) {
-        o.encoding = encoding::encodingNamed(c.encoding);
-        if (!o.encoding)
-            throw UsageError(i18n::message("--encoding: \"{1}\" is no encoding; give utf-8 or cp932", {c.encoding}));
-    }
+    o.files = given.texts(FormOption::Files);
+    if (given.given(FormOption::Encoding)) o.encoding = encoding::encodingNamed(given.text(FormOption::Encoding));
     o.outputEncoding = o.encoding;
-    if (!c.outputEncoding.empty()) {
-        o.outputEncoding = encoding::encodingNamed(c.outputEncoding);
-        if (!o.outputEncoding)
-            throw UsageError(
-                i18n::message("--output-encoding: \"{1}\" is no encoding; give utf-8 or cp932", {c.outputEncoding}));
-    }
-    o.byteOrderMark = c.byteOrderMark;
+    if (given.given(FormOption::OutputEncoding))
+        o.outputEncoding = encoding::encodingNamed(given.text(FormOption::OutputEncoding));
+    o.byteOrderMark = given.given(FormOption::Bom);
     if (o.byteOrderMark && o.outputEncoding && *o.outputEncoding != encoding::Encoding::Utf8)
-        throw UsageError(i18n::translate("--bom: only a UTF-8 output begins with a byte-order mark"));
-    o.delimiter = delimiterOf(c.delimiter);
-    o.windowFallback = c.windowFallback;
-    readFilter(c, o);
-    if (c.decimals >= 0) o.style.decimals = c.decimals;
-    o.style.lastN = static_cast<std::size_t>(c.last);
-    o.style.rankBy = rankByOf(c.rankBy);
-    o.style.japanese = c.japanese;
-    o.format = formatOf(c.format);
-    if (!c.entries.empty()) o.entries = c.entries;
+        throw cli::UsageError(i18n::translate("--bom: only a UTF-8 output begins with a byte-order mark"));
+    if (given.given(FormOption::Delimiter)) o.delimiter = named(given.text(FormOption::Delimiter), "tab") ? '\t' : ',';
+    o.windowFallback = given.given(FormOption::WindowFallback);
+    readFilter(given, o);
+    if (given.given(FormOption::Decimals)) o.style.decimals = static_cast<int>(given.whole(FormOption::Decimals));
+    if (given.given(FormOption::Last)) o.style.lastN = static_cast<std::size_t>(given.whole(FormOption::Last));
+    o.style.rankBy = rankByOf(given.text(FormOption::RankBy));
+    o.style.japanese = given.given(FormOption::Japanese);
+    o.format = named(given.text(FormOption::Format), "text") ? Format::Text : Format::Csv;
+    if (given.given(FormOption::Entries)) o.entries = given.text(FormOption::Entries);
     // Standard input can be read once: by the results or by the card.
     const bool resultsFromInput = o.files.empty() || std::find(o.files.begin(), o.files.end(), "-") != o.files.end();
     if (o.entries == "-" && resultsFromInput)
-        throw UsageError(i18n::translate("--entries: standard input holds the results; give the race card as a file"));
-    o.horses = c.horses;
-    o.lines = c.lines;
-    o.adjusted = c.adjusted || !c.variantFile.empty();
-    o.variant.file = c.variantFile;
-    if (c.weightBase.has_value() != c.perKg.has_value())
-        throw UsageError(i18n::translate("--weight-base and --per-kg go together"));
-    if (c.weightBase) {
+        throw cli::UsageError(
+            i18n::translate("--entries: standard input holds the results; give the race card as a file"));
+    o.horses = given.texts(FormOption::Horse);
+    o.lines = {given.text(FormOption::Lines), given.given(FormOption::ReplaceBuiltin)};
+    o.variant.file = given.text(FormOption::VariantFile);
+    o.adjusted = given.given(FormOption::Adjusted) || !o.variant.file.empty();
+    if (given.given(FormOption::WeightBase)) {
         if (!o.adjusted)
-            throw UsageError(
+            throw cli::UsageError(
                 i18n::translate("--weight-base and --per-kg adjust the adjusted index: give --adjusted too"));
-        o.variant.weight = variant::WeightRule{*c.weightBase, *c.perKg};
+        o.variant.weight = variant::WeightRule{given.number(FormOption::WeightBase), given.number(FormOption::PerKg)};
     }
     return o;
 }

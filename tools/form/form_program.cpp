@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <system_error>
 
 #include "common/exit_status.hpp"
@@ -14,6 +15,7 @@
 #include "form/terminal_progress.hpp"
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
+#include "lib/cli/reporter.hpp"
 #include "lib/fitted/lines_file.hpp"
 #include "lib/table/encoding/converter.hpp"
 #include "lib/variant/variant_tally.hpp"
@@ -24,12 +26,7 @@ namespace {
 
 constexpr int kStandardError = 2;
 
-void report(std::string_view where, std::string_view what) {
-    std::string line = "kestrova-form: ";
-    if (!where.empty()) line.append(where).append(": ");
-    line.append(what).push_back('\n');
-    std::fwrite(line.data(), 1, line.size(), stderr);
-}
+using cli::report;
 
 rate::InputOptions inputOptionsOf(const FormOptions& o) {
     rate::InputOptions input;
@@ -130,26 +127,46 @@ private:
     int error_ = 0;
 };
 
+void giveRow(csv::CellSink& cells, std::span<const std::string> row) {
+    for (const std::string& c : row) cells.cell(c);
+    cells.endRow();
+}
+
 // Every horse of the book, as CSV made a row at a time: a book of 100 000
 // horses is never held twice, once as cells and once as text.
-void writeBookCsv(const FormBook& book, const TableStyle& style, Output& out) {
-    appendCsvRecord(out.text(), bookHeader(style).header);
+void writeBookCsv(const FormBook& book, const TableStyle& style, Output& out, csv::CellSink* cells) {
+    const std::vector<std::string> header = bookHeader(style).header;
+    appendCsvRecord(out.text(), header);
+    if (cells != nullptr) giveRow(*cells, header);
     RowMaker rows(book, style);
     for (const Horse& h : book.horses()) {
         rows.appendCsv(out.text(), h.shown(), &h);
+        if (cells != nullptr) rows.giveCells(*cells, h.shown(), &h);
         if (!out.flushIfFull()) return;
     }
 }
 
+void giveTable(csv::CellSink* cells, const FormTable& table) {
+    if (cells == nullptr) return;
+    giveRow(*cells, table.header);
+    for (const FormRow& r : table.rows) giveRow(*cells, r.cells);
+}
+
 void writeTable(const FormOptions& o, const FormBook& book, const rate::InputOptions& input, Status& status,
-                Output& out) {
+                Output& out, FormTally& tally) {
+    tally.rows = book.horses().size();
     if (o.field()) {
         const FormTable table = fieldOf(o, book, input, status);
         out.text() = o.format == Format::Text ? alignedText(table) : csvText(table);
+        tally.rows = table.rows.size();
+        giveTable(tally.cells, table);
     } else if (o.format == Format::Text) {
-        out.text() = alignedText(bookTable(book, styleOf(o, book)));
+        const FormTable table = bookTable(book, styleOf(o, book));
+        out.text() = alignedText(table);
+        tally.rows = table.rows.size();
+        giveTable(tally.cells, table);
     } else {
-        writeBookCsv(book, styleOf(o, book), out);
+        writeBookCsv(book, styleOf(o, book), out, tally.cells);
     }
     out.flush();
 }
@@ -173,7 +190,7 @@ HistoryReader::InputForm outputFormOf(const FormOptions& o, const HistoryReader&
 
 }  // namespace
 
-int runForm(const FormOptions& o) {
+int runForm(const FormOptions& o, FormTally* tally) {
     fitted::LineBook lines;
     const int linesStatus = fitted::loadRequested(o.lines, lines, report);
     if (linesStatus == tools::kExitNoInput || linesStatus == tools::kExitUsage) return linesStatus;
@@ -205,7 +222,8 @@ int runForm(const FormOptions& o) {
         report({}, i18n::message("runs read twice, counted once: {1}", {std::to_string(history.duplicates())}));
     }
     Output out(outputFormOf(o, history));
-    writeTable(o, book, input, status, out);
+    FormTally none;
+    writeTable(o, book, input, status, out, tally != nullptr ? *tally : none);
     if (out.error() != 0) {
         report(i18n::translate("standard output"), i18n::errorText(out.error()));
         return tools::kExitIoError;

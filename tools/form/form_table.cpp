@@ -87,6 +87,11 @@ FormRow RowMaker::row(std::string_view name, const Horse* h, std::string_view id
     return r;
 }
 
+void RowMaker::giveCells(csv::CellSink& sink, std::string_view name, const Horse* h) {
+    emit(name, h, {}, true, [&](std::string_view text) { sink.cell(text); });
+    sink.endRow();
+}
+
 void RowMaker::appendCsv(std::string& out, std::string_view name, const Horse* h) {
     bool first = true;
     emit(name, h, {}, true, [&](std::string_view text) {

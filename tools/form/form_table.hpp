@@ -12,6 +12,7 @@
 #include "form/figures.hpp"
 #include "form/form_book.hpp"
 #include "form/horse_match.hpp"
+#include "lib/table/csv/cell_sink.hpp"
 
 namespace kestrova::form {
 
@@ -64,6 +65,8 @@ public:
     FormRow row(std::string_view name, const Horse* horse, std::string_view id = {}, bool runs = true);
     // The same row appended to out as a CSV record, made in place.
     void appendCsv(std::string& out, std::string_view name, const Horse* horse);
+    // The same row's cells given to sink.
+    void giveCells(csv::CellSink& sink, std::string_view name, const Horse* horse);
 
 private:
     template <class Cell>

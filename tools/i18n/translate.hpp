@@ -5,8 +5,8 @@
 // How a tool adopts it: link kestrova_i18n, write each message as one
 // English string literal inside translate("...") or message("... {1} ...",
 // {value}) (marked("...") for a literal kept in a table and translated
-// where it is shown), call i18n::translateCli(app) right after making a
-// CLI::App (cli_text.hpp), report system errors with i18n::errorText
+// where it is shown), give its options in its table of tools/lib/cli
+// (whose command line translates CLI11's texts), report system errors with i18n::errorText
 // (error_text.hpp), build the target kestrova-update-po, and translate the
 // new entries of po/ja.po (a test fails while one is missing). The catalogue is found beside the program
 // (../share/locale on Linux, locale\ beside the .exe on Windows), or in the

@@ -9,6 +9,7 @@
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
 #include "kestrova/number_text.hpp"
+#include "lib/cli/reporter.hpp"
 #include "lib/decimal/rounding.hpp"
 #include "lib/fitted/lines_columns.hpp"
 #include "lib/rating/record_rater.hpp"
@@ -208,19 +209,12 @@ std::string linesCsv(const std::vector<FittedLine>& lines, bool byCourse) {
     return out;
 }
 
-void report(std::string_view where, std::string_view what) {
-    std::string line = "kestrova-lines: ";
-    if (!where.empty()) line.append(where).append(": ");
-    line.append(what).push_back('\n');
-    std::fwrite(line.data(), 1, line.size(), stderr);
-}
-
 int runLines(const LinesOptions& options) {
     int status = tools::kExitOk;
-    const std::vector<FittedLine> lines = fitSeason(options, report, status);
+    const std::vector<FittedLine> lines = fitSeason(options, cli::report, status);
     if (const int error = platform::writeAll(platform::kStandardOutput, linesCsv(lines, options.byCourse));
         error != 0) {
-        report(i18n::translate("standard output"), i18n::errorText(error));
+        cli::report(i18n::translate("standard output"), i18n::errorText(error));
         return tools::kExitIoError;
     }
     return status;

@@ -35,9 +35,6 @@ std::vector<FittedLine> fitSeason(const LinesOptions& options, const table::Repo
 // distances,residual-sd,status.
 std::string linesCsv(const std::vector<FittedLine>& lines, bool byCourse);
 
-// "kestrova-lines: WHERE: WHAT" on standard error.
-void report(std::string_view where, std::string_view what);
-
 // The whole program after its options: standard output and standard error.
 int runLines(const LinesOptions& options);
 

@@ -1,12 +1,14 @@
 // kestrova-lines: standard-pace lines fitted from the user's own results.
-#include <CLI/CLI.hpp>
 #include <string>
 #include <vector>
 
+#include "common/ascii_case.hpp"
 #include "common/exit_status.hpp"
-#include "i18n/cli_text.hpp"
 #include "i18n/translate.hpp"
 #include "kestrova/version.hpp"
+#include "lib/cli/command_line.hpp"
+#include "lib/cli/lines_options.hpp"
+#include "lib/cli/usage_error.hpp"
 #include "lib/table/encoding/encoding.hpp"
 #include "lib/text/date_text.hpp"
 #include "lib/variant/race_class.hpp"
@@ -17,6 +19,7 @@
 namespace {
 
 using namespace kestrova;
+using cli::LinesOption;
 using i18n::message;
 using i18n::translate;
 
@@ -42,53 +45,34 @@ std::string classesOf(const std::vector<std::string>& texts, std::vector<variant
     return {};
 }
 
+// The fit the options ask for; throws UsageError for one that cannot be used.
+int fitGiven(const cli::OptionValues& given) {
+    lines::LinesOptions options;
+    options.files = given.texts(LinesOption::Files);
+    if (given.given(LinesOption::MinRaces))
+        options.minRaces = static_cast<std::size_t>(given.whole(LinesOption::MinRaces));
+    options.byCourse = given.given(LinesOption::ByCourse);
+    std::string problem = classesOf(given.texts(LinesOption::Class), options.choice.classes);
+    if (problem.empty() && given.given(LinesOption::Since))
+        problem = dateOf("--since", given.text(LinesOption::Since), options.choice.since);
+    if (problem.empty() && given.given(LinesOption::Until))
+        problem = dateOf("--until", given.text(LinesOption::Until), options.choice.until);
+    if (!problem.empty()) throw cli::UsageError(problem);
+    if (given.given(LinesOption::Encoding))
+        options.input.encoding = encoding::encodingNamed(given.text(LinesOption::Encoding));
+    if (given.given(LinesOption::Delimiter))
+        options.input.delimiter =
+            tools::equalsIgnoringAsciiCase(given.text(LinesOption::Delimiter), "tab") ? '\t' : ',';
+    options.input.everyFieldInUtf8 = true;  // dates, race numbers and classes are read too
+    options.input.indexText = false;
+    return lines::runLines(options);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const platform::ProgramStart start(argc, argv);
-    CLI::App app{translate(lines::kDescription), "kestrova-lines"};
-    i18n::translateCli(app);
-    lines::LinesOptions options;
-    std::vector<std::string> classes;
-    std::string since, until, encodingName, delimiterName;
-    app.add_option("FILE", options.files, translate("Results, read in order; - or none for standard input"));
-    app.add_option("--min-races", options.minRaces, translate("Races a line needs to be fitted (30)"))
-        ->check(CLI::Range(std::size_t{3}, std::size_t{1000000}))
-        ->type_name("N");
-    app.add_option("--class", classes, translate("Fit only races of these classes, comma-separated (未勝利,1勝クラス)"))
-        ->delimiter(',')
-        ->allow_extra_args(false)
-        ->type_name("LIST");
-    app.add_option("--since", since, translate("Fit only races on this date or later"))->type_name("DATE");
-    app.add_option("--until", until, translate("Fit only races on this date or earlier"))->type_name("DATE");
-    app.add_flag("--by-course", options.byCourse,
-                 translate("Fit apart the courses a course text names (内, 外, 直線), in a course column"));
-    app.add_option("--encoding", encodingName,
-                   translate("utf-8 or cp932: read every input in this encoding rather than tell it from the bytes"))
-        ->check([](const std::string& name) {
-            return encoding::encodingNamed(name) ? std::string() : translate("must be utf-8 or cp932");
-        });
-    app.add_option("--delimiter", delimiterName,
-                   translate("comma or tab: split every input's fields so rather than tell it from the header line"))
-        ->check(CLI::IsMember({"comma", "tab"}));
-    app.set_version_flag("--version", std::string("kestrova-lines ").append(kVersion), i18n::versionHelp());
-    app.footer(translate(lines::kFooter));
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        const int status = app.exit(e);  // prints the help, the version or the error
-        return status == 0 ? tools::kExitOk : tools::kExitUsage;
-    }
-    std::string problem = classesOf(classes, options.choice.classes);
-    if (problem.empty() && !since.empty()) problem = dateOf("--since", since, options.choice.since);
-    if (problem.empty() && !until.empty()) problem = dateOf("--until", until, options.choice.until);
-    if (!problem.empty()) {
-        lines::report(translate("usage"), problem);
-        return tools::kExitUsage;
-    }
-    if (!encodingName.empty()) options.input.encoding = encoding::encodingNamed(encodingName);
-    if (!delimiterName.empty()) options.input.delimiter = delimiterName == "tab" ? '\t' : ',';
-    options.input.everyFieldInUtf8 = true;  // dates, race numbers and classes are read too
-    options.input.indexText = false;
-    return lines::runLines(options);
+    const cli::ProgramHelp help{translate(lines::kDescription), translate(lines::kFooter),
+                                std::string("kestrova-lines ").append(kVersion)};
+    return cli::runCommandLine(cli::kLinesOptions, help, argc, argv, fitGiven);
 }

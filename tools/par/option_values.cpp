@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "i18n/translate.hpp"
+#include "lib/cli/usage_error.hpp"
 #include "lib/text/ascii_forms.hpp"
 #include "names/names.hpp"
 #include "par/number_list.hpp"
 #include "par/number_text.hpp"
-#include "par/usage_error.hpp"
 
 namespace kestrova::par {
 namespace {
@@ -49,7 +49,7 @@ std::vector<Venue> venuesOf(const std::vector<std::string>& texts, const fitted:
         }
         const std::string key = fitted::LineBook::venueKeyOf(t);
         if (lines == nullptr || lines->linesOf(key) == nullptr)
-            throw UsageError(message("--venue: \"{1}\" is none of the ten venues; give {2}", {t, venueForms()}));
+            throw cli::UsageError(message("--venue: \"{1}\" is none of the ten venues; give {2}", {t, venueForms()}));
         if (std::find(others.begin(), others.end(), key) == others.end()) others.push_back(key);
     }
     if (named.empty() && !others.empty()) return {};
@@ -64,10 +64,11 @@ std::vector<Surface> surfacesOf(const std::vector<std::string>& texts) {
             case names::SurfaceName::Turf: named.push_back(Surface::Turf); break;
             case names::SurfaceName::Dirt: named.push_back(Surface::Dirt); break;
             case names::SurfaceName::Jump:
-                throw UsageError(message("--surface: \"{1}\" is a jump race, which has no standard pace; give {2}",
-                                         {t, translate(kSurfaceForms)}));
+                throw cli::UsageError(message("--surface: \"{1}\" is a jump race, which has no standard pace; give {2}",
+                                              {t, translate(kSurfaceForms)}));
             case names::SurfaceName::Unknown:
-                throw UsageError(message("--surface: \"{1}\" is no surface; give {2}", {t, translate(kSurfaceForms)}));
+                throw cli::UsageError(
+                    message("--surface: \"{1}\" is no surface; give {2}", {t, translate(kSurfaceForms)}));
         }
     }
     return keysOf(named, defaultSelection().surfaces);
@@ -78,7 +79,7 @@ std::vector<Going> goingsOf(const std::vector<std::string>& texts) {
     for (const std::string& t : texts) {
         named.push_back(names::readGoing(t));
         if (!named.back())
-            throw UsageError(
+            throw cli::UsageError(
                 message("--going: \"{1}\" is none of the four goings; give {2}", {t, translate(kGoingForms)}));
     }
     return keysOf(named, defaultSelection().goings);
@@ -88,7 +89,7 @@ std::vector<double> listOf(const char* option, const std::string& text, const ch
     try {
         return readNumberList(text::asciiForms(text));
     } catch (const ListError& e) {
-        throw UsageError(message("{1}: {2}; give {3}", {option, e.what(), translate(forms)}));
+        throw cli::UsageError(message("{1}: {2}; give {3}", {option, e.what(), translate(forms)}));
     }
 }
 
@@ -98,8 +99,8 @@ std::vector<int> distancesOf(const std::string& text) {
         if (d != std::floor(d) || d < 1 || d > kLongestDistance) {
             std::string shown;
             appendShortest(shown, d);
-            throw UsageError(message("--distance: {1} is no whole number of metres from 1 to {2}; give {3}",
-                                     {shown, std::to_string(kLongestDistance), translate(kDistanceForms)}));
+            throw cli::UsageError(message("--distance: {1} is no whole number of metres from 1 to {2}; give {3}",
+                                          {shown, std::to_string(kLongestDistance), translate(kDistanceForms)}));
         }
         metres.push_back(static_cast<int>(d));
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "lib/cli/shared_options.hpp"
 #include "par/selection.hpp"
 
 namespace kestrova::par {
@@ -18,8 +19,8 @@ struct OptionValues {
     std::optional<std::string> indices;
 };
 
-// Distances are whole metres from 1 to this.
-inline constexpr int kLongestDistance = 99999;
+// Distances are whole metres from 1 to this, as the option table says.
+inline constexpr int kLongestDistance = static_cast<int>(cli::kLongestDistance);
 
 // The selection, in the table's order whatever the order of the options;
 // throws UsageError for the first value that is none of the accepted forms.

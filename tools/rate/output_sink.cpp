@@ -17,6 +17,32 @@ OutputSink::OutputSink(std::string& out) : OutputSink(-1) {
     memory_ = &out;
 }
 
+namespace {
+
+// The output record's field at i, below the wider of the record and the
+// header: the results in their own columns, else the record's field.
+template <class Results>
+std::string_view fieldAt(const csv::Record& record, const Results& results, const ResultColumns& at, std::size_t i) {
+    if (i == at.index) return results.index;
+    if (i == at.refusal) return results.refusal;
+    if (at.withVariant && i == at.variant) return results.variant.variant;
+    if (at.withVariant && i == at.adjusted) return results.variant.adjusted;
+    return i < record.fields.size() ? record.fields[i] : std::string_view{};
+}
+
+// The results that have no column of their own, in the order they follow the fields.
+template <class Results, class Visit>
+void forEachResultAfter(const Results& results, const ResultColumns& at, Visit&& visit) {
+    if (!at.index) visit(results.index);
+    if (!at.refusal) visit(results.refusal);
+    if (at.withVariant) {
+        if (!at.variant) visit(results.variant.variant);
+        if (!at.adjusted) visit(results.variant.adjusted);
+    }
+}
+
+}  // namespace
+
 template <class Put>
 void OutputSink::emit(const csv::Record& record, const Results& results, const ResultColumns& at, std::size_t width,
                       Put&& put) {
@@ -30,13 +56,6 @@ void OutputSink::emit(const csv::Record& record, const Results& results, const R
         csv::appendField(quoted_, field, delimiter_);
         put(quoted_);
     };
-    const auto fieldAt = [&](std::size_t i) {
-        if (i == at.index) return results.index;
-        if (i == at.refusal) return results.refusal;
-        if (at.withVariant && i == at.variant) return results.variant.variant;
-        if (at.withVariant && i == at.adjusted) return results.variant.adjusted;
-        return i < record.fields.size() ? record.fields[i] : std::string_view{};
-    };
     const std::size_t fields = std::max(record.fields.size(), width);
     if (record.plain && !at.index && !at.refusal && !at.variant && !at.adjusted && inputDelimiter_ == delimiter_ &&
         fields == record.fields.size()) {
@@ -44,21 +63,31 @@ void OutputSink::emit(const csv::Record& record, const Results& results, const R
     } else {
         for (std::size_t i = 0; i < fields; ++i) {
             if (i > 0) put(delimiter);
-            putField(fieldAt(i));
+            putField(fieldAt(record, results, at, i));
         }
     }
-    const auto append = [&](const std::optional<std::size_t>& in, std::string_view text) {
-        if (in) return;
+    forEachResultAfter(results, at, [&](std::string_view text) {
         put(delimiter);
         putField(text);
-    };
-    append(at.index, results.index);
-    append(at.refusal, results.refusal);
-    if (at.withVariant) {
-        append(at.variant, results.variant.variant);
-        append(at.adjusted, results.variant.adjusted);
-    }
+    });
     put(lineEnd_);
+}
+
+void OutputSink::giveCells(const csv::Record& record, const Results& results, const ResultColumns& at,
+                           std::size_t width) {
+    const auto give = [&](std::string_view field) {
+        if (recode_ == nullptr) {
+            cells_->cell(field);
+            return;
+        }
+        cell_.clear();
+        recode_->convertReplacing(field, cell_);
+        cells_->cell(cell_);
+    };
+    const std::size_t fields = std::max(record.fields.size(), width);
+    for (std::size_t i = 0; i < fields; ++i) give(fieldAt(record, results, at, i));
+    forEachResultAfter(results, at, give);
+    cells_->endRow();
 }
 
 std::size_t OutputSink::writeRecord(const csv::Record& record, std::string_view index, std::string_view refusal,
@@ -74,6 +103,7 @@ std::size_t OutputSink::writeRecord(const csv::Record& record, std::string_view 
         replaced = recode_->convertReplacing(line_, converted_);
         put(converted_);
     }
+    if (cells_ != nullptr) giveCells(record, results, at, width);
     recordDone();
     return replaced;
 }

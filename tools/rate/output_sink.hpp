@@ -9,6 +9,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "lib/table/csv/cell_sink.hpp"
 #include "lib/table/csv/record.hpp"
 #include "lib/table/encoding/converter.hpp"
 
@@ -53,6 +54,10 @@ public:
     // as bytes when it is null. It must outlive its use.
     void recodeWith(encoding::Converter* converter) noexcept { recode_ = converter; }
 
+    // Records from now on give their cells to sink too, in the output's
+    // encoding; null for none. It must outlive its use.
+    void keepCellsIn(csv::CellSink* sink) noexcept { cells_ = sink; }
+
     // The delimiter written between fields (',' or '\t'), and the one the
     // records from now on were read with: a record split at another is
     // written field by field, never copied whole.
@@ -93,6 +98,7 @@ private:
     };
     template <class Put>
     void emit(const csv::Record& record, const Results& results, const ResultColumns& at, std::size_t width, Put&& put);
+    void giveCells(const csv::Record& record, const Results& results, const ResultColumns& at, std::size_t width);
     void makeRoom(std::size_t bytes);
     void recordDone();
 
@@ -107,6 +113,8 @@ private:
     std::unique_ptr<char[]> buffer_;
     std::string quoted_;  // a field that needs quotes, on its way to the buffer
     encoding::Converter* recode_ = nullptr;
+    csv::CellSink* cells_ = nullptr;
+    std::string cell_;       // a cell converted for cells_
     std::string line_;       // a record before it is converted
     std::string converted_;  // and after
 };

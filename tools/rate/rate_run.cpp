@@ -6,9 +6,9 @@
 #include "common/exit_status.hpp"
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
+#include "lib/cli/reporter.hpp"
 #include "lib/decimal/rounding.hpp"
 #include "lib/table/file_source.hpp"
-#include "rate/diagnostics.hpp"
 
 namespace kestrova::rate {
 namespace {
@@ -24,7 +24,9 @@ constexpr const char* kUnheld = i18n::marked("characters that CP932 cannot hold,
 }  // namespace
 
 RateRun::RateRun(OutputSink& out, const RunOptions& options, table::Reporter report)
-    : out_(out), options_(options), report_(report ? std::move(report) : table::Reporter(rate::report)) {}
+    : out_(out), options_(options), report_(report ? std::move(report) : table::Reporter(cli::report)) {
+    if (options.tally != nullptr) out_.keepCellsIn(options.tally->cells);
+}
 
 void RateRun::rateInput(const std::string& path) {
     const std::string label = path == "-" ? i18n::translate("standard input") : path;
@@ -106,6 +108,10 @@ void RateRun::writeRecord(const RatedLine& line, const std::string& label) {
     }
     const std::size_t replaced = out_.writeRecord(*line.record, index, refused, fits ? results_ : afterTheFields,
                                                   fits ? header_.size() : 0, {variantText_, adjustedText_});
+    if (options_.tally) {
+        ++options_.tally->records;
+        if (refusal) ++options_.tally->refused;
+    }
     if (replaced > 0) {
         report_(at(label, line.line), i18n::translate(kUnheld));
         dataError_ = true;
@@ -176,6 +182,10 @@ bool RateRun::acceptHeader(const RatedInput& input, const std::string& label) {
     outputEncoding_ = input.encoding();
     out_.setDelimiter(input.delimiter());
     out_.setCrLf(input.crlf());
+    if (options_.tally) {
+        options_.tally->encoding = input.encoding();
+        options_.tally->delimiter = input.delimiter();
+    }
     writeHeader_ = true;
     startInput(input);
     if (input.encoding() == Encoding::Utf8 && input.hadByteOrderMark()) out_.writeBytes(encoding::kUtf8ByteOrderMark);

@@ -19,6 +19,16 @@
 
 namespace kestrova::rate {
 
+// What a run wrote, for a caller that shows it (the page) without reading
+// the output again.
+struct RunTally {
+    std::size_t records = 0;  // data records, with an index or a refusal
+    std::size_t refused = 0;
+    std::optional<encoding::Encoding> encoding;  // of the output; none before a usable header
+    char delimiter = ',';
+    csv::CellSink* cells = nullptr;  // given the cells of every record written, when set
+};
+
 struct RunOptions {
     InputOptions input;
     bool japanese = false;        // the refusal column in Japanese
@@ -27,6 +37,7 @@ struct RunOptions {
     // with, and standard input as its first reading kept it.
     const VariantPass* variant = nullptr;
     table::FileSource* standardInput = nullptr;
+    RunTally* tally = nullptr;  // counted into when given
 };
 
 class RateRun {

@@ -4,10 +4,8 @@
 import { formTable, horseRuns } from './kestrova.mjs';
 import { drawChart, fillValues } from './form-chart.mjs';
 import { Grid } from './table-grid.mjs';
-import { splitRecords } from './table-text.mjs';
 
 const $ = (id) => document.getElementById(id);
-const decoder = new TextDecoder();
 
 let inputs = null;
 let lines = {};  // the lines file the table was rated on, as rateTable took it
@@ -26,11 +24,6 @@ function filters() {
   return options;
 }
 
-function tableOf(bytes) {
-  const records = splitRecords(decoder.decode(bytes), ',');
-  return { header: records[0] ?? [], rows: records.slice(1).filter((r) => !(r.length === 1 && r[0] === '')) };
-}
-
 const NUMBER_COLUMNS = new Set(['runs', 'rated', 'last', 'best', 'mean3', 'trend', 'rank']);
 // The page decodes what the tool writes as UTF-8, whatever the input's encoding.
 const SHOWN = { language: 'ja', outputEncoding: 'utf-8' };
@@ -44,7 +37,7 @@ async function showBook() {
   try {
     const result = await formTable(inputs, { ...filters(), ...lines, ...SHOWN });
     if (result.horses === 0) return false;
-    const t = tableOf(result.bytes);
+    const t = result.table;
     formGrid.setTable(t.header, t.rows);
     $('horseNames').replaceChildren(...t.rows.slice(0, 5000).map((r) => {
       const o = document.createElement('option');
@@ -89,7 +82,7 @@ async function rankField() {
   const entries = /[\t,]/.test(firstLine) ? `${text}\n` : text.split('\n').map((l) => l.trim()).filter((l) => l !== '');
   try {
     const result = await formTable(inputs, { ...filters(), ...lines, entries, rankBy: $('entriesRankBy').value, ...SHOWN });
-    const t = tableOf(result.bytes);
+    const t = result.table;
     fieldGrid.setTable(t.header, t.rows);
     $('fieldResult').hidden = false;
     say('fieldStatus', `${result.horses} 頭を順位づけしました。`);

@@ -3,41 +3,9 @@
 
 const encoder = new TextEncoder();
 
-// The fields rateTable takes, as the command line's options; true for a flag.
-const RATE_OPTIONS = {
-  windowFallback: 'flag',
-  decimals: 'value',
-  japanese: 'flag',
-  variant: 'value',
-  delimiter: 'value',
-  encoding: 'value',
-  venue: 'value',
-  going: 'value',
-  surface: 'value',
-  distance: 'value',
-  course: 'value',
-  columns: 'value',
-  replaceBuiltin: 'flag',
-};
-
-// formTable's, as kestrova-form takes them; entries and horses are read apart.
-const FORM_OPTIONS = {
-  last: 'value',
-  surface: 'value',
-  distance: 'value',
-  within: 'value',
-  since: 'value',
-  rankBy: 'value',
-  decimals: 'value',
-  japanese: 'flag',
-  encoding: 'value',
-  outputEncoding: 'value',
-  bom: 'flag',
-  delimiter: 'value',
-  windowFallback: 'flag',
-  format: 'value',
-  replaceBuiltin: 'flag',
-};
+const RATE = 0;
+const FORM = 1;
+const HORSE_RUNS = 2;
 
 let tools = null;
 let messages = [];
@@ -87,7 +55,24 @@ function loadTools() {
   return tools;
 }
 
-const kebab = (name) => name.replace(/[A-Z]/g, (c) => `-${c.toLowerCase()}`);
+// The options a program takes, from its own option table in the module:
+// {windowFallback: {option: '--window-fallback', kind: 'flag'}, ...}, the
+// field named as the option in camel case. Kinds: flag, value, values, file.
+const optionTables = new Map();
+
+function optionTable(wasm, tool) {
+  if (!optionTables.has(tool)) {
+    const at = wasm._kestrova_tools_options(tool);
+    const text = new TextDecoder().decode(wasm.HEAPU8.subarray(at, wasm.HEAPU8.indexOf(0, at)));
+    const table = {};
+    for (const line of text.split('\n').filter((l) => l !== '')) {
+      const [option, kind] = line.split('\t');
+      table[option.slice(2).replace(/-([a-z0-9])/g, (_, c) => c.toUpperCase())] = { option, kind };
+    }
+    optionTables.set(tool, table);
+  }
+  return optionTables.get(tool);
+}
 
 function optionText(name, value) {
   if (typeof value === 'string') return value;
@@ -95,7 +80,10 @@ function optionText(name, value) {
   throw new TypeError(`${name} must be a string or a number`);
 }
 
-const DELIMITERS = { ',': 'comma', '\t': 'tab', comma: 'comma', tab: 'tab' };
+// The bytes of a file an option names: a Uint8Array, an ArrayBuffer or a text.
+function fileBytes(value, name) {
+  return typeof value === 'string' ? encoder.encode(value) : asBytes(value, name);
+}
 
 // columns: {venue: '場所', ...} or ['venue=場所', ...], one --column each.
 function columnArguments(value) {
@@ -106,27 +94,36 @@ function columnArguments(value) {
   return choices.flatMap((c) => ['--column', c]);
 }
 
-function optionArguments(options, table) {
+// The program's arguments for the fields of options, by its option table;
+// fields read apart (the input's name, the language, a form's field) are
+// left to the caller. A file an option names is handed over with the inputs.
+function optionArguments(options, table, apart, inputs) {
   if (options === null || typeof options !== 'object') throw new TypeError('options must be an object');
   const args = [];
+  const files = [];
   for (const [name, value] of Object.entries(options)) {
-    if (name === 'name' || name === 'language' || value === undefined) continue;
-    if (table === FORM_OPTIONS && (name === 'entries' || name === 'horses')) continue;
-    if (name === 'lines') continue;
-    const kind = table[name];
-    if (kind === undefined) throw new TypeError(`unknown option ${name}`);
-    if (kind === 'flag') {
-      if (typeof value !== 'boolean') throw new TypeError(`${name} must be true or false`);
-      if (value) args.push(`--${kebab(name)}`);
-    } else if (name === 'columns') {
+    if (apart.includes(name) || value === undefined) continue;
+    if (name === 'columns' && table.column) {
       args.push(...columnArguments(value));
-    } else if (name === 'delimiter') {
-      args.push('--delimiter', DELIMITERS[value] ?? optionText(name, value));
+      continue;
+    }
+    const entry = Object.hasOwn(table, name) ? table[name] : undefined;
+    if (entry === undefined) throw new TypeError(`unknown option ${name}`);
+    if (entry.kind === 'flag') {
+      if (typeof value !== 'boolean') throw new TypeError(`${name} must be true or false`);
+      if (value) args.push(entry.option);
+    } else if (entry.kind === 'values') {
+      for (const v of Array.isArray(value) ? value : [value]) args.push(entry.option, optionText(name, v));
+    } else if (entry.kind === 'file') {
+      const file = { name: `${name}.csv`, bytes: fileBytes(value, name) };
+      while ([...inputs, ...files].some((i) => i.name === file.name)) file.name = `_${file.name}`;
+      files.push(file);
+      args.push(entry.option, file.name);
     } else {
-      args.push(`--${kebab(name)}`, optionText(name, value));
+      args.push(entry.option, optionText(name, value));
     }
   }
-  return args;
+  return { args, files };
 }
 
 function asBytes(value, what) {
@@ -160,19 +157,6 @@ function putText(wasm, room, text) {
   put(wasm, room, encoder.encode(text));
 }
 
-// The delimiter the output's header is written with.
-function delimiterOf(bytes) {
-  let commas = 0;
-  let tabs = 0;
-  let quoted = false;
-  for (let i = 0; i < bytes.length && (quoted || bytes[i] !== 0x0a); ++i) {
-    if (bytes[i] === 0x22) quoted = !quoted;
-    else if (!quoted && bytes[i] === 0x2c) ++commas;
-    else if (!quoted && bytes[i] === 0x09) ++tabs;
-  }
-  return tabs > commas ? '\t' : ',';
-}
-
 // The refusal names the tools write, each with its Japanese text:
 // {'venue-missing': '開催地なし', ...}.
 export async function refusalTexts() {
@@ -182,8 +166,16 @@ export async function refusalTexts() {
   return Object.fromEntries(text.split('\n').filter((l) => l !== '').map((l) => l.split('\t')));
 }
 
-async function run(tool, program, inputs, args, extraFiles = [], wanted = 'en') {
-  const wasm = await loadTools();
+// The cells of the rated table as the run gave them, each followed by 0x1F,
+// each row by 0x1E, in the output's encoding (1 CP932): the header first.
+function rowsOf(bytes, encoding) {
+  const text = new TextDecoder(encoding === 1 ? 'shift_jis' : 'utf-8').decode(bytes);
+  const rows = text.split('\x1e');
+  rows.pop();
+  return rows.map((r) => r.split('\x1f').slice(0, -1));
+}
+
+async function run(wasm, tool, program, inputs, args, extraFiles = [], wanted = 'en') {
   // Nothing may wait between handing over the files and the run, or a
   // failure in between would leave them for the next call.
   await speak(wasm, wanted);
@@ -195,7 +187,6 @@ async function run(tool, program, inputs, args, extraFiles = [], wanted = 'en') 
     putText(wasm, wasm._kestrova_tools_name, name);
     put(wasm, wasm._kestrova_tools_file, bytes);
   }
-  const encoding = wasm._kestrova_tools_encoding(extraFiles.length);
   const argv = [program, ...args, '--', ...inputs.map((i) => i.name)];
   putText(wasm, wasm._kestrova_tools_arguments, argv.map((a) => `${a}\0`).join(''));
   messages = [];
@@ -208,44 +199,38 @@ async function run(tool, program, inputs, args, extraFiles = [], wanted = 'en') 
   }
   const at = wasm._kestrova_tools_output();
   const bytes = wasm.HEAPU8.slice(at, at + wasm._kestrova_tools_output_size());
-  const counts = new Uint32Array(wasm.HEAPU8.buffer, wasm._kestrova_tools_counts(), 2).slice();
+  // What the run counted of its output: records, refused, encoding, delimiter.
+  const written = new Int32Array(wasm.HEAPU8.buffer, wasm._kestrova_tools_written(), 4).slice();
+  const cellsAt = wasm._kestrova_tools_rows();
+  const cells = rowsOf(wasm.HEAPU8.subarray(cellsAt, cellsAt + wasm._kestrova_tools_rows_size()), written[2]);
   wasm._kestrova_tools_release();
   const said = messages;
   messages = [];
   // The program's own words on a bad option, without its hint at --help.
   if (status === 64) throw new RangeError(said.filter((l) => l !== '' && !l.includes('--help')).join('\n'));
-  return { bytes, status, messages: said, encoding, counts };
-}
-
-// lines: standard-pace lines as kestrova-lines writes them (their bytes, or
-// their text), given as --lines.
-function linesArguments(options, inputs) {
-  if (options.lines === undefined) return { args: [], files: [] };
-  let name = 'lines.csv';
-  while (inputs.some((i) => i.name === name)) name = `_${name}`;
-  const { lines } = options;
-  const bytes = typeof lines === 'string' ? encoder.encode(lines) : asBytes(lines, 'lines');
-  return { args: ['--lines', name], files: [{ name, bytes }] };
+  return { bytes, status, messages: said, written, cells };
 }
 
 // bytes: the table (a Uint8Array or ArrayBuffer), or several as
 // [{name, bytes}]; options: kestrova-rate's options as fields, name (the
 // input's name in messages) and language ('en', or 'ja' for the messages
-// in Japanese). Resolves to {bytes, encoding, delimiter,
-// records, refused, messages, status}.
+// in Japanese). Resolves to {bytes, table: {header, rows, index, refusal}
+// (the cells of bytes, and the columns of the index and refusal), encoding,
+// delimiter, records, refused, messages, status}.
 export async function rateTable(bytes, options = {}) {
-  const args = optionArguments(options, RATE_OPTIONS);
+  const wasm = await loadTools();
   const inputs = inputsOf(bytes, options);
-  const lines = linesArguments(options, inputs);
-  const out = await run(0, 'kestrova-rate', inputs, [...args, ...lines.args], lines.files, options.language ?? 'en');
-  const forced = typeof options.encoding === 'string' ? !/^utf-?8$/i.test(options.encoding) : null;
-  const told = (forced ?? out.encoding === 1) ? 'cp932' : 'utf-8';
+  const { args, files } = optionArguments(options, optionTable(wasm, RATE), ['name', 'language'], inputs);
+  const out = await run(wasm, RATE, 'kestrova-rate', inputs, args, files, options.language ?? 'en');
+  const [records, refused, encoding, delimiter] = out.written;
+  const [header = [], ...rows] = out.cells;
   return {
     bytes: out.bytes,
-    encoding: told,
-    delimiter: delimiterOf(out.bytes),
-    records: out.counts[0],
-    refused: out.counts[1],
+    table: { header, rows, index: header.lastIndexOf('index'), refusal: header.lastIndexOf('refusal') },
+    encoding: encoding === 1 ? 'cp932' : 'utf-8',
+    delimiter: String.fromCharCode(delimiter),
+    records,
+    refused,
     messages: out.messages,
     status: out.status,
   };
@@ -253,41 +238,32 @@ export async function rateTable(bytes, options = {}) {
 
 // The field of the next race: a race card's bytes (or its text), given as
 // --entries, or horse names, one --horse each.
-function fieldArguments(options, inputs) {
+function fieldArguments(options, table, inputs) {
   const { entries, horses } = options;
-  const args = [];
-  const files = [];
-  if (entries !== undefined) {
-    if (Array.isArray(entries)) {
-      for (const name of entries) args.push('--horse', optionText('entries', name));
-    } else {
-      let name = 'entries.csv';
-      while (inputs.some((i) => i.name === name)) name = `_${name}`;
-      files.push({ name, bytes: typeof entries === 'string' ? encoder.encode(entries) : asBytes(entries, 'entries') });
-      args.push('--entries', name);
-    }
-  }
+  const field = {};
+  if (Array.isArray(entries)) field.horse = entries.map((name) => optionText('entries', name));
+  else if (entries !== undefined) field.entries = entries;
   if (horses !== undefined) {
     if (!Array.isArray(horses)) throw new TypeError('horses must be an array of names');
-    for (const name of horses) args.push('--horse', optionText('horses', name));
+    field.horse = [...(field.horse ?? []), ...horses.map((name) => optionText('horses', name))];
   }
-  return { args, files };
+  return optionArguments(field, table, [], inputs);
 }
 
 // inputs: result files as for rateTable; options: kestrova-form's options
 // as fields ({last, surface, distance, within, since, entries, rankBy, ...}).
-// Resolves to {bytes, horses, messages, status}.
+// Resolves to {bytes, table: {header, rows} (the cells of the horses'
+// table), horses, messages, status}.
 export async function formTable(inputs, options = {}) {
-  const args = optionArguments(options, FORM_OPTIONS);
+  const wasm = await loadTools();
+  const table = optionTable(wasm, FORM);
   const list = inputsOf(inputs, options);
-  const field = fieldArguments(options, list);
-  const given = linesArguments(options, list);
-  const out = await run(1, 'kestrova-form', list, [...args, ...field.args, ...given.args], [...field.files, ...given.files],
+  const given = optionArguments(options, table, ['name', 'language', 'entries', 'horses'], list);
+  const field = fieldArguments(options, table, [...list, ...given.files]);
+  const out = await run(wasm, FORM, 'kestrova-form', list, [...given.args, ...field.args], [...given.files, ...field.files],
     options.language ?? 'en');
-  // An aligned table has a line a horse under its header line.
-  const lines = () => out.bytes.reduce((n, b) => n + (b === 0x0a), 0) - 1;
-  const horses = options.format === 'text' ? Math.max(0, lines()) : out.counts[0];
-  return { bytes: out.bytes, horses, messages: out.messages, status: out.status };
+  const [header = [], ...rows] = out.cells;
+  return { bytes: out.bytes, table: { header, rows }, horses: out.written[0], messages: out.messages, status: out.status };
 }
 
 // Every rated run of every horse in the inputs, in the order read, for a
@@ -296,11 +272,11 @@ export async function formTable(inputs, options = {}) {
 // (its identifier, else its name's key), horse its name. Runs kestrova-form
 // refuses are left out, and a run read twice is listed once.
 export async function horseRuns(inputs, options = {}) {
+  const wasm = await loadTools();
   const list = inputsOf(inputs, options);
-  const given = linesArguments(options, list);
-  const args = [...(options.windowFallback ? ['--window-fallback'] : []), ...given.args];
-  if (options.replaceBuiltin) args.push('--replace-builtin');
-  const out = await run(2, 'kestrova-form', list, args, given.files);
+  const { windowFallback, lines, replaceBuiltin } = options;
+  const given = optionArguments({ windowFallback, lines, replaceBuiltin }, optionTable(wasm, FORM), [], list);
+  const out = await run(wasm, HORSE_RUNS, 'kestrova-form', list, given.args, given.files);
   const text = new TextDecoder().decode(out.bytes);
   return text.split('\n').filter((l) => l !== '').map((l) => {
     const [key, horse, date, index, surface, course] = l.split('\t');

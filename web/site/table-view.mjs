@@ -4,7 +4,6 @@
 // the rated file is handed back as a download.
 import { rateTable, refusalTexts } from './kestrova.mjs';
 import { Grid } from './table-grid.mjs';
-import { decodeBytes, splitRecords, tableOf } from './table-text.mjs';
 import { formFor } from './form-view.mjs';
 
 const $ = (id) => document.getElementById(id);
@@ -65,7 +64,7 @@ function offerDownload(bytes, encoding, name) {
 }
 
 function show(result, name) {
-  const table = tableOf(splitRecords(decodeBytes(result.bytes, result.encoding), result.delimiter));
+  const { table } = result;
   const refusal = table.refusal;
   grid.setTable(table.header, table.rows);
   grid.describe = (row) => {

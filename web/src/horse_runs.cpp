@@ -21,7 +21,7 @@
 #include "lib/rating/rated_input.hpp"
 #include "lib/text/date_text.hpp"
 #include "lib/text/field_text.hpp"
-#include "memory_files.hpp"
+#include "platform/memory_files.hpp"
 
 namespace kestrova::web {
 namespace {

@@ -1,6 +1,6 @@
 // The command-line tools' door for JavaScript: one call runs a whole tool
 // over files the page hands over, with its own arguments, and leaves its
-// standard output here for the page to take.
+// standard output here for the page to take, with what the run counted of it.
 #include <emscripten/emscripten.h>
 
 #include <array>
@@ -11,28 +11,30 @@
 #include <string_view>
 #include <vector>
 
+#include "form/form_command.hpp"
+#include "form/form_program.hpp"
 #include "horse_runs.hpp"
+#include "lib/cli/form_options.hpp"
+#include "lib/cli/option_listing.hpp"
+#include "lib/cli/rate_options.hpp"
 #include "lib/fitted/lines_file.hpp"
-#include "lib/rating/rated_input.hpp"
 #include "lib/refusals/refusals.hpp"
-#include "lib/table/csv/reader.hpp"
-#include "lib/table/encoding/detect.hpp"
-#include "memory_files.hpp"
-
-// The tools' own entry points, renamed from main when they are built for the page.
-int kestrova_rate_main(int argc, char** argv);
-int kestrova_form_main(int argc, char** argv);
+#include "platform/memory_files.hpp"
+#include "rate/rate_command.hpp"
+#include "rate/rate_run.hpp"
 
 namespace {
 
 std::string fileName;
 std::string arguments;
 std::vector<std::string> names;  // of the files handed over, in order
-// Of the last run's output: records, refused records.
-std::array<std::uint32_t, 2> counts{};
+// Of the last run, as the run counted what it wrote: records (a form's
+// horses), refused records, the output's encoding (0 UTF-8, 1 CP932, -1 no
+// output) and its delimiter.
+std::array<std::int32_t, 4> written{};
 
-std::vector<char*> argumentVector() {
-    std::vector<char*> argv;
+std::vector<const char*> argumentVector() {
+    std::vector<const char*> argv;
     for (std::size_t at = 0; at < arguments.size();) {
         argv.push_back(arguments.data() + at);
         const std::size_t end = arguments.find('\0', at);
@@ -43,53 +45,37 @@ std::vector<char*> argumentVector() {
     return argv;
 }
 
-// The header of a tool's output: the first of its first 10 records that
-// names the column, split by the delimiter that finds it (lines above a
-// header pass through the tools unchanged).
-std::optional<std::size_t> findHeader(kestrova::csv::Reader& reader, kestrova::csv::Record& record,
-                                      std::string_view column, std::size_t& at) {
-    for (std::size_t line = 0; line < 10 && reader.next(record); ++line) {
-        for (std::size_t i = 0; i < record.fields.size(); ++i) {
-            if (record.fields[i] == column) at = i;
+// The rated table's cells for the view, in the output's encoding: each cell
+// followed by a unit separator (0x1F), each row by a record separator
+// (0x1E). Neither byte is ever part of a UTF-8 or CP932 character, so the page
+// decodes the whole once and splits it; one inside a cell, a control
+// character no table shows, becomes "?".
+class SeparatedCells final : public kestrova::csv::CellSink {
+public:
+    void cell(std::string_view text) override {
+        const std::size_t at = cells_.size();
+        cells_.append(text);
+        for (std::size_t i = at; i < cells_.size(); ++i) {
+            if (cells_[i] == kUnit || cells_[i] == kRecord) cells_[i] = '?';
         }
-        if (at < record.fields.size() && record.fields[at] == column) return line;
+        cells_.push_back(kUnit);
     }
-    return std::nullopt;
-}
+    void endRow() override { cells_.push_back(kRecord); }
+    std::string& text() noexcept { return cells_; }
 
-// The output's data records after its header, and those with a refusal
-// (column is "refusal"), or every one.
-void countRecords(std::string_view output, std::string_view column, bool refusals) {
-    counts = {};
-    for (const char delimiter : {',', '\t'}) {
-        kestrova::table::MemoryBytes source(output);
-        kestrova::csv::Reader reader(source);
-        reader.setDelimiter(delimiter);
-        kestrova::csv::Record record;
-        std::size_t at = static_cast<std::size_t>(-1);
-        if (!findHeader(reader, record, column, at)) continue;
-        while (reader.next(record)) {
-            if (record.blank()) continue;
-            ++counts[0];
-            if (refusals && at < record.fields.size() && !record.fields[at].empty()) ++counts[1];
-        }
-        return;
-    }
-}
+private:
+    static constexpr char kUnit = '\x1f';
+    static constexpr char kRecord = '\x1e';
+    std::string cells_;
+};
 
-// A form's records after its header, one a horse, in whatever encoding and
-// with whatever byte-order mark the output took from its input.
-void countHorses(std::string_view output) {
-    counts = {};
-    kestrova::table::MemoryBytes source(output);
-    kestrova::csv::Reader reader(source);
-    kestrova::csv::Record record;
-    bool header = true;
-    while (reader.next(record)) {
-        if (record.blank()) continue;
-        if (!header) ++counts[0];
-        header = false;
-    }
+SeparatedCells rows;
+
+void keep(const kestrova::rate::RunTally& tally) {
+    written[0] = static_cast<std::int32_t>(tally.records);
+    written[1] = static_cast<std::int32_t>(tally.refused);
+    written[2] = !tally.encoding ? -1 : *tally.encoding == kestrova::encoding::Encoding::Utf8 ? 0 : 1;
+    written[3] = tally.delimiter;
 }
 
 }  // namespace
@@ -108,18 +94,6 @@ EMSCRIPTEN_KEEPALIVE char* kestrova_tools_file(std::size_t bytes) {
     return kestrova::web::addFile(fileName, bytes);
 }
 
-// The encoding of the i-th file as the tools tell it: 0 UTF-8, 1 CP932,
-// -1 neither.
-EMSCRIPTEN_KEEPALIVE int kestrova_tools_encoding(std::size_t i) {
-    if (i >= names.size()) return -1;
-    const std::string_view bytes = kestrova::web::fileBytes(names[i]);
-    kestrova::table::MemoryBytes source(bytes);
-    const auto d = kestrova::encoding::detectEncoding([&](std::span<char> out) { return source.read(out); },
-                                                      [&] { source.rewind(); });
-    if (!d.encoding) return -1;
-    return *d.encoding == kestrova::encoding::Encoding::Utf8 ? 0 : 1;
-}
-
 // Room for the arguments, the program's name first, each ended by a NUL.
 EMSCRIPTEN_KEEPALIVE char* kestrova_tools_arguments(std::size_t bytes) {
     arguments.assign(bytes, '\0');
@@ -131,17 +105,23 @@ EMSCRIPTEN_KEEPALIVE char* kestrova_tools_arguments(std::size_t bytes) {
 // exit status; what it wrote on standard error has gone to the page's
 // printErr line by line.
 EMSCRIPTEN_KEEPALIVE int kestrova_tools_run(int tool) {
-    std::vector<char*> argv = argumentVector();
-    std::string& out = kestrova::web::standardOutput();
-    out.clear();
+    std::vector<const char*> argv = argumentVector();
+    kestrova::web::standardOutput().clear();
+    written = {0, 0, -1, ','};
+    std::string().swap(rows.text());
     int status = 64;
     const int argc = static_cast<int>(argv.size() - 1);
     if (tool == 0) {
-        status = kestrova_rate_main(argc, argv.data());
-        countRecords(out, "refusal", true);
+        kestrova::rate::RunTally tally;
+        tally.cells = &rows;
+        status = kestrova::rate::rateCommand(argc, argv.data(), &tally);
+        keep(tally);
     } else if (tool == 1) {
-        status = kestrova_form_main(argc, argv.data());
-        countHorses(out);
+        kestrova::form::FormTally tally;
+        tally.cells = &rows;
+        status = kestrova::form::formCommand(argc, argv.data(), &tally);
+        written[0] = static_cast<std::int32_t>(tally.rows);
+        written[2] = 0;  // the cells are in UTF-8, whatever the output's encoding
     } else if (tool == 2) {
         const bool fallback = arguments.find(std::string_view("--window-fallback\0", 18)) != std::string::npos;
         // --lines NAME (and --replace-builtin): that file is the lines, not
@@ -163,7 +143,6 @@ EMSCRIPTEN_KEEPALIVE int kestrova_tools_run(int tool) {
             kestrova::fitted::readLines(bytes, *linesName, lines, [](std::string_view, std::string_view) {});
         }
         status = kestrova::web::writeHorseRuns(results, fallback, linesName ? &lines : nullptr);
-        counts = {};
     }
     kestrova::web::clearFiles();
     names.clear();
@@ -178,13 +157,32 @@ EMSCRIPTEN_KEEPALIVE std::size_t kestrova_tools_output_size() {
     return kestrova::web::standardOutput().size();
 }
 
+// The cells of the last run's output table, as SeparatedCells holds them.
+EMSCRIPTEN_KEEPALIVE const char* kestrova_tools_rows() {
+    return rows.text().data();
+}
+
+EMSCRIPTEN_KEEPALIVE std::size_t kestrova_tools_rows_size() {
+    return rows.text().size();
+}
+
 // Gives the output's memory back once the page has its copy.
 EMSCRIPTEN_KEEPALIVE void kestrova_tools_release() {
     std::string().swap(kestrova::web::standardOutput());
+    std::string().swap(rows.text());
 }
 
-EMSCRIPTEN_KEEPALIVE const std::uint32_t* kestrova_tools_counts() {
-    return counts.data();
+EMSCRIPTEN_KEEPALIVE const std::int32_t* kestrova_tools_written() {
+    return written.data();
+}
+
+// The options kestrova-rate (tool 0) or kestrova-form (1) takes, from the
+// programs' own tables, so that the page turns its fields into their
+// arguments: a line an option, its name and kind, a tab between.
+EMSCRIPTEN_KEEPALIVE const char* kestrova_tools_options(int tool) {
+    static const std::string rate = kestrova::cli::optionListing(kestrova::cli::kRateOptions);
+    static const std::string form = kestrova::cli::optionListing(kestrova::cli::kFormOptions);
+    return tool == 0 ? rate.c_str() : form.c_str();
 }
 
 // Every refusal a rating gives, its name and Japanese text, a tab between,

@@ -187,12 +187,8 @@ int loadLines(const std::string& path, LineBook& book, const table::Reporter& re
 namespace kestrova::fitted {
 
 int loadRequested(const LinesRequest& r, LineBook& book, const table::Reporter& report) {
-    if (r.file.empty()) {
-        if (!r.replaceBuiltin) return tools::kExitOk;
-        report(translate("usage"),
-               translate("--replace-builtin replaces the built-in lines by those of --lines: give --lines too"));
-        return tools::kExitUsage;
-    }
+    // --replace-builtin needs --lines: the option tables refuse it alone.
+    if (r.file.empty()) return tools::kExitOk;
     book = LineBook(r.replaceBuiltin);
     return loadLines(r.file, book, report);
 }

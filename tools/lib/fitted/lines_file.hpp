@@ -31,9 +31,9 @@ struct LinesRequest {
 };
 
 // The book the request asks for, read into book: the exit status of the
-// reading, or kExitUsage for --replace-builtin without --lines (reported).
-// On kExitNoInput and kExitUsage the program stops; on kExitDataError it
-// rates on the rows it could read and ends with that status.
+// reading (--replace-builtin without --lines the option tables refuse).
+// On kExitNoInput the program stops; on kExitDataError it rates on the rows
+// it could read and ends with that status.
 int loadRequested(const LinesRequest& r, LineBook& book, const table::Reporter& report);
 
 }  // namespace kestrova::fitted

@@ -1,14 +1,14 @@
-// The rated output as the 一覧 view shows it: the bytes decoded in their
-// encoding and split into records as the tools write them (RFC 4180 quoting,
-// comma or tab).
+// A native program's output read back as a table, to compare the page's
+// results with: decoded in its encoding and split into records as the tools
+// write them (RFC 4180 quoting, comma or tab).
 
-export function decodeBytes(bytes, encoding) {
+function decodeBytes(bytes, encoding) {
   const decoder = new TextDecoder(encoding === 'cp932' ? 'shift_jis' : 'utf-8', { ignoreBOM: false });
   return decoder.decode(bytes);
 }
 
 // Records as arrays of fields; a line end inside quotes stays in its field.
-export function splitRecords(text, delimiter) {
+function splitRecords(text, delimiter) {
   const records = [];
   let fields = [];
   let field = '';
@@ -75,7 +75,7 @@ export function splitRecords(text, delimiter) {
 
 // The header is the first record with an index and a refusal column; lines
 // above it (a title) are not part of the table.
-export function tableOf(records) {
+function tableOf(records) {
   const at = records.findIndex((r) => r.includes('index') && r.includes('refusal'));
   const headerAt = at < 0 ? 0 : at;
   const header = records[headerAt] ?? [];
@@ -87,3 +87,6 @@ export function tableOf(records) {
     refusal: header.lastIndexOf('refusal'),
   };
 }
+
+// The table of a program's output bytes.
+export const nativeTable = (bytes, encoding, delimiter = ',') => tableOf(splitRecords(decodeBytes(bytes, encoding), delimiter));

@@ -9,8 +9,8 @@
 #include <system_error>
 #include <vector>
 
-#include "memory_files.hpp"
 #include "platform/file_io.hpp"
+#include "platform/memory_files.hpp"
 
 namespace kestrova::web {
 namespace {

@@ -1,4 +1,4 @@
-#include "i18n/cli_text.hpp"
+#include "lib/cli/cli_text.hpp"
 
 #include <array>
 #include <optional>
@@ -6,7 +6,12 @@
 
 #include "i18n/translate.hpp"
 
-namespace kestrova::i18n {
+namespace kestrova::cli {
+
+using i18n::fill;
+using i18n::marked;
+using i18n::translate;
+
 namespace {
 
 // CLI11's messages as it builds them, each a msgid of the catalogue, so that
@@ -51,13 +56,6 @@ std::optional<std::vector<std::string_view>> matchTemplate(std::string_view patt
     }
 }
 
-std::string failureMessage(const CLI::App* app, const CLI::Error& e) {
-    std::string out = translateCliMessage(e.what()) + "\n";
-    if (const CLI::Option* help = app->get_help_ptr())
-        out += message("Run with {1} for more information.", {help->get_name()}) + "\n";
-    return out;
-}
-
 }  // namespace
 
 std::string translateCliMessage(std::string_view text) {
@@ -83,7 +81,6 @@ void translateCli(CLI::App& app) {
     formatter->label("REQUIRED", translate("REQUIRED"));
     app.option_defaults()->group(translate("Options"));
     app.set_help_flag("-h,--help", translate("Print this help message and exit"));
-    app.failure_message(failureMessage);
 }
 
-}  // namespace kestrova::i18n
+}  // namespace kestrova::cli

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace kestrova::i18n {
+namespace kestrova::cli {
 
 // Call right after making the app, before adding options: the option group
 // is named as each option is added.
@@ -20,4 +20,4 @@ const char* versionHelp() noexcept;
 // known template stays as it is.
 std::string translateCliMessage(std::string_view text);
 
-}  // namespace kestrova::i18n
+}  // namespace kestrova::cli

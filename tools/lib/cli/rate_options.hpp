@@ -1,0 +1,80 @@
+// kestrova-rate's options, in the order --help lists them.
+#pragma once
+
+#include <string_view>
+
+#include "i18n/translate.hpp"
+#include "lib/cli/option_table.hpp"
+#include "lib/cli/shared_options.hpp"
+#include "lib/decimal/rounding.hpp"
+
+namespace kestrova::cli {
+
+enum class RateOption {
+    Files,
+    Encoding,
+    Delimiter,
+    WindowFallback,
+    Venue,
+    Going,
+    Surface,
+    Distance,
+    Course,
+    Column,
+    Decimals,
+    Japanese,
+    Lines,
+    ReplaceBuiltin,
+    Variant,
+    VariantFile,
+    WeightBase,
+    PerKg,
+};
+
+namespace rate_detail {
+inline constexpr std::string_view kCourseExcludes[] = {"--surface", "--distance"};
+}  // namespace rate_detail
+
+inline constexpr Option kRateOptionList[] = {
+    {"FILE", Takes::Files, {}, i18n::marked("CSV input, read in order; - or none for standard input")},
+    {.name = "--encoding",
+     .takes = Takes::Text,
+     .help = i18n::marked("utf-8 or cp932 (also utf8, shift_jis, sjis, windows-31j, ms932, in any case): read every "
+                          "input in this encoding rather than tell it from the bytes"),
+     .refusal = kEncodingRefusal,
+     .accepts = isEncodingName},
+    kDelimiterOption,
+    kWindowFallbackOption,
+    {"--venue", Takes::Text, {}, i18n::marked("the venue of every record, for an input with no venue column")},
+    {"--going", Takes::Text, {}, i18n::marked("the going of every record, for an input with no going column")},
+    {"--surface", Takes::Text, {}, i18n::marked("the surface of every record, for an input with no surface column")},
+    {"--distance", Takes::Text, {}, i18n::marked("the distance of every record, for an input with no distance column")},
+    {.name = "--course",
+     .takes = Takes::Text,
+     .help = i18n::marked("the course of every record (芝1600), for an input with no course column"),
+     .excludes = rate_detail::kCourseExcludes},
+    {"--column",
+     Takes::Texts,
+     {},
+     i18n::marked("QUANTITY=HEADER: read the quantity from this header cell (venue=場所)")},
+    {.name = "--decimals",
+     .takes = Takes::Whole,
+     .help = i18n::marked("0 to 3: write the index rounded half away from zero to N decimals"),
+     .least = 0,
+     .most = decimal::kMostDecimals},
+    {"--japanese", Takes::Nothing, {}, i18n::marked("write the refusal column in Japanese")},
+    kLinesOption,
+    kReplaceBuiltinOption,
+    {"--variant",
+     Takes::Nothing,
+     {},
+     i18n::marked("add the day's track variant and the adjusted index (index - variant) as two more columns")},
+    {"--variant-file", Takes::File, "FILE",
+     i18n::marked("CSV of date, venue, surface, variant: these days take the file's variant (implies --variant)")},
+    kWeightBaseOption,
+    kPerKgOption,
+};
+
+inline constexpr ProgramTable kRateOptions{"kestrova-rate", kRateOptionList};
+
+}  // namespace kestrova::cli
