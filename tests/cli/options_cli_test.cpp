@@ -83,10 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
                                {"--encoding", "latin1"},
                                "--encoding: \"latin1\" is no encoding; give utf-8 or cp932"},
                     SharedCase{"format_in_capitals", {kForm, kPar}, {"--format", "TEXT"}, ""},
-                    SharedCase{"no_format",
-                               {kForm, kPar},
-                               {"--format", "html"},
-                               "--format: \"html\" is no format; give csv or text"},
+                    // kestrova-form takes target too: its refusal says so (tests/form).
+                    SharedCase{
+                        "no_format", {kPar}, {"--format", "html"}, "--format: \"html\" is no format; give csv or text"},
                     SharedCase{"an_option_no_program_has",
                                {kRate, kForm, kPar, kLines},
                                {"--colour"},

@@ -85,6 +85,34 @@ INSTANTIATE_TEST_SUITE_P(NoVenue, VenueReading,
                                            Reading{"half_a_venue", "京", kUnknown}),
                          caseName<Reading>);
 
+struct MeetingReading {
+    const char* name;
+    std::string_view text;
+    MeetingText expected;
+};
+
+class MeetingCounters : public ::testing::TestWithParam<MeetingReading> {};
+
+TEST_P(MeetingCounters, give_the_meeting_day_and_race_beside_the_venue) {
+    const MeetingText m = readMeeting(GetParam().text);
+    const MeetingText& e = GetParam().expected;
+    EXPECT_EQ(m.venue, e.venue);
+    EXPECT_EQ(m.meeting, e.meeting);
+    EXPECT_EQ(m.day, e.day);
+    EXPECT_EQ(m.race, e.race);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, MeetingCounters,
+                         ::testing::Values(MeetingReading{"marked", "2回阪神4日", {Venue::Hanshin, 2, 4, {}}},
+                                           MeetingReading{"unmarked", "2阪神4", {Venue::Hanshin, 2, 4, {}}},
+                                           MeetingReading{"with_the_race", "5回東京4日11R", {Venue::Tokyo, 5, 4, 11}},
+                                           MeetingReading{
+                                               "two_digit_full_width", "１０回中京１２日", {Venue::Chukyo, 10, 12, {}}},
+                                           MeetingReading{"race_only", "京都9r", {Venue::Kyoto, {}, {}, 9}},
+                                           MeetingReading{"venue_only", "Sapporo", {Venue::Sapporo, {}, {}, {}}},
+                                           MeetingReading{"no_venue", "2回大井4日", {}}),
+                         caseName<MeetingReading>);
+
 // Any venue, the ten or another, as the tools key it: what result tables
 // print around a venue's name dropped, as for the ten.
 class VenueStem : public ::testing::TestWithParam<Reading> {};

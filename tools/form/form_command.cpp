@@ -5,6 +5,7 @@
 #include "form/form_columns.hpp"
 #include "form/form_options.hpp"
 #include "form/form_program.hpp"
+#include "form/target_help.hpp"
 #include "form/usage_text.hpp"
 #include "i18n/translate.hpp"
 #include "kestrova/version.hpp"
@@ -31,7 +32,8 @@ std::string columnList() {
 int formCommand(int argc, const char* const* argv, FormTally* tally) {
     const std::string refusals =
         refusalList({.formRefusals = true, .japanese = false, .meaningColumn = 22, .malformedNote = {}});
-    const cli::ProgramHelp help{translate(kDescription), i18n::message(kFooter, {columnList(), refusals}),
+    const cli::ProgramHelp help{translate(kDescription),
+                                i18n::message(kFooter, {columnList(), refusals}) + "\n" + translate(kTargetHelp),
                                 std::string("kestrova-form ").append(kVersion)};
     return cli::runCommandLine(cli::kFormOptions, help, argc, argv,
                                [tally](const cli::OptionValues& given) { return runForm(optionsOf(given), tally); });

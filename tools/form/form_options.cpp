@@ -52,6 +52,38 @@ void readFilter(const cli::OptionValues& given, FormOptions& o) {
     if (given.given(FormOption::Since)) o.filter.since = sinceOf(given.text(FormOption::Since));
 }
 
+// The file is keyed by race and 馬番, which only a card gives.
+void readTarget(const cli::OptionValues& given, FormOptions& o) {
+    TargetCommandLine t;
+    t.layout = given.text(FormOption::Layout);
+    t.raceId = given.text(FormOption::RaceId);
+    t.withRank = given.given(FormOption::WithRank);
+    t.outputDir = given.text(FormOption::OutputDir);
+    t.date = given.text(FormOption::Date);
+    t.venue = given.text(FormOption::Venue);
+    const auto whole = [&](FormOption option) {
+        return given.given(option) ? std::optional<unsigned>(static_cast<unsigned>(given.whole(option))) : std::nullopt;
+    };
+    t.kai = whole(FormOption::Kai);
+    t.nichi = whole(FormOption::Nichi);
+    t.race = whole(FormOption::Race);
+    if (o.format != Format::Target) {
+        if (t.any())
+            throw cli::UsageError(i18n::translate(
+                "--layout, --race-id, --with-rank, --output-dir, --date, --venue, --kai, --nichi and --race "
+                "go with --format target"));
+        return;
+    }
+    if (o.entries.empty())
+        throw cli::UsageError(
+            i18n::translate("--format target: needs --entries, the race cards that give each runner's race and 馬番"));
+    if (!o.horses.empty())
+        throw cli::UsageError(
+            i18n::translate("--format target: a horse named with --horse has no race or 馬番; give it on a card"));
+    o.target = targetOptionsOf(t);
+    if (!o.style.decimals) o.style.decimals = 1;
+}
+
 }  // namespace
 
 FormOptions optionsOf(const cli::OptionValues& given) {
@@ -71,14 +103,17 @@ FormOptions optionsOf(const cli::OptionValues& given) {
     if (given.given(FormOption::Last)) o.style.lastN = static_cast<std::size_t>(given.whole(FormOption::Last));
     o.style.rankBy = rankByOf(given.text(FormOption::RankBy));
     o.style.japanese = given.given(FormOption::Japanese);
-    o.format = named(given.text(FormOption::Format), "text") ? Format::Text : Format::Csv;
-    if (given.given(FormOption::Entries)) o.entries = given.text(FormOption::Entries);
+    const std::string& format = given.text(FormOption::Format);
+    o.format = named(format, "text") ? Format::Text : named(format, "target") ? Format::Target : Format::Csv;
+    o.entries = given.texts(FormOption::Entries);
     // Standard input can be read once: by the results or by the card.
     const bool resultsFromInput = o.files.empty() || std::find(o.files.begin(), o.files.end(), "-") != o.files.end();
-    if (o.entries == "-" && resultsFromInput)
+    const bool cardFromInput = std::find(o.entries.begin(), o.entries.end(), "-") != o.entries.end();
+    if (cardFromInput && resultsFromInput)
         throw cli::UsageError(
             i18n::translate("--entries: standard input holds the results; give the race card as a file"));
     o.horses = given.texts(FormOption::Horse);
+    readTarget(given, o);
     o.lines = {given.text(FormOption::Lines), given.given(FormOption::ReplaceBuiltin)};
     o.variant.file = given.text(FormOption::VariantFile);
     o.adjusted = given.given(FormOption::Adjusted) || !o.variant.file.empty();

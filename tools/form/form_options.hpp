@@ -7,6 +7,7 @@
 
 #include "form/form_table.hpp"
 #include "form/run_filter.hpp"
+#include "form/target_options.hpp"
 #include "lib/cli/command_line.hpp"
 #include "lib/fitted/lines_file.hpp"
 #include "lib/table/encoding/encoding.hpp"
@@ -14,7 +15,7 @@
 
 namespace kestrova::form {
 
-enum class Format { Csv, Text };
+enum class Format { Csv, Text, Target };
 
 struct FormOptions {
     std::vector<std::string> files;  // "-" for standard input
@@ -27,14 +28,15 @@ struct FormOptions {
     RunFilter filter;
     TableStyle style;
     Format format = Format::Csv;
-    std::optional<std::string> entries;  // a race card
-    std::vector<std::string> horses;     // --horse, after the card's
+    std::vector<std::string> entries;  // race cards
+    std::vector<std::string> horses;   // --horse, after the cards'
+    TargetOptions target;              // with Format::Target
     // --adjusted: every run counts by its adjusted index, the index less its
     // day's track variant, worked out as kestrova-rate --variant does.
     bool adjusted = false;
     rate::VariantRequest variant;
     fitted::LinesRequest lines;  // --lines, read as the run starts
-    bool field() const noexcept { return entries.has_value() || !horses.empty(); }
+    bool field() const noexcept { return !entries.empty() || !horses.empty(); }
 };
 
 // The options given, read; throws cli::UsageError naming the option and

@@ -12,6 +12,7 @@
 #include "form/match_report.hpp"
 #include "form/race_card.hpp"
 #include "form/table_writer.hpp"
+#include "form/target_run.hpp"
 #include "form/terminal_progress.hpp"
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
@@ -54,11 +55,11 @@ TableStyle styleOf(const FormOptions& o, const FormBook& book) {
 FormTable fieldOf(const FormOptions& o, const FormBook& book, const rate::InputOptions& input, Status& status) {
     RaceCardReader cards(book, input, report);
     RaceField field;
-    if (o.entries) {
+    for (const std::string& card : o.entries) {
         try {
-            cards.readCard(*o.entries, field);
+            cards.readCard(card, field);
         } catch (const std::system_error& e) {
-            report(*o.entries, i18n::errorText(e.code()));
+            report(card, i18n::errorText(e.code()));
             status.input = true;
         }
     }
@@ -220,6 +221,13 @@ int runForm(const FormOptions& o, FormTally* tally) {
     for (const std::string& line : history.refusals().lines(english)) report({}, line);
     if (history.duplicates() > 0) {
         report({}, i18n::message("runs read twice, counted once: {1}", {std::to_string(history.duplicates())}));
+    }
+    if (o.format == Format::Target) {
+        const TargetOutcome t = writeTarget(o, book, input, report);
+        if (t.outputError) return tools::kExitIoError;
+        status.data = status.data || t.dataError;
+        status.input = status.input || t.inputError;
+        return status.exit();
     }
     Output out(outputFormOf(o, history));
     FormTally none;

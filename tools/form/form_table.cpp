@@ -124,14 +124,15 @@ FormTable emptyTable(const TableStyle& style, bool field) {
 // The figure a field is ranked by, as it is written: two horses whose
 // figures read the same share a rank.
 std::optional<double> rankFigure(const FormRow& row, const TableStyle& style) {
-    const FormColumn column = style.rankBy == RankBy::Best   ? FormColumn::Best
-                              : style.rankBy == RankBy::Last ? FormColumn::Last
-                                                             : FormColumn::Mean3;
-    const std::string& text = row.cells[static_cast<std::size_t>(column) + (style.horseId ? 1 : 0)];
+    const std::string& text = row.cells[static_cast<std::size_t>(rankedColumn(style.rankBy)) + (style.horseId ? 1 : 0)];
     return decimal::readIndexText(text);
 }
 
 }  // namespace
+
+FormColumn rankedColumn(RankBy by) noexcept {
+    return by == RankBy::Best ? FormColumn::Best : by == RankBy::Last ? FormColumn::Last : FormColumn::Mean3;
+}
 
 FormTable bookHeader(const TableStyle& style) {
     return emptyTable(style, false);

@@ -11,6 +11,7 @@
 
 #include "form/figures.hpp"
 #include "form/form_book.hpp"
+#include "form/form_columns.hpp"
 #include "form/horse_match.hpp"
 #include "lib/table/csv/cell_sink.hpp"
 
@@ -85,6 +86,9 @@ private:
     std::string course_;
     std::array<char, 16> digits_{};
 };
+
+// The column of the figure a field is ranked by.
+FormColumn rankedColumn(RankBy by) noexcept;
 
 // The field in its order, ranked, with the card's other columns after rank
 // and mark; passedHeader names them.

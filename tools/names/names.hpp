@@ -19,6 +19,17 @@ inline constexpr std::string_view kUnknown = "unknown";
 // or 競馬場 after the venue is dropped first (東京11R, 東京競馬場).
 std::optional<Venue> readVenue(std::string_view text) noexcept;
 
+// The counters such a text gives beside its venue: 2回阪神4日11R is the 11th
+// race of the 4th day of the 2nd 阪神 meeting, 2阪神4 the same day. All
+// empty for a text that names no venue.
+struct MeetingText {
+    std::optional<Venue> venue;
+    std::optional<unsigned> meeting;  // 回
+    std::optional<unsigned> day;      // 日
+    std::optional<unsigned> race;     // R
+};
+MeetingText readMeeting(std::string_view text) noexcept;
+
 // Any venue's name as readVenue reads one of the ten: without 競馬場, a race
 // number or meeting counters (大井 from 大井11R, 2大井3 or 大井競馬場), so that
 // a venue the table does not know meets under one name; the text itself when

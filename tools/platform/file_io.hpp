@@ -16,6 +16,10 @@ inline constexpr int kStandardOutput = 1;
 // (a directory is reported as such on every system).
 int openForReading(const std::string& utf8Path);
 
+// Opens a file for writing, made empty, or made where there is none. Throws
+// std::system_error with the system's reason.
+int openForWriting(const std::string& utf8Path);
+
 void closeFile(int fd) noexcept;
 
 // Reads what is there, at most out.size() bytes; 0 only at the end. Throws

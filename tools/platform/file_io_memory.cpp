@@ -73,6 +73,11 @@ int openForReading(const std::string& utf8Path) {
     return web::openOver(&f->second);
 }
 
+// The page keeps no files: what a tool makes is standard output.
+int openForWriting(const std::string&) {
+    throw std::system_error(EROFS, std::generic_category());
+}
+
 void closeFile(int fd) noexcept {
     const auto i = static_cast<std::size_t>(fd - 3);
     if (fd >= 3 && i < web::open.size()) web::open[i].reset();

@@ -15,6 +15,12 @@ int openForReading(const std::string& utf8Path) {
     return fd;
 }
 
+int openForWriting(const std::string& utf8Path) {
+    const int fd = ::open(utf8Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) throw std::system_error(errno, std::generic_category());
+    return fd;
+}
+
 void closeFile(int fd) noexcept {
     ::close(fd);
 }

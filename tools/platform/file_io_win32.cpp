@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <io.h>
+#include <sys/stat.h>
 #include <windows.h>
 
 #include <algorithm>
@@ -35,6 +36,15 @@ int writeError() {
 int openForReading(const std::string& utf8Path) {
     const std::wstring path = toUtf16(utf8Path);
     const int fd = ::_wopen(path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+    if (fd >= 0) return fd;
+    const int error = errno;
+    throw std::system_error(isDirectory(path) ? EISDIR : error, std::generic_category());
+}
+
+int openForWriting(const std::string& utf8Path) {
+    const std::wstring path = toUtf16(utf8Path);
+    const int fd =
+        ::_wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
     if (fd >= 0) return fd;
     const int error = errno;
     throw std::system_error(isDirectory(path) ? EISDIR : error, std::generic_category());

@@ -59,7 +59,8 @@ private:
             case Takes::Files: return app_.add_option(name, slot.texts, help);
             case Takes::Text:
             case Takes::File: added = app_.add_option(name, single_[i], help); break;
-            case Takes::Texts: added = app_.add_option(name, slot.texts, help)->allow_extra_args(false); break;
+            case Takes::Texts:
+            case Takes::RepeatedFile: added = app_.add_option(name, slot.texts, help)->allow_extra_args(false); break;
             case Takes::CommaTexts:
                 added = app_.add_option(name, slot.texts, help)->delimiter(',');
                 // Beside files, one value a time, so that the files after it stay files.

@@ -8,7 +8,8 @@ const char* kindOf(Takes takes) noexcept {
         case Takes::Nothing: return "flag";
         case Takes::Texts:
         case Takes::CommaTexts: return "values";
-        case Takes::File: return "file";
+        case Takes::File:
+        case Takes::RepeatedFile: return "file";
         case Takes::Text:
         case Takes::Whole:
         case Takes::Number:

@@ -10,14 +10,15 @@
 namespace kestrova::cli {
 
 enum class Takes {
-    Nothing,     // a flag
-    Text,        // one value; given again, the last counts
-    Texts,       // one value each time it is given
-    CommaTexts,  // values each time, commas parting them
-    Whole,       // a whole number, in [least, most]
-    Number,      // any number
-    File,        // the name of a file the program reads
-    Files,       // the positional arguments
+    Nothing,       // a flag
+    Text,          // one value; given again, the last counts
+    Texts,         // one value each time it is given
+    CommaTexts,    // values each time, commas parting them
+    Whole,         // a whole number, in [least, most]
+    Number,        // any number
+    File,          // the name of a file the program reads
+    RepeatedFile,  // the same, once each time it is given
+    Files,         // the positional arguments
 };
 
 struct Option {

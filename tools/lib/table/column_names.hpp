@@ -50,9 +50,14 @@ enum class Quantity {
     LineDistances,
     LineResidualSd,
     LineStatus,
+    // Where a runner stands on a race card (kestrova-form --format target):
+    // the meeting (回), its day (日目; a bare 日 is Day) and the 馬番.
+    Meeting,
+    MeetingDay,
+    Number,
 };
 
-inline constexpr std::size_t kQuantityCount = 31;
+inline constexpr std::size_t kQuantityCount = 34;
 
 // English names match in any ASCII case, with '-' and '_' alike (horse-id,
 // horse_id, HORSE_ID); Japanese ones exactly. Cells are matched with the
@@ -96,6 +101,9 @@ inline constexpr std::array<QuantityName, kQuantityCount> kQuantityNames{{
     {{"distances"}, {"距離数"}},
     {{"residual-sd"}, {"残差標準偏差"}},
     {{"status"}, {"状態"}},
+    {{"meeting", "kai"}, {"回", "開催回"}},
+    {{"nichi"}, {"日目", "開催日目"}},
+    {{"number", "umaban"}, {"馬番"}},
 }};
 
 constexpr const QuantityName& namesOf(Quantity q) noexcept {
