@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "case_name.hpp"
+
 namespace {
 
 struct RoundCase {
@@ -51,5 +53,34 @@ TEST_P(RoundedIndex, rounds_the_display_text_half_away_from_zero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, RoundedIndex, testing::ValuesIn(kRounds));
+
+// Units on either side of the largest 64-bit magnitude, where the writing
+// changes from 64-bit to 128-bit arithmetic.
+struct FixedCase {
+    const char* name;
+    kestrova::decimal::Wide units;
+    int decimals;
+    std::string_view expected;
+};
+
+constexpr kestrova::decimal::Wide kLargest64 = 18446744073709551615u;
+
+const FixedCase kFixed[] = {
+    {"largest_in_64_bits", kLargest64, 1, "1844674407370955161.5"},
+    {"first_beyond_64_bits", kLargest64 + 1, 1, "1844674407370955161.6"},
+    {"negative_beyond_64_bits", -(kLargest64 + 1), 1, "-1844674407370955161.6"},
+    {"negative_largest_in_64_bits", -kLargest64, 0, "-18446744073709551615"},
+    {"far_beyond_64_bits", kLargest64 * 1000 + 7, 3, "18446744073709551615.007"},
+};
+
+class FixedText : public testing::TestWithParam<FixedCase> {};
+
+TEST_P(FixedText, writes_every_digit_of_a_wide_value) {
+    std::string out = "x";
+    kestrova::decimal::appendFixed(out, GetParam().units, GetParam().decimals);
+    EXPECT_EQ(out, "x" + std::string(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, FixedText, testing::ValuesIn(kFixed), kestrova::testing_support::CaseName{});
 
 }  // namespace

@@ -136,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
         PositionReading{"dead_heat_full_width", "２同", 2}, PositionReading{"dead_heat_in_brackets", "1(同)", 1},
         PositionReading{"demoted_alone", "降着", std::nullopt}, PositionReading{"mark_only", "(降)", std::nullopt},
         PositionReading{"two_marks", "同1降", std::nullopt}, PositionReading{"zero", "0", std::nullopt},
-        PositionReading{"empty", "", std::nullopt}),
+        PositionReading{"two_zeros", "00", std::nullopt}, PositionReading{"last_of_two_digits", "99", 99},
+        PositionReading{"three_digits", "100", std::nullopt}, PositionReading{"empty", "", std::nullopt}),
     CaseName{});
 
 TEST(VariantColumns, are_found_by_any_of_their_names_with_blanks_around) {

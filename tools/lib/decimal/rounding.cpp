@@ -1,6 +1,7 @@
 #include "lib/decimal/rounding.hpp"
 
 #include <array>
+#include <cstdint>
 
 namespace kestrova::decimal {
 namespace {
@@ -36,17 +37,27 @@ std::optional<long long> roundToTenths(double value) noexcept {
 }
 
 void appendFixed(std::string& out, Wide units, int decimals) {
-    // Made from the end, digit by digit, and appended in one piece.
+    // Made from the end, digit by digit, and appended in one piece. In 64
+    // bits where the value fits, as every index and variant does: a 128-bit
+    // division by ten is a call to the runtime (64 M instructions against
+    // 28 M for --variant's two columns of 100 000 records).
     std::array<char, 64> text;
     char* at = text.data() + text.size();
     const bool negative = units < 0;
-    Wide rest = negative ? -units : units;
-    for (int i = 0; i < decimals; ++i, rest /= 10) *--at = static_cast<char>('0' + static_cast<int>(rest % 10));
-    if (decimals > 0) *--at = '.';
-    do {
-        *--at = static_cast<char>('0' + static_cast<int>(rest % 10));
-        rest /= 10;
-    } while (rest != 0);
+    const Wide magnitude = negative ? -units : units;
+    const auto digits = [&](auto rest) {
+        for (int i = 0; i < decimals; ++i, rest /= 10) *--at = static_cast<char>('0' + static_cast<int>(rest % 10));
+        if (decimals > 0) *--at = '.';
+        do {
+            *--at = static_cast<char>('0' + static_cast<int>(rest % 10));
+            rest /= 10;
+        } while (rest != 0);
+    };
+    if (magnitude <= static_cast<Wide>(UINT64_MAX)) {
+        digits(static_cast<std::uint64_t>(magnitude));
+    } else {
+        digits(magnitude);
+    }
     if (negative) *--at = '-';
     out.append(at, text.data() + text.size());
 }

@@ -20,6 +20,34 @@ names::SurfaceName surfaceNamed(const ColumnPositions& at, std::string_view text
     return readCourseText(reader.read(text)).surface;
 }
 
+// The tenths a value reaches before the one rounding gives none (1e14 points).
+constexpr long long kTenthsLimit = 1'000'000'000'000'000;
+
+// A text of digits with at most one decimal ("97.3", "-2", "88.0") as a count
+// of tenths; nothing for any other text (none, more decimals, the E form),
+// which the exact decimal reads. Thirteen digits at most, so as never to
+// come near the limit.
+std::optional<long long> wholeTenths(std::string_view text) noexcept {
+    const bool negative = text.starts_with('-');
+    if (negative) text.remove_prefix(1);
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view tenth = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    if (whole.empty() || whole.size() > 12 || (point != std::string_view::npos && tenth.size() != 1))
+        return std::nullopt;
+    long long n = 0;
+    for (const char c : whole) {
+        if (c < '0' || c > '9') return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    n *= 10;
+    if (!tenth.empty()) {
+        if (tenth[0] < '0' || tenth[0] > '9') return std::nullopt;
+        n += tenth[0] - '0';
+    }
+    return negative ? -n : n;
+}
+
 std::string_view surfaceByte(Surface s) noexcept {
     return s == Surface::Turf ? "t" : "d";
 }
@@ -186,6 +214,19 @@ VariantPass::Tenths VariantPass::tenthsOf(std::span<const std::string_view> fiel
         const std::optional<decimal::Exact> p = variant::weightPoints(*weight_, fields[*at(VariantColumn::Weight)]);
         if (!p) return tenths;
         points = *p;
+    }
+    // Nearly every index is shown in whole tenths (97.3, 88) and, without a
+    // weight rule, its adjusted index is then a difference of two counts of
+    // tenths, exact as it stands: worked so, in 64 bits. Read, summed and
+    // rounded as 128-bit fractions, this took 158 M of --variant's 765 M
+    // instructions on 100 000 records of bench/variant's realistic input;
+    // so, 54 M.
+    if (!weight_ && *variantTenths<kTenthsLimit&& * variantTenths> - kTenthsLimit) {
+        if (const std::optional<long long> index = wholeTenths(rating.result.displayText())) {
+            const long long adjusted = *index - *variantTenths;
+            if (adjusted < kTenthsLimit && adjusted > -kTenthsLimit) tenths.adjusted = adjusted;
+            return tenths;  // beyond the limit: none, as the rounding gives
+        }
     }
     // The index as written, read from its text where the rating has made it.
     const std::optional<decimal::Exact> shown = rating.result.displayText().empty()
