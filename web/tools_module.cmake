@@ -4,12 +4,13 @@
 # tools/i18n), and each command run whole through the call its main makes.
 # Loaded only when the view is opened.
 
-add_executable(kestrova_web_tools src/tools_exports.cpp src/horse_runs.cpp)
+add_executable(kestrova_web_tools src/tools_exports.cpp src/horse_runs.cpp src/page_text.cpp)
 target_link_libraries(kestrova_web_tools PRIVATE kestrova_rate_command kestrova_form_command)
 target_compile_options(kestrova_web_tools PRIVATE -fexceptions)
 set(kestrova_web_tool_exports _kestrova_tools_name _kestrova_tools_file _kestrova_tools_arguments _kestrova_tools_run
   _kestrova_tools_output _kestrova_tools_output_size _kestrova_tools_rows _kestrova_tools_rows_size _kestrova_tools_release _kestrova_tools_written
-  _kestrova_tools_options _kestrova_tools_refusals _kestrova_tools_catalogue _kestrova_tools_use_catalogue)
+  _kestrova_tools_options _kestrova_tools_refusals _kestrova_tools_catalogue _kestrova_tools_use_catalogue
+  _kestrova_tools_captions _kestrova_tools_rounding_text _kestrova_tools_round)
 list(JOIN kestrova_web_tool_exports "," kestrova_web_tool_exports)
 target_link_options(kestrova_web_tools PRIVATE
   -fexceptions

@@ -6,6 +6,7 @@ import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { basename } from 'node:path';
 import { launch, serve } from '../../tests/web/harness.mjs';
+import { seasonText } from '../../tests/web/rate_inputs.mjs';
 
 const [nativeRate, roundsText, ...files] = process.argv.slice(2);
 const rounds = Number(roundsText);
@@ -17,6 +18,19 @@ const page = await browser.newPage();
 await page.setViewport({ width: 1280, height: 800 });
 await page.goto(`${server.url}#table`, { waitUntil: 'networkidle0' });
 await page.waitForSelector('#tableView:not([hidden])');
+
+// Resolves when the page next sets the performance mark of that name.
+await page.evaluate(() => {
+  window.benchMarked = (name) => new Promise((resolve) => {
+    const seen = new PerformanceObserver((list) => {
+      if (list.getEntries().some((e) => e.name === name)) {
+        seen.disconnect();
+        resolve();
+      }
+    });
+    seen.observe({ entryTypes: ['mark'] });
+  });
+});
 
 // The file goes into the page once; each round rates the same bytes.
 async function load(file) {
@@ -44,15 +58,7 @@ const dropToShown = () => page.evaluate(async () => {
   performance.clearMarks();
   const transfer = new DataTransfer();
   transfer.items.add(new File([window.benchInput.bytes], window.benchInput.name));
-  const painted = new Promise((resolve) => {
-    const seen = new PerformanceObserver((list) => {
-      if (list.getEntries().some((e) => e.name === 'kestrova-table-painted')) {
-        seen.disconnect();
-        resolve();
-      }
-    });
-    seen.observe({ entryTypes: ['mark'] });
-  });
+  const painted = window.benchMarked('kestrova-table-painted');
   const start = performance.now();
   const zone = document.getElementById('tableDrop');
   zone.dispatchEvent(new DragEvent('drop', { bubbles: true, cancelable: true, dataTransfer: transfer }));
@@ -82,6 +88,36 @@ for (const file of files) {
   for (let i = 0; i < rounds; ++i) shown.push(await dropToShown());
   console.log(`   drop to the table on the screen: ${median(shown).toFixed(3)} s median, ${Math.min(...shown).toFixed(3)}-${Math.max(...shown).toFixed(3)} s (${rounds} drops)`);
 }
+
+// A season of whole cards, dropped once; then from 順位をつける for 18 of
+// its horses to the first frame drawn after their table, 馬柱 and chart
+// (a site from before the 馬柱, measured for comparison, has none).
+async function benchField() {
+  await page.evaluate((data) => {
+    window.benchInput = { name: 'season.csv', bytes: new TextEncoder().encode(data) };
+  }, seasonText(52, 44));
+  await dropToShown();
+  await page.waitForFunction(() => document.querySelectorAll('#formGrid tbody tr:not(.spacer)').length > 0);
+  const field = await page.$$eval('#formGrid tbody tr:not(.spacer)', (rows) => rows.slice(0, 18).map((r) => r.cells[0].textContent));
+  const rankToShown = () => page.evaluate(async (names) => {
+    performance.clearMarks();
+    document.getElementById('entriesText').value = names.join('\n');
+    const painted = window.benchMarked('kestrova-field-painted');
+    const start = performance.now();
+    document.getElementById('entriesRank').click();
+    await painted;
+    return (performance.now() - start) / 1000;
+  }, field);
+  // The first ranking after a drop also reads every horse's runs, once a table.
+  const first = await rankToShown();
+  const ranked = [];
+  for (let i = 0; i < rounds; ++i) ranked.push(await rankToShown());
+  console.log(`== 18 horses of a season (${await page.$eval('#tableStatus', (e) => e.textContent.split(' ')[0])} records): `
+    + `順位をつける to field, 馬柱 and chart on the screen: first ${first.toFixed(3)} s, then ${median(ranked).toFixed(3)} s median, `
+    + `${Math.min(...ranked).toFixed(3)}-${Math.max(...ranked).toFixed(3)} s (${rounds} rankings)`);
+}
+
+if ((await page.$('#fieldBlocks')) !== null) await benchField();
 
 await browser.close();
 await server.stop();

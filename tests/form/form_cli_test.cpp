@@ -82,6 +82,17 @@ const CliCase kCases[] = {
      kResultsRefused},
     {"only_runs_since_the_date_count", {"--since", "2024-09-01", "results.csv"}, "since.expected", kResultsRefused},
     {"indices_rounded", {"--decimals", "0", "results.csv"}, "decimals.expected", kResultsRefused},
+    // An index the window shows as 46.8000000000001: a table for reading
+    // shows one decimal, a CSV the window's text, unless --decimals says.
+    {"a_csv_keeps_the_window_text_of_an_index", {"long_indices.csv"}, "long_indices.expected", ""},
+    {"an_aligned_table_shows_indices_to_one_decimal",
+     {"--format", "text", "long_indices.csv"},
+     "long_indices_text.expected",
+     ""},
+    {"an_aligned_table_keeps_the_decimals_asked_for",
+     {"--format", "text", "--decimals", "3", "long_indices.csv"},
+     "long_indices_text_3.expected",
+     ""},
     // The same date in two files: the file read later holds the later run.
     {"a_run_of_a_later_file_on_the_same_date_is_later",
      {"results.csv", "more_results.csv"},

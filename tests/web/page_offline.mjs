@@ -63,7 +63,8 @@ await check('offline, the 一覧 view opens and rates a pasted table', async () 
   await tab.click('#tablePasteRate');
   await tab.waitForSelector('#tableResult:not([hidden])');
   const cells = await tab.$$eval('#tableGrid tbody tr:not(.spacer) td', (tds) => tds.map((td) => td.textContent));
-  equal(cells, ['京都', '良', '芝2000', '2:00.3', '88.5', ''], 'rated row');
+  // No horse column: the table's first column, then the index and the reason.
+  equal(cells, ['京都', '88.5', '', '良', '芝2000', '2:00.3'], 'rated row');
   await tab.close();
 });
 

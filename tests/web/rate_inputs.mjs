@@ -156,3 +156,35 @@ export function tableText(form, count, seed, { delimiter = ',', lineEnd = '\n', 
   }
   return lines.join(lineEnd) + lineEnd;
 }
+
+// A season of whole cards, as a results site exports them: two meetings a
+// week, eight races a meeting, each race's horses from one pool in finishing
+// order, now and then one scratched. Whole cards give each day a track
+// variant, and each horse a run every few weeks.
+export function seasonText(weeks, seed) {
+  const rnd = random(seed);
+  const lines = ['日付,開催,R,着順,馬名,コース,馬場,タイム'];
+  const two = (v) => String(v).padStart(2, '0');
+  for (let w = 0; w < weeks; ++w) {
+    const day = new Date(Date.UTC(2024, 0, 6 + 7 * w));
+    const date = `${day.getUTCFullYear()}/${two(day.getUTCMonth() + 1)}/${two(day.getUTCDate())}`;
+    for (const venue of [VENUES[w % 10], VENUES[(w + 3) % 10]]) {
+      const going = pick(rnd, GOINGS.slice(0, 4));
+      const pace = 58 + 3 * rnd();  // the day's ground
+      for (let race = 1; race <= 8; ++race) {
+        const surface = race % 2 === 0 ? '芝' : 'ダ';
+        const distance = Number(pick(rnd, ['1200', '1400', '1600', '1800', '2000', '2400']));
+        const field = new Set();
+        while (field.size < 8) field.add(horseOf(Math.floor(rnd() * 400)));
+        const runs = [...field].map((horse) => ({ horse, tenths: Math.round((distance / 1000) * (pace + (surface === 'ダ' ? 2 : 0) + 2 * rnd()) * 10) }))
+          .sort((a, b) => a.tenths - b.tenths);
+        runs.forEach((r, i) => {
+          const scratched = rnd() < 0.02;
+          const time = scratched ? '' : `${Math.floor(r.tenths / 600)}:${two(Math.floor((r.tenths % 600) / 10))}.${r.tenths % 10}`;
+          lines.push([date, venue, race, scratched ? '取消' : i + 1, quote(r.horse, ','), `${surface}${distance}`, going, time].join(','));
+        });
+      }
+    }
+  }
+  return `${lines.join('\n')}\n`;
+}

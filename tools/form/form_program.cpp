@@ -49,6 +49,9 @@ TableStyle styleOf(const FormOptions& o, const FormBook& book) {
     TableStyle style = o.style;
     style.horseId = book.hasIds();
     style.japanese = style.japanese || (o.format == Format::Text && japaneseLocale());
+    // A table for reading shows indices as fans write them; a CSV keeps the
+    // window's text for whoever reads it next, unless --decimals says.
+    if (o.format == Format::Text && !style.decimals) style.decimals = 1;
     return style;
 }
 

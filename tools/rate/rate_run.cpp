@@ -9,6 +9,7 @@
 #include "lib/cli/reporter.hpp"
 #include "lib/decimal/rounding.hpp"
 #include "lib/table/file_source.hpp"
+#include "rate/rated_columns.hpp"
 
 namespace kestrova::rate {
 namespace {
@@ -72,8 +73,10 @@ void RateRun::rateLines(RatedInput& input, const std::string& label) {
                     break;
                 case table::LineKind::Header:
                     if (writeHeader_) {
-                        out_.writeRecord(*line.record, "index", "refusal", results_, header_.size(),
-                                         {"variant", "adjusted"});
+                        out_.writeRecord(
+                            *line.record, ratedColumnName(RatedColumnKind::Index),
+                            ratedColumnName(RatedColumnKind::Refusal), results_, header_.size(),
+                            {ratedColumnName(RatedColumnKind::Variant), ratedColumnName(RatedColumnKind::Adjusted)});
                     }
                     writeHeader_ = false;
                     break;

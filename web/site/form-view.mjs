@@ -1,13 +1,19 @@
 // The 馬柱 part of the 一覧 view, for tables with a horse and a date column:
 // every horse's figures as kestrova-form computes them, a chart of the
 // picked horse's indices over time, and the field of the next race ranked.
-import { formTable, horseRuns } from './kestrova.mjs';
+import { formTable, horseRuns, refusalTexts } from './kestrova.mjs';
+import { showField, startFieldView } from './field-view.mjs';
 import { drawChart, fillValues } from './form-chart.mjs';
 import { Grid } from './table-grid.mjs';
+import { captionsOf, columnOf, indexText, leading, wordText } from './fan-view.mjs';
 
 const $ = (id) => document.getElementById(id);
 
 let inputs = null;
+// How the figures are counted and shown: {decimals, adjusted}.
+let choices = { decimals: 1, adjusted: false };
+// The rated table ({header, rows}) the runs' adjusted indices are read from.
+let rated = null;
 let lines = {};  // the lines file the table was rated on, as rateTable took it
 let runs = null;
 let formGrid = null;
@@ -28,6 +34,18 @@ const NUMBER_COLUMNS = new Set(['runs', 'rated', 'last', 'best', 'mean3', 'trend
 // The page decodes what the tool writes as UTF-8, whatever the input's encoding.
 const SHOWN = { language: 'ja', outputEncoding: 'utf-8' };
 
+// The figures rounded as shown; the adjusted indices when 馬場差 is chosen.
+function counting() {
+  return { decimals: String(choices.decimals), ...(choices.adjusted ? { adjusted: true } : {}) };
+}
+
+// A race card: one of its first 10 lines is a header naming the horse
+// column, as the command line finds a card's header (title lines may stand
+// above it); else a name a line.
+function isCard(text) {
+  return text.split('\n').slice(0, 10).some((l) => columnOf(l.split(l.includes('\t') ? '\t' : ','), 'horse', 'horse-id') >= 0);
+}
+
 function say(id, text) {
   $(id).textContent = text;
 }
@@ -35,10 +53,10 @@ function say(id, text) {
 // False when the table has no horses to show (no horse or date column).
 async function showBook() {
   try {
-    const result = await formTable(inputs, { ...filters(), ...lines, ...SHOWN });
+    const result = await formTable(inputs, { ...filters(), ...lines, ...counting(), ...SHOWN });
     if (result.horses === 0) return false;
     const t = result.table;
-    formGrid.setTable(t.header, t.rows);
+    formGrid.setTable(t.header, t.rows, { columns: leading(t.header, []), captions: captionsOf(t.header) });
     $('horseNames').replaceChildren(...t.rows.slice(0, 5000).map((r) => {
       const o = document.createElement('option');
       o.value = r[0];
@@ -59,7 +77,8 @@ async function showHorse(name, id = '') {
   runs ??= await horseRuns(inputs, lines);
   const keys = id !== '' ? [id] : [...new Set(runs.filter((r) => r.horse === name || r.key === name).map((r) => r.key))];
   const key = keys[0];
-  const own = runs.filter((r) => r.key === key).sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0));
+  const own = runs.filter((r) => r.key === key && r.refusal === '').sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0))
+    .map((r) => ({ ...r, shown: indexText(r.index, choices.decimals) }));
   $('horseChartBox').hidden = false;  // shown first: the chart is drawn at its width
   const shared = keys.length > 1 ? `。同じ名前の馬がほかに ${keys.length - 1} 頭います（${keys.slice(1).join('、')}）。表の行から選べます` : '';
   // The name its latest run gives, and the identifier where the table has them.
@@ -78,18 +97,114 @@ async function rankField() {
     return;
   }
   // A pasted race card keeps its columns; otherwise a name a line.
-  const firstLine = text.split('\n')[0];
-  const entries = /[\t,]/.test(firstLine) ? `${text}\n` : text.split('\n').map((l) => l.trim()).filter((l) => l !== '');
+  const entries = isCard(text) ? `${text}\n` : text.split('\n').map((l) => l.trim()).filter((l) => l !== '');
   try {
-    const result = await formTable(inputs, { ...filters(), ...lines, entries, rankBy: $('entriesRankBy').value, ...SHOWN });
+    const result = await formTable(inputs, { ...filters(), ...lines, ...counting(), entries, rankBy: $('entriesRankBy').value, ...SHOWN });
     const t = result.table;
-    fieldGrid.setTable(t.header, t.rows);
+    // Rank and mark before the horse and the figure it is ranked by, the
+    // field in rank order.
+    const [rank, mark, horse, by] = ['rank', 'mark', 'horse', $('entriesRankBy').value].map((n) => t.header.indexOf(n));
+    const format = [];
+    format[t.header.indexOf('note')] = wordText;
+    fieldGrid.setTable(t.header, t.rows, { columns: leading(t.header, [rank, mark, horse, by]), captions: captionsOf(t.header), format });
+    if (rank >= 0) fieldGrid.sortBy(rank, false);
     $('fieldResult').hidden = false;
+    await fieldBlocks(t, [...fieldGrid.order].map((i) => t.rows[i]), { rank, mark, horse });
+    // For measuring how soon the field shows; nothing reads it otherwise.
+    requestAnimationFrame(() => setTimeout(() => performance.mark('kestrova-field-painted'), 0));
     say('fieldStatus', `${result.horses} 頭を順位づけしました。`);
+    offerTarget(typeof entries === 'string' ? entries : null);
   } catch (e) {
     $('fieldResult').hidden = true;
     say('fieldStatus', `順位をつけられませんでした: ${e.message}`);
   }
+}
+
+let targetUrl = null;
+
+// The card's external-index (外部指数) file for TARGET frontier JV, as
+// kestrova-form --format target --with-rank writes it, named as its
+// --output-dir would name the day's file; only a card tells the races.
+async function offerTarget(card) {
+  const link = $('fieldTarget');
+  link.hidden = true;
+  say('targetStatus', '');
+  if (targetUrl) URL.revokeObjectURL(targetUrl);
+  targetUrl = null;
+  if (card === null) return;
+  try {
+    const result = await formTable(inputs, { ...filters(), ...lines, ...counting(), entries: card, rankBy: $('entriesRankBy').value,
+      format: 'target', withRank: true, language: 'ja' });
+    if (result.bytes.length === 0) {
+      say('targetStatus', `外部指数ファイルは作れませんでした: ${result.messages.join(' ')}`);
+      return;
+    }
+    const day = /^\d{8}/.exec(new TextDecoder().decode(result.bytes.subarray(0, 8)))?.[0];
+    targetUrl = URL.createObjectURL(new Blob([result.bytes], { type: 'text/csv' }));
+    link.href = targetUrl;
+    link.download = day ? `kestrova_${day}.csv` : 'kestrova.csv';
+    link.textContent = `外部指数ファイル ${link.download} をダウンロード（TARGET frontier JV 用）`;
+    link.hidden = false;
+  } catch (e) {
+    say('targetStatus', `外部指数ファイルは作れませんでした: ${e.message}`);
+  }
+}
+
+// A run's adjusted index from the rated table's record it was read from,
+// when that record is the horse's.
+function adjustedOf(run) {
+  const at = rated?.header.lastIndexOf('adjusted') ?? -1;
+  const row = rated?.rows[run.record];
+  if (at < 0 || !row) return '';
+  const horse = columnOf(rated.header, 'horse', 'horse-id');
+  if (horse >= 0 && ![run.horse, run.id].includes((row[horse] ?? '').trim())) return '';
+  return indexText(row[at] ?? '', choices.decimals);
+}
+
+// Every horse's runs by its key, as kestrova-form finds the horse (its
+// identifier, else its name's key: a renamed horse's runs under both
+// names), and the horses each name stands for.
+function runIndex(all) {
+  const byKey = new Map();
+  const byName = new Map();
+  for (const r of all) {
+    if (!byKey.has(r.key)) byKey.set(r.key, []);
+    byKey.get(r.key).push(r);
+    if (!byName.has(r.horse)) byName.set(r.horse, new Set());
+    byName.get(r.horse).add(r.key);
+  }
+  return { byKey, byName };
+}
+
+// The runs of the horse a field's row is: by its identifier where the
+// field gives one; else, of the horses its name stands for, one with a
+// rated run on the row's last-date at its last-course.
+function runsOfRow({ byKey, byName }, row, header) {
+  const id = row[header.indexOf('horse-id')] ?? '';
+  if (id !== '') return byKey.get(id) ?? [];
+  const groups = [...(byName.get(row[header.indexOf('horse')]) ?? [])].map((k) => byKey.get(k));
+  if (groups.length <= 1) return groups[0] ?? [];
+  const [date, course] = ['last-date', 'last-course'].map((n) => row[header.indexOf(n)] ?? '');
+  return groups.find((g) => g.some((r) => r.refusal === '' && r.date === date && r.course === course)) ?? groups[0];
+}
+
+// The field's 馬柱 and chart, its horses in rank order.
+async function fieldBlocks(t, rows, { rank, mark, horse }) {
+  runs ??= await horseRuns(inputs, lines);
+  const reasons = await refusalTexts();
+  const index = runIndex(runs);
+  const horses = rows.map((row) => {
+    const name = row[horse] ?? '';
+    const own = runsOfRow(index, row, t.header)
+      .map((r) => ({ ...r, shown: r.index === '' ? '' : indexText(r.index, choices.decimals) }));
+    return { rank: row[rank] ?? '', mark: row[mark] ?? '', name, id: own.find((r) => r.id !== '')?.id ?? '',
+      note: wordText(row[t.header.indexOf('note')] ?? ''), runs: own };
+  });
+  showField(horses, {
+    index: (r) => r.shown,
+    adjusted: choices.adjusted ? adjustedOf : null,
+    reason: (r) => reasons[r.refusal] ?? r.refusal,
+  });
 }
 
 function numeric(grid) {
@@ -97,7 +212,8 @@ function numeric(grid) {
 }
 
 export function startFormView() {
-  formGrid = new Grid($('formGrid'), { label: '馬柱', rightAligned: (c) => numeric(formGrid)(c) });
+  formGrid = new Grid($('formGrid'), { label: '各馬の成績', rightAligned: (c) => numeric(formGrid)(c) });
+  startFieldView();
   fieldGrid = new Grid($('fieldGrid'), { label: '出走馬の順位', rightAligned: (c) => numeric(fieldGrid)(c) });
   $('formGrid').addEventListener('click', (e) => {
     const row = e.target.closest('tbody tr:not(.spacer)');
@@ -118,9 +234,13 @@ export function startFormView() {
 
 // After a table is rated: the 馬柱 part shows when the table has horses and
 // dates, which kestrova-form tells by reading it.
-// newLines: {lines, replaceBuiltin} when the table was rated on a lines file.
-export async function formFor(newInputs, newLines = {}) {
+// newChoices: {decimals, adjusted}; ratedTable: the rated table ({header,
+// rows}) as shown; newLines: {lines, replaceBuiltin} when the table was
+// rated on a lines file.
+export async function formFor(newInputs, newChoices = choices, ratedTable = null, newLines = {}) {
   inputs = newInputs;
+  choices = newChoices;
+  rated = ratedTable;
   lines = newLines;
   runs = null;
   $('horseChartBox').hidden = true;

@@ -266,11 +266,12 @@ export async function formTable(inputs, options = {}) {
   return { bytes: out.bytes, table: { header, rows }, horses: out.written[0], messages: out.messages, status: out.status };
 }
 
-// Every rated run of every horse in the inputs, in the order read, for a
-// chart: [{key, horse, date: '2024-10-28', index: '88.5', surface: 'turf' |
-// 'dirt', course: '東京芝1600'}]; key is the horse as kestrova-form finds it
-// (its identifier, else its name's key), horse its name. Runs kestrova-form
-// refuses are left out, and a run read twice is listed once.
+// Every dated run of every horse in the inputs, in the order read, for a
+// chart and a 馬柱: [{key, horse, date: '2024-10-28', index: '88.5', surface:
+// 'turf' | 'dirt', course: '東京芝1600', id, going, finish, time: '1:33.5',
+// refusal: '' or its name, record: the run's place among the data records}];
+// key is the horse as kestrova-form finds it (its identifier, else its
+// name's key), horse its name. A run read twice is listed once.
 export async function horseRuns(inputs, options = {}) {
   const wasm = await loadTools();
   const list = inputsOf(inputs, options);
@@ -279,7 +280,22 @@ export async function horseRuns(inputs, options = {}) {
   const out = await run(wasm, HORSE_RUNS, 'kestrova-form', list, given.args, given.files);
   const text = new TextDecoder().decode(out.bytes);
   return text.split('\n').filter((l) => l !== '').map((l) => {
-    const [key, horse, date, index, surface, course] = l.split('\t');
-    return { key, horse, date, index, surface, course };
+    const [key, horse, date, index, surface, course, id, going, finish, time, refusal, record] = l.split('\t');
+    return { key, horse, date, index, surface, course, id, going, finish, time, refusal, record: Number(record) };
   });
+}
+
+// What the page shows people: {captions: {index: 'スピード指数', ...}, round(text,
+// decimals)}, the tools' Japanese captions and their rounding of an index
+// text ('46.8000000000001' at 1 is '46.8'), the latter synchronous.
+export async function pageTexts() {
+  const wasm = await loadTools();
+  const cString = (at) => new TextDecoder().decode(wasm.HEAPU8.subarray(at, wasm.HEAPU8.indexOf(0, at)));
+  const captions = Object.fromEntries(cString(wasm._kestrova_tools_captions()).split('\n').filter((l) => l !== '')
+    .map((l) => l.split('\t')).reverse());
+  const round = (text, decimals) => {
+    putText(wasm, wasm._kestrova_tools_rounding_text, text);
+    return cString(wasm._kestrova_tools_round(decimals));
+  };
+  return { captions, round };
 }

@@ -65,4 +65,4 @@ export async function createEngine(options = {}) {
   return { calculate };
 }
 
-export { formTable, horseRuns, rateTable, refusalTexts } from './kestrova-tables.mjs';
+export { formTable, horseRuns, pageTexts, rateTable, refusalTexts } from './kestrova-tables.mjs';

@@ -27,10 +27,13 @@ function numericKeys(rows, column) {
 
 export class Grid {
   // parent: the element to fill; label: the table's accessible name;
-  // describe(row): {className, cells} overrides for a row, or null.
+  // describe(row): {className, cells} overrides for a row, or null (cells by
+  // the table's own column). rightAligned(c) and sorting take the table's
+  // own columns too; a view (setView) only chooses how they are shown.
   constructor(parent, { label, rightAligned = () => false, describe = () => null }) {
     this.rightAligned = rightAligned;
     this.describe = describe;
+    this.view = null;
     this.scroller = document.createElement('div');
     this.scroller.className = 'grid-scroll';
     this.scroller.tabIndex = 0;
@@ -54,14 +57,26 @@ export class Grid {
     new ResizeObserver(() => this.schedule()).observe(this.scroller);
   }
 
-  setTable(header, rows) {
+  // columns: the table's columns in the order shown (the first stays in view
+  // while the rest scroll sideways); captions[c] and format[c](text) how a
+  // column's header and cells read, by the table's own column.
+  setView({ columns, captions = [], format = [] } = {}) {
+    this.view = { columns, captions, format };
+  }
+
+  shown() {
+    return this.view?.columns ?? this.header.map((_, c) => c);
+  }
+
+  setTable(header, rows, view) {
     this.header = header;
     this.rows = rows;
+    if (view !== undefined) this.setView(view);
     this.order = Uint32Array.from({ length: rows.length }, (_, i) => i);
     this.sortColumn = -1;
     this.descending = false;
     this.table.setAttribute('aria-rowcount', String(rows.length + 1));
-    this.table.setAttribute('aria-colcount', String(header.length));
+    this.table.setAttribute('aria-colcount', String(this.shown().length));
     this.renderHeader();
     this.sizeColumns();
     this.scroller.scrollTop = 0;
@@ -71,7 +86,8 @@ export class Grid {
   renderHeader() {
     const tr = document.createElement('tr');
     tr.setAttribute('aria-rowindex', '1');
-    this.header.forEach((name, c) => {
+    this.shown().forEach((c) => {
+      const name = this.view?.captions?.[c] ?? this.header[c];
       const th = document.createElement('th');
       th.scope = 'col';
       if (this.rightAligned(c)) th.className = 'number';
@@ -89,10 +105,12 @@ export class Grid {
   // Widths from the header and the first rows, so that columns do not jump
   // as other rows scroll in.
   sizeColumns() {
-    const cols = this.header.map((name, c) => {
-      let width = [...name].length + 3;
+    const cols = this.shown().map((c) => {
+      const format = this.view?.format?.[c];
+      let width = [...(this.view?.captions?.[c] ?? this.header[c])].length + 3;
       for (let i = 0; i < Math.min(this.rows.length, 300); ++i) {
-        width = Math.max(width, [...(this.rows[i][c] ?? '')].length + 1);
+        const text = this.rows[i][c] ?? '';
+        width = Math.max(width, [...(format ? format(text) : text)].length + 1);
       }
       const col = document.createElement('col');
       col.style.width = `${Math.min(width, 24) * 1.1 + 1}em`;
@@ -101,10 +119,15 @@ export class Grid {
     this.colgroup.replaceChildren(...cols);
   }
 
-  sortBy(column) {
+  // By the table's own column c; descending: the direction wanted, else the
+  // other one when sorted by c already, or best first for numbers.
+  sortBy(column, descending) {
     const rows = this.rows;
     const keys = numericKeys(rows, column);
-    if (column === this.sortColumn) {
+    if (descending !== undefined) {
+      this.sortColumn = column;
+      this.descending = descending;
+    } else if (column === this.sortColumn) {
       this.descending = !this.descending;
     } else {
       this.sortColumn = column;
@@ -173,10 +196,11 @@ export class Grid {
     tr.setAttribute('aria-rowindex', String(place + 2));
     const extra = this.describe(row);
     if (extra?.className) tr.className = extra.className;
-    for (let c = 0; c < this.header.length; ++c) {
+    for (const c of this.shown()) {
       const td = document.createElement('td');
       if (this.rightAligned(c)) td.className = 'number';
-      td.textContent = extra?.cells?.[c] ?? row[c] ?? '';
+      const format = this.view?.format?.[c];
+      td.textContent = extra?.cells?.[c] ?? (format ? format(row[c] ?? '') : row[c] ?? '');
       tr.append(td);
     }
     return tr;

@@ -5,6 +5,7 @@
 import { rateTable, refusalTexts } from './kestrova.mjs';
 import { Grid } from './table-grid.mjs';
 import { formFor } from './form-view.mjs';
+import { captionsOf, columnOf, indexText, leading, loadTexts, shownDecimals } from './fan-view.mjs';
 
 const $ = (id) => document.getElementById(id);
 const encoder = new TextEncoder();
@@ -12,6 +13,7 @@ const encoder = new TextEncoder();
 let grid = null;
 let downloadUrl = null;
 let japanese = {};
+let lastInputs = null;
 
 // The rated file's name: the input's own with -rated before its extension.
 export function ratedName(name) {
@@ -27,6 +29,38 @@ function raceOptions() {
     if (value !== '') options[name] = value;
   }
   return options;
+}
+
+// The 小数 and 馬場差 choices, as the command line's options.
+function ratingChoices() {
+  const options = {};
+  if ($('tableDecimals').value !== '') options.decimals = $('tableDecimals').value;
+  if ($('tableVariant').value !== '') options.variant = true;
+  return options;
+}
+
+const INDEX_COLUMNS = ['index', 'adjusted'];
+
+// The horse (or the table's first column), its index and what qualifies it
+// first; indices at the decimals shown.
+function viewOf(header) {
+  const decimals = shownDecimals($('tableDecimals').value);
+  const named = columnOf(header, 'horse', 'horse-id');
+  const [index, refusal, variant, adjusted] = ['index', 'refusal', 'variant', 'adjusted'].map((n) => header.lastIndexOf(n));
+  const first = named >= 0 ? named : [...header.keys()].find((c) => ![index, refusal, variant, adjusted].includes(c)) ?? -1;
+  const format = [];
+  for (const name of INDEX_COLUMNS) {
+    const at = header.lastIndexOf(name);
+    if (at >= 0) format[at] = (text) => indexText(text, decimals);
+  }
+  return { columns: leading(header, [first, index, adjusted, variant, refusal]), captions: captionsOf(header), format };
+}
+
+// On a phone the status sits below the inputs: brought into view with the
+// start of the table under it.
+function bringIntoView() {
+  const box = $('tableStatus').getBoundingClientRect();
+  if (box.top < 0 || box.bottom > innerHeight) $('tableStatus').scrollIntoView({ block: 'start' });
 }
 
 // The lines file picked, as --lines (and --replace-builtin) take it.
@@ -66,7 +100,7 @@ function offerDownload(bytes, encoding, name) {
 function show(result, name) {
   const { table } = result;
   const refusal = table.refusal;
-  grid.setTable(table.header, table.rows);
+  grid.setTable(table.header, table.rows, viewOf(table.header));
   grid.describe = (row) => {
     const code = row[refusal];
     if (refusal < 0 || !code) return null;
@@ -81,9 +115,13 @@ function show(result, name) {
   const delimiter = result.delimiter === '\t' ? 'タブ区切り' : 'カンマ区切り';
   say(`${result.records} 件を評価しました（うち指数なし ${result.refused} 件）。${encoding}・${delimiter}。`);
   showMessages(result.messages);
+  bringIntoView();
   performance.mark('kestrova-table-shown');
   // For measuring how soon a dropped file shows; nothing reads it otherwise.
-  return afterPaint().then(() => performance.mark('kestrova-table-painted'));
+  return afterPaint().then(() => {
+    performance.mark('kestrova-table-painted');
+    return table;
+  });
 }
 
 // Resolves once the browser has drawn what the page shows now: the work
@@ -94,26 +132,30 @@ async function rate(inputs, name) {
   performance.mark('kestrova-table-start');
   say('評価しています…');
   await afterPaint();
+  lastInputs = { inputs, name };
   try {
     const given = await linesOptions();
-    const result = await rateTable(inputs, { ...raceOptions(), ...given, language: 'ja' });
+    const result = await rateTable(inputs, { ...raceOptions(), ...given, ...ratingChoices(), language: 'ja' });
     japanese = await refusalTexts();
+    await loadTexts();
     if (result.records === 0 && result.status !== 0) {
       // No table came out: the messages say why.
       $('tableResult').hidden = true;
       $('formSection').hidden = true;
       say('表を評価できませんでした。');
       showMessages(result.messages);
+      bringIntoView();
       return;
     }
     // The figures after the table is on the screen, not before.
-    await show(result, name);
-    formFor(inputs, given);
+    const table = await show(result, name);
+    formFor(inputs, { decimals: shownDecimals($('tableDecimals').value), adjusted: $('tableVariant').value !== '' }, table, given);
   } catch (e) {
     $('tableResult').hidden = true;
     $('formSection').hidden = true;
     say(`評価できませんでした: ${e.message}`);
     showMessages([]);
+    bringIntoView();
   }
 }
 
@@ -156,8 +198,12 @@ export function startTableView() {
   if (grid) return;
   grid = new Grid($('tableGrid'), {
     label: '評価した表',
-    rightAligned: (c) => grid?.header[c] === 'index',
+    rightAligned: (c) => ['index', 'variant', 'adjusted'].includes(grid?.header[c]),
   });
+  // A new choice rates the same tables again.
+  for (const id of ['tableDecimals', 'tableVariant']) {
+    $(id).addEventListener('change', () => lastInputs && rate(lastInputs.inputs, lastInputs.name));
+  }
   $('tableFiles').addEventListener('change', (e) => rateFiles(e.target.files));
   $('tablePasteForm').addEventListener('submit', (e) => {
     e.preventDefault();

@@ -33,6 +33,13 @@ const TABLE_VIEW = `
     <label for="tableDistance">距離</label>
     <input id="tableDistance" type="text" inputmode="numeric" autocomplete="off">
   </fieldset>
+  <fieldset class="race" id="tableHow">
+    <legend>指数の出し方</legend>
+    <label for="tableDecimals">小数</label>
+    <select id="tableDecimals"><option value="">表示は1桁、ファイルはウインドウと同じ</option><option value="0">0桁</option><option value="1">1桁</option><option value="2">2桁</option><option value="3">3桁</option></select>
+    <label for="tableVariant">馬場差</label>
+    <select id="tableVariant"><option value="">使わない</option><option value="on">馬場差で補正する（馬柱も補正指数で）</option></select>
+  </fieldset>
   <fieldset class="lines">
     <legend>基準線（kestrova-lines で求めたもの）</legend>
     <label for="tableLines">基準線ファイル</label>
@@ -54,7 +61,7 @@ const TABLE_VIEW = `
   <div id="tableGrid"></div>
 </section>
 <section id="formSection" class="form-section" aria-labelledby="formTitle" hidden>
-  <h2 id="formTitle">馬柱</h2>
+  <h2 id="formTitle">各馬の成績と馬柱</h2>
   <fieldset id="formFilters" class="race">
     <legend>数える走（次のレースの条件）</legend>
     <label for="formSurface">芝・ダート</label>
@@ -64,7 +71,7 @@ const TABLE_VIEW = `
     <label for="formWithin">距離の幅（±m）</label>
     <input id="formWithin" type="text" inputmode="numeric" autocomplete="off">
     <label for="formSince">この日以降</label>
-    <input id="formSince" type="text" placeholder="2024/01/01" autocomplete="off">
+    <input id="formSince" type="text" placeholder="例: 2024/01/01" autocomplete="off">
   </fieldset>
   <p id="formStatus" class="status" role="status" aria-live="polite"></p>
   <div id="formGrid"></div>
@@ -93,7 +100,31 @@ const TABLE_VIEW = `
     <button type="submit" id="entriesRank">順位をつける</button>
   </form>
   <p id="fieldStatus" class="status" role="status" aria-live="polite"></p>
-  <div id="fieldResult" hidden><div id="fieldGrid"></div></div>
+  <div id="fieldResult" hidden>
+    <div id="fieldGrid"></div>
+    <p class="target-file"><a id="fieldTarget" class="download" hidden></a> <span id="targetStatus"></span></p>
+    <section class="blocks" aria-labelledby="fieldBlocksTitle">
+      <div class="result-head">
+        <h3 id="fieldBlocksTitle">馬柱</h3>
+        <button type="button" id="fieldPrint">印刷する（A4横）</button>
+      </div>
+      <div id="fieldBlocks" class="horse-blocks" role="region" aria-label="馬柱（順位の順、1頭ずつ横に送れます）" tabindex="0"></div>
+    </section>
+    <figure id="fieldChartBox" class="chart field-chart">
+      <figcaption id="fieldChartTitle">出走馬の指数の推移</figcaption>
+      <div id="fieldLegend" class="series-legend" role="group" aria-label="表示する馬"></div>
+      <div class="chart-area">
+        <svg id="fieldChart" aria-labelledby="fieldChartTitle"></svg>
+        <p id="fieldTip" class="chart-tip" hidden></p>
+      </div>
+      <p class="legend" aria-hidden="true"><span class="key turf"></span>芝 <span class="key dirt"></span>ダート</p>
+      <div class="sr-only"><table id="fieldValues">
+        <caption>出走馬の指数の推移の値</caption>
+        <thead><tr><th scope="col">馬名</th><th scope="col">日付</th><th scope="col">コース</th><th scope="col">馬場</th><th scope="col">着順</th><th scope="col">指数</th></tr></thead>
+        <tbody></tbody>
+      </table></div>
+    </figure>
+  </div>
 </section>`;
 
 let tableView = null;
@@ -105,6 +136,8 @@ async function openTable() {
     tableView.className = 'table-view';
     tableView.setAttribute('aria-labelledby', 'tableTitle');
     tableView.innerHTML = TABLE_VIEW;
+    // Shown by route() once its code has started, never half-wired.
+    tableView.hidden = true;
     document.body.append(tableView);
     const [{ startTableView }, { startFormView }] = await Promise.all([import('./table-view.mjs'), import('./form-view.mjs')]);
     startTableView();

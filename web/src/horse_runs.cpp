@@ -1,11 +1,14 @@
-// Every rated run of every horse in the files handed over, for the page's
-// chart of a horse's indices over time: read through the rating layer and
-// the form's own column, date, course and run readers, so that each run is
-// the one kestrova-form counts: a horse is its identifier, else its name's
-// key, as the form finds it; a run read twice is listed once, and a run of
-// two times not at all. One line a run, in the order read: the horse's key,
-// its name, date (2024-10-28), index as kestrova-rate writes it, turf or
-// dirt, course (東京芝1600); tab-separated, in UTF-8.
+// Every dated run of every horse in the files handed over, for the page's
+// chart of a horse's indices over time and its 馬柱: read through the rating
+// layer and the form's own column, date, course and run readers, so that
+// each rated run is the one kestrova-form counts: a horse is its identifier,
+// else its name's key, as the form finds it; a run read twice is listed
+// once, and a run of two times not at all. One line a run, in the order
+// read: the horse's key, its name, date (2024-10-28), index as kestrova-rate
+// writes it (empty when refused), turf or dirt, course (東京芝1600),
+// identifier, going, finish and time as the record has them (m:ss.t from
+// three columns), the refusal's name, and the record's place among the data
+// records of all the files (from 0); tab-separated, in UTF-8.
 #include "horse_runs.hpp"
 
 #include <string>
@@ -69,7 +72,24 @@ private:
     std::unordered_map<std::string, std::size_t> first_;
 };
 
-void appendRuns(rate::RatedInput& input, Runs& runs) {
+// The time as results print it: the time column's text, or m:ss.t from
+// the minutes, seconds and tenths columns as typed.
+void appendTime(std::string& out, std::span<const std::string_view> fields, const rate::ColumnPositions& race) {
+    if (race.time == rate::TimeForm::Text) {
+        out.append(fieldAt(fields, race.find(rate::Column::Time)));
+        return;
+    }
+    const std::string_view minutes = fieldAt(fields, race.find(rate::Column::Minutes));
+    const std::string_view seconds = fieldAt(fields, race.find(rate::Column::Seconds));
+    const std::string_view tenths = fieldAt(fields, race.find(rate::Column::Tenths));
+    if (minutes.empty() && seconds.empty() && tenths.empty()) return;
+    out.append(minutes.empty() ? "0" : minutes).push_back(':');
+    if (seconds.size() < 2) out.push_back('0');
+    out.append(seconds.empty() ? "0" : seconds).push_back('.');
+    out.append(tenths.empty() ? "0" : tenths);
+}
+
+void appendRuns(rate::RatedInput& input, Runs& runs, std::size_t& record) {
     if (!input.usable()) return;
     const form::HorseColumnsCheck check = form::locateHorseColumns(input.header(), true);
     if (!check.problems.empty()) return;
@@ -79,7 +99,8 @@ void appendRuns(rate::RatedInput& input, Runs& runs) {
     std::string course;
     std::string folded;
     for (rate::RatedLine line; input.next(line);) {
-        if (line.kind != table::LineKind::Record || line.rating.refusal()) continue;
+        if (line.kind != table::LineKind::Record) continue;
+        const std::size_t place = record++;
         const std::string_view name = fieldAt(line.fields, check.columns.find(HorseColumn::Horse));
         const std::string_view id = fieldAt(line.fields, check.columns.find(HorseColumn::HorseId));
         const std::string_view horse = byId ? id : form::horseNameKey(name, folded);
@@ -96,7 +117,15 @@ void appendRuns(rate::RatedInput& input, Runs& runs) {
         row.append(text::dateText(day)).push_back('\t');
         row.append(line.rating.index()).push_back('\t');
         row.append(c.surface == Surface::Dirt ? "dirt" : "turf").push_back('\t');
-        row.append(course).push_back('\n');
+        row.append(course).push_back('\t');
+        row.append(id).push_back('\t');
+        row.append(fieldAt(line.fields, race.find(rate::Column::Going))).push_back('\t');
+        row.append(fieldAt(line.fields, race.find(rate::Column::Finish))).push_back('\t');
+        appendTime(row, line.fields, race);
+        row.push_back('\t');
+        if (const auto refusal = line.rating.refusal()) row.append(refusalName(*refusal));
+        row.push_back('\t');
+        row.append(std::to_string(place)).push_back('\n');
         runs.add(horse, form::runKeyOf(day, venue, form::raceTextOf(line.fields, runAt), runAt.raceId.has_value()),
                  std::move(row), line.rating.index());
     }
@@ -110,10 +139,11 @@ int writeHorseRuns(std::span<const std::string> files, bool windowFallback, cons
     options.lines = lines;
     options.everyFieldInUtf8 = true;
     Runs runs;
+    std::size_t record = 0;
     for (const std::string& name : files) {
         table::MemoryBytes bytes(fileBytes(name));
         rate::RatedInput input(bytes, name, options, [](std::string_view, std::string_view) {});
-        appendRuns(input, runs);
+        appendRuns(input, runs, record);
     }
     runs.write(standardOutput());
     return 0;

@@ -1,6 +1,10 @@
 #include "lib/variant/variant_ratings.hpp"
 
 #include <cstring>
+#include <string_view>
+#include <system_error>
+
+#include "platform/file_io.hpp"
 
 namespace kestrova::rate {
 namespace {
@@ -12,9 +16,23 @@ constexpr std::size_t kBufferBytes = kRecordBytes * 4096;
 
 }  // namespace
 
-VariantRatings::VariantRatings() : file_(std::tmpfile()) {
-    lost_ = !file_;
+VariantRatings::VariantRatings() {
+    try {
+        file_ = platform::openScratchFile();
+    } catch (const std::system_error&) {
+        lost_ = true;
+    }
     buffer_.reserve(kBufferBytes);
+}
+
+VariantRatings::~VariantRatings() {
+    if (file_ >= 0) platform::closeFile(file_);
+}
+
+void VariantRatings::flush() {
+    const std::string_view bytes(reinterpret_cast<const char*>(buffer_.data()), buffer_.size());
+    if (platform::writeAll(file_, bytes) != 0) lost_ = true;
+    buffer_.clear();
 }
 
 void VariantRatings::keep(std::uint64_t print, const Rating& rating) {
@@ -26,18 +44,20 @@ void VariantRatings::keep(std::uint64_t print, const Rating& rating) {
     std::memcpy(buffer_.data() + at + kIndexAt, &index, sizeof index);
     std::memcpy(buffer_.data() + at + kPrintAt, &print, sizeof print);
     buffer_[at + kRefusalAt] = refusal ? static_cast<unsigned char>(static_cast<int>(*refusal) + 1) : 0;
-    if (buffer_.size() + kRecordBytes > kBufferBytes) {
-        if (std::fwrite(buffer_.data(), 1, buffer_.size(), file_.get()) != buffer_.size()) lost_ = true;
-        buffer_.clear();
-    }
+    if (buffer_.size() + kRecordBytes > kBufferBytes) flush();
 }
 
 void VariantRatings::startTaking() {
     if (taking_) return;
     taking_ = true;
-    if (!lost_ && !buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), file_.get()) != buffer_.size())
-        lost_ = true;
-    if (!lost_ && (std::fflush(file_.get()) != 0 || std::fseek(file_.get(), 0, SEEK_SET) != 0)) lost_ = true;
+    if (!lost_ && !buffer_.empty()) flush();
+    if (!lost_) {
+        try {
+            platform::seekToStart(file_);
+        } catch (const std::system_error&) {
+            lost_ = true;
+        }
+    }
     buffer_.resize(kBufferBytes);
     at_ = end_ = 0;
 }
@@ -47,7 +67,17 @@ bool VariantRatings::fill() {
     std::memmove(buffer_.data(), buffer_.data() + at_, end_ - at_);
     end_ -= at_;
     at_ = 0;
-    end_ += std::fread(buffer_.data() + end_, 1, buffer_.size() - end_, file_.get());
+    // A whole fill, as a read may give fewer bytes than asked.
+    try {
+        while (end_ < buffer_.size()) {
+            const std::size_t n = platform::readSome(
+                file_, std::span(reinterpret_cast<char*>(buffer_.data()) + end_, buffer_.size() - end_));
+            if (n == 0) break;
+            end_ += n;
+        }
+    } catch (const std::system_error&) {
+        return false;
+    }
     return end_ >= kRecordBytes;
 }
 

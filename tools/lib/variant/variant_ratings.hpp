@@ -8,8 +8,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
-#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -22,6 +20,7 @@ class VariantRatings final : public RatingStore {
 public:
     // Without room for the file, nothing is kept and every record is rated.
     VariantRatings();
+    ~VariantRatings() override;
     VariantRatings(const VariantRatings&) = delete;
     VariantRatings& operator=(const VariantRatings&) = delete;
 
@@ -36,12 +35,12 @@ public:
     std::optional<Rating> take(std::uint64_t print, bool indexText) override;
 
 private:
-    struct Closer {
-        void operator()(std::FILE* f) const noexcept { std::fclose(f); }
-    };
     bool fill();
+    void flush();
 
-    std::unique_ptr<std::FILE, Closer> file_;
+    // The platform's scratch file, so that the page, which has no files of
+    // its own, keeps the ratings too.
+    int file_ = -1;
     std::vector<unsigned char> buffer_;
     std::size_t at_ = 0;   // taking: the next byte of buffer_ to read
     std::size_t end_ = 0;  // taking: the bytes buffer_ holds
