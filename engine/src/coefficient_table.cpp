@@ -161,6 +161,14 @@ CoefficientPair CoefficientTable::lookup(Surface siba, std::string_view basyo, s
     return kRows[row].pair;
 }
 
+CoefficientPair CoefficientTable::lookup(Surface siba, MatchedKeys keys) noexcept {
+    if (keys.venue < 0) return sota_sub;
+    if (keys.going < 0) return reference();
+    return kRows[kGrid[static_cast<std::size_t>(siba)][static_cast<std::size_t>(keys.venue)]
+                      [static_cast<std::size_t>(keys.going)]]
+        .pair;
+}
+
 std::span<const CoefficientRow, CoefficientTable::kRowCount> CoefficientTable::rows() noexcept {
     return kRows;
 }

@@ -15,15 +15,21 @@ struct TimeField {
 };
 
 // Reads one time field within its own range test: an empty text counts 0.
-// Gives the failure of the field, or stores its value.
-std::optional<CalcFailure> readTimeField(const TimeField& field, DecimalSeparator sep, double& value) {
+// Stores its value, or gives false with the field's failure stored. Not an
+// optional failure returned: GCC built it in memory a byte at a time and read
+// it back whole, a stall that was 9 % of kestrova-rate's time.
+bool readTimeField(const TimeField& field, DecimalSeparator sep, double& value, CalcFailure& failure) {
     if (field.text.empty()) {
         value = 0.0;
     } else if (!detail::readNumberInto(field.text, sep, value)) {
-        return CalcFailure::TimeNotNumber;
+        failure = CalcFailure::TimeNotNumber;
+        return false;
     }
-    if (value < 0.0 || value > field.highest) return CalcFailure::TimeOutOfRange;
-    return std::nullopt;
+    if (value < 0.0 || value > field.highest) {
+        failure = CalcFailure::TimeOutOfRange;
+        return false;
+    }
+    return true;
 }
 
 // The greatest whole number not above x, as std::floor gives it, but inline:
@@ -104,9 +110,10 @@ inline std::optional<CalcFailure> indexOf(const RaceEntryView& entry, DecimalSep
     double fun = 0.0;
     double byo = 0.0;
     double ss = 0.0;
-    if (auto f = readTimeField({entry.fun, kMostMinutes}, sep, fun)) return *f;
-    if (auto f = readTimeField({entry.byo, kMostSeconds}, sep, byo)) return *f;
-    if (auto f = readTimeField({entry.ss, kMostTenths}, sep, ss)) return *f;
+    CalcFailure failure{};
+    if (!readTimeField({entry.fun, kMostMinutes}, sep, fun, failure)) return failure;
+    if (!readTimeField({entry.byo, kMostSeconds}, sep, byo, failure)) return failure;
+    if (!readTimeField({entry.ss, kMostTenths}, sep, ss, failure)) return failure;
 
     double distance = 0.0;
     if (!detail::readNumberInto(entry.kyori, sep, distance) || distance == 0.0) return CalcFailure::DistanceInvalid;
@@ -122,6 +129,13 @@ struct TableLine {
     CoefficientPair operator()() const noexcept {
         return CoefficientTable::lookup(entry.siba, entry.basyo, entry.jyoutai);
     }
+};
+
+// The table's line for keys the caller matched.
+struct MatchedLine {
+    Surface siba;
+    MatchedKeys keys;
+    CoefficientPair operator()() const noexcept { return CoefficientTable::lookup(siba, keys); }
 };
 
 // A line the caller gives.
@@ -143,6 +157,18 @@ SpeedIndexResult calculateSpeedIndex(const RaceEntryView& entry, DecimalSeparato
 SpeedIndexResult calculateSpeedIndexValue(const RaceEntryView& entry, DecimalSeparator sep) {
     double sisuu = 0.0;
     if (const auto f = indexOf(entry, sep, sisuu, TableLine{entry})) return *f;
+    return SpeedIndexResult::withoutText(sisuu);
+}
+
+SpeedIndexResult calculateSpeedIndexMatched(const RaceEntryView& entry, MatchedKeys keys, DecimalSeparator sep) {
+    double sisuu = 0.0;
+    if (const auto f = indexOf(entry, sep, sisuu, MatchedLine{entry.siba, keys})) return *f;
+    return SpeedIndexResult(sisuu, sep);
+}
+
+SpeedIndexResult calculateSpeedIndexValueMatched(const RaceEntryView& entry, MatchedKeys keys, DecimalSeparator sep) {
+    double sisuu = 0.0;
+    if (const auto f = indexOf(entry, sep, sisuu, MatchedLine{entry.siba, keys})) return *f;
     return SpeedIndexResult::withoutText(sisuu);
 }
 

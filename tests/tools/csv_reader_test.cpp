@@ -161,7 +161,7 @@ class ReaderLineLengths : public testing::TestWithParam<Spoiler> {};
 // record counts as plain must not depend on where the block edges fall.
 TEST_P(ReaderLineLengths, EveryLengthEveryPlace) {
     const Spoiler& spoiler = GetParam();
-    for (std::size_t length = 1; length <= 70; ++length) {
+    for (std::size_t length = 1; length <= 140; ++length) {
         for (std::size_t at = 0; at < length; ++at) {
             std::string line = unquotedLine(length);
             if (spoiler.byte != 0) {

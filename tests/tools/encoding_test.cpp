@@ -10,6 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#if !defined(_WIN32)
+#include <iconv.h>
+#endif
+
 #include "lib/table/encoding/converter.hpp"
 #include "lib/table/encoding/detect.hpp"
 #include "lib/table/encoding/utf8_check.hpp"
@@ -200,5 +204,45 @@ TEST(DetectAcrossPieces, cp932_character_split_by_the_first_read_is_whole) {
     EXPECT_EQ(d.encoding, Encoding::Cp932);
     EXPECT_EQ(d.faultLine, 0u);
 }
+
+#if !defined(_WIN32)
+
+// What iconv itself makes of a whole CP932 text, or nothing when it refuses it.
+std::optional<std::string> byIconv(std::string_view text) {
+    const iconv_t cd = ::iconv_open("UTF-8", "CP932");
+    std::string out(text.size() * 3 + 1, '\0');
+    char* in = const_cast<char*>(text.data());
+    std::size_t inLeft = text.size();
+    char* to = out.data();
+    std::size_t toLeft = out.size();
+    const bool ok = ::iconv(cd, &in, &inLeft, &to, &toLeft) != static_cast<std::size_t>(-1);
+    ::iconv_close(cd);
+    if (!ok) return std::nullopt;
+    out.resize(static_cast<std::size_t>(to - out.data()));
+    return out;
+}
+
+// Every two-byte sequence, alone and between ASCII, each half-width kana,
+// a first byte cut off at the end and bytes CP932 leaves unused: the
+// converter gives iconv's bytes, or refuses where iconv refuses.
+TEST(Converter, Cp932GivesWhatIconvGivesForEverySequence) {
+    std::vector<std::string> texts{"", "\x81", "A\x81", "\xA0", "\xFD\xFE\xFF", "\x80", "\xB1\xDD\xDF", "\x82"};
+    for (int lead = 0x80; lead < 0x100; ++lead) {
+        for (int trail = 0; trail < 0x100; ++trail) {
+            const std::string pair{static_cast<char>(lead), static_cast<char>(trail)};
+            texts.push_back(pair);
+            texts.push_back("a," + pair + "\"\n");
+        }
+    }
+    Converter toUtf8(Encoding::Cp932, Encoding::Utf8);
+    for (const std::string& text : texts) {
+        std::string out = "kept";
+        const auto fault = toUtf8.convert(text, out);
+        const auto expected = byIconv(text);
+        ASSERT_EQ(fault.has_value(), !expected.has_value()) << testing::PrintToString(text);
+        ASSERT_EQ(out, "kept" + expected.value_or("")) << testing::PrintToString(text);
+    }
+}
+#endif
 
 }  // namespace

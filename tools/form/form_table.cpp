@@ -23,9 +23,10 @@ std::string_view emptyRow(std::size_t column) {
 RowMaker::RowMaker(const FormBook& book, const TableStyle& style) : book_(book), style_(style) {}
 
 // An index as kestrova-rate writes it, or rounded when asked as its
-// --decimals rounds it.
+// --decimals rounds it. Each index's text is made once (the texts were 4 %
+// of kestrova-form's time on bench/form).
 void RowMaker::indexText(double index, std::string& out) {
-    const DisplayText shown = displayTextOf(index);
+    const DisplayText& shown = shownTexts_.textOf(index);
     if (style_.decimals) {
         const std::string_view r = decimal::roundedIndex(shown.view(), *style_.decimals, out);
         if (r.data() != out.data()) out.assign(r);

@@ -13,6 +13,7 @@
 #include "form/form_book.hpp"
 #include "form/form_columns.hpp"
 #include "form/horse_match.hpp"
+#include "lib/rating/index_text_cache.hpp"
 #include "lib/table/csv/cell_sink.hpp"
 
 namespace kestrova::form {
@@ -79,6 +80,7 @@ private:
     const TableStyle& style_;
     Figures figures_;
     std::vector<std::string> texts_;  // the indices' texts
+    rate::IndexTextCache shownTexts_;
     std::string indices_;
     std::string mean_;
     std::string trend_;

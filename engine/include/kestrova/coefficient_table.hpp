@@ -39,6 +39,8 @@ public:
     // venue gives sota_sub; a known venue with an unknown going gives the
     // reference pair, on either surface.
     static CoefficientPair lookup(Surface siba, std::string_view basyo, std::string_view jyoutai) noexcept;
+    // The same line for texts already matched to the table's keys.
+    static CoefficientPair lookup(Surface siba, MatchedKeys keys) noexcept;
 
     // All rows in the table's own order, turf first, beginning with skyoto_sub.
     static std::span<const CoefficientRow, kRowCount> rows() noexcept;

@@ -19,6 +19,14 @@ inline constexpr std::array<std::string_view, 10> kVenueTexts{"京都", "阪神"
 
 inline constexpr std::array<std::string_view, 4> kGoingTexts{"良", "稍重", "重", "不良"};
 
+// An entry's venue and going as already matched to the texts above: the
+// index of each in kVenueTexts and kGoingTexts, or -1 for a text that is
+// none of them.
+struct MatchedKeys {
+    int venue = -1;
+    int going = -1;
+};
+
 constexpr std::string_view surfaceText(Surface s) noexcept {
     return s == Surface::Turf ? "芝" : "ダート";
 }

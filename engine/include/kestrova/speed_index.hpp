@@ -65,6 +65,9 @@ public:
     // The index with its display text, written with separator.
     SpeedIndexResult(double sisuu, DecimalSeparator separator) noexcept
         : sisuu_(sisuu), text_(displayTextOf(sisuu, separator)) {}
+    // The index with a display text the caller made by displayTextOf(sisuu)
+    // with the separator of the index's entry (kept from an earlier index).
+    SpeedIndexResult(double sisuu, const DisplayText& text) noexcept : sisuu_(sisuu), text_(text) {}
     // The index alone, its display text left empty: for a caller that only
     // sums or ranks indices, which need not pay for the digits.
     static SpeedIndexResult withoutText(double sisuu) noexcept { return SpeedIndexResult(sisuu); }
@@ -87,6 +90,14 @@ SpeedIndexResult calculateSpeedIndex(const RaceEntryView& entry, DecimalSeparato
 
 // The same index or refusal, without the display text (empty).
 SpeedIndexResult calculateSpeedIndexValue(const RaceEntryView& entry, DecimalSeparator separator = {});
+
+// The same result for an entry whose venue and going texts the caller has
+// already matched (keys agree with entry.basyo and entry.jyoutai): a caller
+// rating many records compares each text once, not again here.
+SpeedIndexResult calculateSpeedIndexMatched(const RaceEntryView& entry, MatchedKeys keys,
+                                            DecimalSeparator separator = {});
+SpeedIndexResult calculateSpeedIndexValueMatched(const RaceEntryView& entry, MatchedKeys keys,
+                                                 DecimalSeparator separator = {});
 
 // The same steps with line in place of the table's row for the entry (a
 // line fitted from the user's own results); the reference pair, and so the

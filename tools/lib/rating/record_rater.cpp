@@ -1,6 +1,10 @@
 #include "lib/rating/record_rater.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 #include "lib/rating/course_text.hpp"
 #include "lib/text/field_text.hpp"
@@ -19,6 +23,67 @@ constexpr std::string_view kNoNumber = "?";
 // and their times stand.
 constexpr std::string_view kNotRun[] = {"取消", "除外", "中止", "出走取消", "競走除外", "競走中止"};
 
+// A text of up to six bytes as one integer: its bytes, the first lowest,
+// and its length in the top byte; two such texts are equal exactly when
+// their integers are. 0 stands for no such text.
+using ShortText = std::uint64_t;
+constexpr std::size_t kShortTextBytes = 6;
+
+constexpr ShortText packedText(std::string_view s) {
+    ShortText t = ShortText{s.size()} << 56;
+    for (std::size_t i = 0; i < s.size(); ++i) t |= ShortText{static_cast<unsigned char>(s[i])} << (8 * i);
+    return t;
+}
+
+template <std::size_t N>
+constexpr std::array<ShortText, N> packedTexts(const std::array<std::string_view, N>& texts) {
+    std::array<ShortText, N> packed{};
+    for (std::size_t i = 0; i < N; ++i) {
+        if (texts[i].empty() || texts[i].size() > kShortTextBytes) throw "a table text that does not pack";
+        packed[i] = packedText(texts[i]);
+    }
+    return packed;
+}
+
+constexpr auto kPackedVenues = packedTexts(kVenueTexts);
+constexpr auto kPackedGoings = packedTexts(kGoingTexts);
+
+template <class Key>
+constexpr const auto& packedKeys() {
+    if constexpr (std::is_same_v<Key, Venue>) {
+        return kPackedVenues;
+    } else {
+        return kPackedGoings;
+    }
+}
+
+// Bytes as an integer, the first lowest, in registers: six bytes copied into
+// an integer on the stack and read back whole stalled on the two stores.
+template <class Int>
+Int loaded(const char* p) {
+    if constexpr (std::endian::native == std::endian::little) {
+        Int v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    } else {
+        Int v = 0;
+        for (std::size_t i = 0; i < sizeof v; ++i)
+            v |= static_cast<Int>(Int{static_cast<unsigned char>(p[i])} << (8 * i));
+        return v;
+    }
+}
+
+// The lengths of the table's texts, 6 and 3 bytes; 0 for any other length.
+inline ShortText shortText(std::string_view s) {
+    const char* p = s.data();
+    if (s.size() == 6)
+        return loaded<std::uint32_t>(p) | ShortText{loaded<std::uint16_t>(p + 4)} << 32 | ShortText{6} << 56;
+    if (s.size() == 3) {
+        return loaded<std::uint16_t>(p) | ShortText{static_cast<unsigned char>(p[2])} << 16 | ShortText{3} << 56;
+    }
+    return 0;
+}
+
 struct Course {
     names::SurfaceName surface;
     std::string_view distance;
@@ -29,12 +94,17 @@ struct Course {
 // Most files give the table's own texts; those are looked for first, before
 // the names as published are read. The key's index, or -1: an int in a
 // register, where an optional built in memory and read back whole would
-// stall on its partial stores.
-template <class Key, std::size_t N>
-int RecordRater::tableKey(const std::array<std::string_view, N>& texts, std::string_view text,
+// stall on its partial stores. The table's texts are 3 or 6 bytes, compared
+// as one integer each: a memcmp call per text was 7.6 % of kestrova-rate's
+// time on bench/rate.
+template <class Key>
+int RecordRater::tableKey(std::string_view text,
                           std::optional<Key> (RecordRater::*published)(std::string_view) const) const {
-    for (std::size_t i = 0; i < N; ++i) {
-        if (text == texts[i]) return static_cast<int>(i);
+    const auto& keys = packedKeys<Key>();
+    if (const ShortText packed = shortText(text); packed != 0) {
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (packed == keys[i]) return static_cast<int>(i);
+        }
     }
     const std::optional<Key> key = (this->*published)(text);
     return key ? static_cast<int>(*key) : -1;
@@ -139,8 +209,8 @@ Rating RecordRater::rate(std::span<const std::string_view> record) const {
 
     std::string_view venueText = field(fields, Column::Venue);
     std::string_view goingText = field(fields, Column::Going);
-    const int venue = tableKey<Venue>(kVenueTexts, venueText, &RecordRater::venueOf);
-    const int going = tableKey<Going>(kGoingTexts, goingText, &RecordRater::goingOf);
+    const int venue = tableKey<Venue>(venueText, &RecordRater::venueOf);
+    const int going = tableKey<Going>(goingText, &RecordRater::goingOf);
     if (venue < 0) venueText = text::trimBlanks(venueText);  // as the engine is to see it
     if (going < 0) goingText = text::trimBlanks(goingText);
     // The window reads empty boxes as 0:00.0; a record with no time has none
@@ -163,10 +233,10 @@ Rating RecordRater::rate(std::span<const std::string_view> record) const {
         if (auto rated = hooked({fields, entry, venue, going})) return *rated;
     }
     // Returned as it is made, so that the caller's rating is built in place.
-    return {indexText_ ? calculateSpeedIndex(entry) : calculateSpeedIndexValue(entry),
-            {},
-            venue >= 0 || windowFallback_,
-            going >= 0 || windowFallback_};
+    const MatchedKeys keys{venue, going};
+    SpeedIndexResult result = calculateSpeedIndexValueMatched(entry, keys);
+    if (indexText_ && result.hasIndex()) result = SpeedIndexResult(result.sisuu(), indexTexts_.textOf(result.sisuu()));
+    return {result, {}, venue >= 0 || windowFallback_, going >= 0 || windowFallback_};
 }
 
 Rating RecordRater::read(std::span<const std::string_view> record,

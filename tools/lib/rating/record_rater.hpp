@@ -14,6 +14,7 @@
 #include "lib/fitted/line_book.hpp"
 #include "lib/rating/columns.hpp"
 #include "lib/rating/course_text.hpp"
+#include "lib/rating/index_text_cache.hpp"
 #include "lib/refusals/refusals.hpp"
 #include "lib/text/field_text.hpp"
 #include "names/names.hpp"
@@ -87,9 +88,8 @@ private:
         return fields[index_[static_cast<std::size_t>(c)]];
     }
 
-    template <class Key, std::size_t N>
-    int tableKey(const std::array<std::string_view, N>& texts, std::string_view text,
-                 std::optional<Key> (RecordRater::*published)(std::string_view) const) const;
+    template <class Key>
+    int tableKey(std::string_view text, std::optional<Key> (RecordRater::*published)(std::string_view) const) const;
     std::optional<Venue> venueOf(std::string_view text) const;
     std::optional<Going> goingOf(std::string_view text) const;
     names::SurfaceName surfaceOf(std::string_view text) const;
@@ -120,6 +120,7 @@ private:
     bool anyValue_ = false;
     mutable std::vector<std::string_view> row_;  // the fields and then the values, when there are values
     mutable Folded folded_;                      // a rater is used by one thread at a time
+    mutable IndexTextCache indexTexts_;
 };
 
 }  // namespace kestrova::rate

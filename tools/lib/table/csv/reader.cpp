@@ -2,7 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace kestrova::csv {
 
@@ -25,6 +31,49 @@ constexpr std::array<bool, 256> kStopsUnquoted = [] {
     stops[static_cast<unsigned char>('\n')] = true;
     return stops;
 }();
+
+// The stops of 64 bytes from base, a bit each, for the fields of one record.
+// With SSE2 they are found 16 bytes at a time, once for several fields: a
+// byte loop mispredicted at nearly every field's end, and a 16-byte test per
+// field cost more than it saved on fields of a few bytes.
+struct StopBits {
+    std::size_t base = 0;
+    std::uint64_t bits = 0;
+    bool valid = false;
+};
+
+#if defined(__SSE2__)
+template <char Delimiter>
+std::uint64_t stopBitsAt(const char* p) {
+    const __m128i delimiter = _mm_set1_epi8(Delimiter);
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    std::uint64_t bits = 0;
+    for (int i = 0; i < 4; ++i) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+        const __m128i stops = _mm_or_si128(_mm_cmpeq_epi8(v, delimiter), _mm_cmpeq_epi8(v, lineFeed));
+        bits |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(stops))} << (16 * i);
+    }
+    return bits;
+}
+#endif
+
+// Where the unquoted field from j ends: its delimiter or line feed, or end.
+template <char Delimiter>
+std::size_t unquotedEnd(const char* data, std::size_t j, std::size_t end, [[maybe_unused]] StopBits& s) {
+#if defined(__SSE2__)
+    for (;;) {
+        if (s.valid && j >= s.base && j - s.base < 64) {
+            const std::uint64_t rest = s.bits >> (j - s.base);
+            if (rest != 0) return j + static_cast<std::size_t>(std::countr_zero(rest));
+            j = s.base + 64;
+        }
+        if (end - j < 64) break;
+        s = {j, stopBitsAt<Delimiter>(data + j), true};
+    }
+#endif
+    while (j < end && !kStopsUnquoted<Delimiter>[static_cast<unsigned char>(data[j])]) ++j;
+    return j;
+}
 
 }  // namespace
 
@@ -123,6 +172,7 @@ Reader::Step Reader::parse(Record& record) {
     const char* data = buffer_.data();
     std::size_t at = begin_;
     bool anyQuoted = false;  // only a quoted field can hold a line break or a quote
+    StopBits stops;
     for (bool recordEnds = false; !recordEnds;) {
         if (at < end_ && data[at] == '"') {
             anyQuoted = true;
@@ -132,8 +182,7 @@ Reader::Step Reader::parse(Record& record) {
         }
         // An unquoted field, up to its delimiter or line feed; the common case,
         // so it is split here rather than in a call of its own.
-        std::size_t j = at;
-        while (j < end_ && !kStopsUnquoted<Delimiter>[static_cast<unsigned char>(data[j])]) ++j;
+        const std::size_t j = unquotedEnd<Delimiter>(data, at, end_, stops);
         if (j == end_ && !eof_) return Step::NeedMore;
         std::size_t size = j - at;
         recordEnds = j == end_ || data[j] == '\n';
