@@ -78,8 +78,10 @@ class FixedText : public testing::TestWithParam<FixedCase> {};
 TEST_P(FixedText, writes_every_digit_of_a_wide_value) {
     std::string out = "x";
     kestrova::decimal::appendFixed(out, GetParam().units, GetParam().decimals);
-    // Appended, not "x" + text: GCC 12 warns falsely of overlap in that.
-    EXPECT_EQ(out, std::string("x").append(GetParam().expected));
+    // Appended rather than "x" + string: GCC 12 for mingw warns falsely (-Wrestrict) on that.
+    std::string expected = "x";
+    expected += GetParam().expected;
+    EXPECT_EQ(out, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, FixedText, testing::ValuesIn(kFixed), kestrova::testing_support::CaseName{});
