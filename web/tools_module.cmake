@@ -1,6 +1,6 @@
 # The command-line tools for the page's 一覧 view: the libraries the native
 # programs link, built for WebAssembly with the page's forms of the file
-# layer, the converter and the translations (tools/platform, tools/encoding,
+# layer, the converter and the translations (tools/platform, tools/lib/table/encoding,
 # tools/i18n), and each command run whole through the call its main makes.
 # Loaded only when the view is opened.
 

@@ -15,13 +15,13 @@
 #include <string_view>
 #include <vector>
 
-#include "csv/field_writer.hpp"
-#include "csv/reader.hpp"
-#include "encoding/converter.hpp"
-#include "encoding/utf8_check.hpp"
+#include "lib/rating/course_text.hpp"
+#include "lib/rating/rated_input.hpp"
+#include "lib/table/csv/field_writer.hpp"
+#include "lib/table/csv/reader.hpp"
+#include "lib/table/encoding/converter.hpp"
+#include "lib/table/encoding/utf8_check.hpp"
 #include "memory_source.hpp"
-#include "rate/course_text.hpp"
-#include "rate/rated_input.hpp"
 
 namespace {
 
@@ -158,12 +158,12 @@ void checkField(std::string_view field) {
 // header's fields, and with an index exactly when it is not refused.
 void checkRated(std::string_view text) {
     using namespace kestrova::rate;
-    MemoryBytes bytes(text);
+    table::MemoryBytes bytes(text);
     const InputOptions options;
     RatedInput input(bytes, "fuzz", options, [](std::string_view, std::string_view) {});
     const std::size_t width = input.header().size();
     for (RatedLine line; input.next(line);) {
-        if (line.kind != LineKind::Record) continue;
+        if (line.kind != table::LineKind::Record) continue;
         if (!line.malformed && line.fields.size() < width) __builtin_trap();
         if (line.rating.refusal().has_value() != line.rating.index().empty()) __builtin_trap();
     }

@@ -8,7 +8,7 @@
 #include "case_name.hpp"
 #include "lib/decimal/median.hpp"
 #include "lib/decimal/rounding.hpp"
-#include "variant/adjusted.hpp"
+#include "lib/variant/adjusted.hpp"
 
 namespace kestrova::decimal {
 namespace {

@@ -1,6 +1,6 @@
 // A lines file read into the book: its forms, its header names, the rows it
 // sets, sets aside and reports.
-#include "fitted/lines_file.hpp"
+#include "lib/fitted/lines_file.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 #include "case_name.hpp"
 #include "common/exit_status.hpp"
-#include "encoding/converter.hpp"
+#include "lib/table/encoding/converter.hpp"
 
 namespace {
 
@@ -25,7 +25,7 @@ struct Read {
 
 Read readText(const std::string& text, LineBook& book) {
     Read r;
-    rate::MemoryBytes bytes(text);
+    table::MemoryBytes bytes(text);
     r.status = fitted::readLines(bytes, "lines.csv", book, [&](std::string_view where, std::string_view what) {
         r.reports.push_back(std::string(where) + ": " + std::string(what));
     });

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "case_name.hpp"
-#include "fitted/line_book.hpp"
 #include "kestrova/refusals.hpp"
 #include "kestrova/speed_index.hpp"
-#include "rate/rated_input.hpp"
+#include "lib/fitted/line_book.hpp"
+#include "lib/rating/rated_input.hpp"
 
 namespace {
 
@@ -29,11 +29,11 @@ struct Rated {
 std::vector<Rated> rateAll(const std::string& text, const LineBook& book) {
     rate::InputOptions options;
     options.lines = &book;
-    rate::MemoryBytes bytes(text);
+    table::MemoryBytes bytes(text);
     rate::RatedInput input(bytes, "in", options, [](std::string_view, std::string_view) {});
     std::vector<Rated> out;
     for (rate::RatedLine line; input.next(line);) {
-        if (line.kind != rate::LineKind::Record) continue;
+        if (line.kind != table::LineKind::Record) continue;
         const auto refusal = line.rating.refusal();
         out.push_back({refusal ? std::string(refusalName(*refusal)) : std::string(), std::string(line.rating.index()),
                        line.rating.result.sisuu()});

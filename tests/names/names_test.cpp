@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -133,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
 class GoingReading : public ::testing::TestWithParam<Reading> {};
 
 TEST_P(GoingReading, gives_the_tables_text) {
-    EXPECT_EQ(goingTextOf(GetParam().text), GetParam().expected);
+    const std::optional<Going> going = readGoing(GetParam().text);
+    EXPECT_EQ(going ? goingText(*going) : kUnknown, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Japanese, GoingReading,
@@ -173,7 +175,11 @@ class SurfaceReading : public ::testing::TestWithParam<SurfaceCase> {};
 
 TEST_P(SurfaceReading, gives_the_surface_and_the_tables_text) {
     EXPECT_EQ(readSurface(GetParam().text), GetParam().expected);
-    EXPECT_EQ(surfaceTextOf(GetParam().text), GetParam().expectedText);
+    const SurfaceName read = readSurface(GetParam().text);
+    const std::string_view text = read == SurfaceName::Turf   ? surfaceText(Surface::Turf)
+                                  : read == SurfaceName::Dirt ? surfaceText(Surface::Dirt)
+                                                              : kUnknown;
+    EXPECT_EQ(text, GetParam().expectedText);
 }
 
 constexpr SurfaceName kTurf = SurfaceName::Turf;

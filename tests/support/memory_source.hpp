@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "csv/byte_source.hpp"
+#include "lib/table/csv/byte_source.hpp"
 
 namespace kestrova::test {
 

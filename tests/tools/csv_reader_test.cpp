@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "csv/field_writer.hpp"
-#include "csv/reader.hpp"
+#include "lib/table/csv/field_writer.hpp"
+#include "lib/table/csv/reader.hpp"
 #include "memory_source.hpp"
 
 namespace {

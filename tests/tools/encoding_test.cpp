@@ -1,6 +1,6 @@
 // The encoding library: UTF-8 checked to the byte, CP932 converted by the
 // platform, and whole inputs told apart however they are read.
-#include "encoding/encoding.hpp"
+#include "lib/table/encoding/encoding.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,9 @@
 #include <iconv.h>
 #endif
 
-#include "encoding/converter.hpp"
-#include "encoding/detect.hpp"
-#include "encoding/utf8_check.hpp"
+#include "lib/table/encoding/converter.hpp"
+#include "lib/table/encoding/detect.hpp"
+#include "lib/table/encoding/utf8_check.hpp"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "kestrova/speed_index.hpp"
-#include "rate/columns.hpp"
-#include "rate/record_rater.hpp"
+#include "lib/rating/columns.hpp"
+#include "lib/rating/record_rater.hpp"
 
 namespace {
 

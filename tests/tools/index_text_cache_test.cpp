@@ -1,6 +1,6 @@
 // The kept display texts: every index given gets exactly the text made for
 // it afresh, whether its slot held it, another index or nothing yet.
-#include "rate/index_text_cache.hpp"
+#include "lib/rating/index_text_cache.hpp"
 
 #include <gtest/gtest.h>
 

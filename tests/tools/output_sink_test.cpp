@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "csv/record.hpp"
+#include "lib/table/csv/record.hpp"
 
 namespace {
 

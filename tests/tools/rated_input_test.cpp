@@ -1,6 +1,6 @@
 // The rating layer on inputs in memory: where the header is, how lines are
 // split, what comes out for each line, and what is reported.
-#include "rate/rated_input.hpp"
+#include "lib/rating/rated_input.hpp"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ using namespace kestrova::rate;
 // One line as the layer gave it: its kind, line number, fields joined with |
 // (or the text of a line above the header), and the index or refusal.
 struct Seen {
-    LineKind kind;
+    table::LineKind kind;
     std::size_t line;
     std::string fields;
     std::string result;
@@ -39,7 +39,7 @@ struct Outcome {
 };
 
 Outcome rateText(std::string_view text, const InputOptions& options = {}) {
-    MemoryBytes bytes(text);
+    table::MemoryBytes bytes(text);
     Outcome run;
     RatedInput input(bytes, "in", options, [&](std::string_view where, std::string_view what) {
         run.reports.push_back(std::string(where) + ": " + std::string(what));
@@ -48,12 +48,12 @@ Outcome rateText(std::string_view text, const InputOptions& options = {}) {
     run.delimiter = input.delimiter();
     for (RatedLine line; input.next(line);) {
         Seen s{line.kind, line.line, {}, {}};
-        if (line.kind == LineKind::Above) s.fields = line.record->text;
+        if (line.kind == table::LineKind::Above) s.fields = line.record->text;
         for (std::size_t i = 0; i < line.fields.size(); ++i) {
             if (i > 0) s.fields += '|';
             s.fields += line.fields[i];
         }
-        if (line.kind == LineKind::Record) {
+        if (line.kind == table::LineKind::Record) {
             const auto r = line.rating.refusal();
             s.result = r ? std::string(refusalName(*r)) : std::string(line.rating.index());
         }
@@ -71,11 +71,11 @@ TEST(RatedInput, title_lines_above_the_header_come_out_as_they_are) {
         rateText("2024年 東京優駿\n\n\"第91回\",日本ダービー\n開催,馬場,コース,タイム\n東京,良,芝2400,2:24.3\n");
     ASSERT_TRUE(run.usable);
     const std::vector<Seen> want{
-        {LineKind::Above, 1, "2024年 東京優駿", ""},
-        {LineKind::Above, 2, "", ""},
-        {LineKind::Above, 3, "\"第91回\",日本ダービー", ""},
-        {LineKind::Header, 4, "開催|馬場|コース|タイム", ""},
-        {LineKind::Record, 5, "東京|良|芝2400|2:24.3", "94.6"},
+        {table::LineKind::Above, 1, "2024年 東京優駿", ""},
+        {table::LineKind::Above, 2, "", ""},
+        {table::LineKind::Above, 3, "\"第91回\",日本ダービー", ""},
+        {table::LineKind::Header, 4, "開催|馬場|コース|タイム", ""},
+        {table::LineKind::Record, 5, "東京|良|芝2400|2:24.3", "94.6"},
     };
     EXPECT_EQ(run.lines, want);
     EXPECT_TRUE(run.reports.empty());
@@ -294,7 +294,7 @@ TEST(RateRun, bytes_in_memory_come_back_in_their_encoding_and_delimiter) {
         RateRun run(sink, options, [&](std::string_view where, std::string_view what) {
             reports.push_back(std::string(where) + ": " + std::string(what));
         });
-        MemoryBytes bytes(cp932);
+        table::MemoryBytes bytes(cp932);
         run.rateInput(bytes, "page");
         sink.flush();
         EXPECT_EQ(run.exitStatus(), 0);

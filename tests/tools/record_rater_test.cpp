@@ -1,7 +1,7 @@
 // Course and time texts as published, read to what the window would be
 // given; and the rater's index the same to the last digit whichever form
 // the columns take.
-#include "rate/record_rater.hpp"
+#include "lib/rating/record_rater.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "kestrova/race_keys.hpp"
-#include "rate/course_text.hpp"
+#include "lib/rating/course_text.hpp"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The second reading of --variant takes the first reading's ratings back
 // only while each record is the one they were kept for.
-#include "rate/variant_ratings.hpp"
+#include "lib/variant/variant_ratings.hpp"
 
 #include <gtest/gtest.h>
 

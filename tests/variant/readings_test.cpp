@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "case_name.hpp"
-#include "variant/columns.hpp"
-#include "variant/race_class.hpp"
-#include "variant/race_fields.hpp"
-#include "variant/variant_file.hpp"
+#include "lib/variant/columns.hpp"
+#include "lib/variant/race_class.hpp"
+#include "lib/variant/race_fields.hpp"
+#include "lib/variant/variant_file.hpp"
 
 namespace kestrova::variant {
 namespace {
@@ -202,7 +202,7 @@ class VariantFileRows : public ::testing::TestWithParam<FileRow> {};
 TEST_P(VariantFileRows, give_a_day_or_say_why_not) {
     VariantFileReader reader;
     const std::vector<std::string_view> header{"date", "venue", "surface", "variant"};
-    ASSERT_TRUE(reader.readHeader(header).empty());
+    ASSERT_TRUE(reader.readHeader(header, header).isHeader());
     const VariantFileReader::Row row = reader.readRow(GetParam().fields);
     EXPECT_EQ(row.problem, GetParam().problem);
     ASSERT_EQ(row.day.has_value(), GetParam().day);
@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(VariantFileHeader, names_the_columns_it_lacks) {
     VariantFileReader reader;
     const std::vector<std::string_view> header{"日付", "場所", "variant"};
-    const std::vector<std::string> problems = reader.readHeader(header);
+    const std::vector<std::string> problems = reader.readHeader(header, header).missing;
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0], "header lacks the column \"surface\"");
 }

@@ -1,4 +1,4 @@
-#include "variant/season.hpp"
+#include "lib/variant/season.hpp"
 
 #include <gtest/gtest.h>
 
@@ -184,7 +184,8 @@ TEST_P(ClassPars, are_the_median_of_the_class_or_of_its_pool) {
     }
     const auto pars = classPars(figures);
     for (const auto& [c, par] : GetParam().pars)
-        EXPECT_EQ(pars[static_cast<std::size_t>(c)], par ? std::optional(shown(*par)) : std::nullopt) << classNameOf(c);
+        EXPECT_EQ(pars[static_cast<std::size_t>(c)], par ? std::optional(shown(*par)) : std::nullopt)
+            << "class " << static_cast<int>(c);
 }
 
 INSTANTIATE_TEST_SUITE_P(

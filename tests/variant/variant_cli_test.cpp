@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "encoding/converter.hpp"
 #include "expect_run.hpp"
+#include "lib/table/encoding/converter.hpp"
 #include "run_program.hpp"
 #include "season_generator.hpp"
 #include "season_score.hpp"

@@ -2,7 +2,7 @@
 // its main and for the page, which runs it over files it holds.
 #pragma once
 
-#include "csv/cell_sink.hpp"
+#include "lib/table/csv/cell_sink.hpp"
 
 namespace kestrova::backtest {
 

@@ -7,7 +7,6 @@
 #include "backtest/backtest_table.hpp"
 #include "backtest/race_reader.hpp"
 #include "common/exit_status.hpp"
-#include "fitted/lines_file.hpp"
 #include "form/form_program.hpp"
 #include "form/japanese_locale.hpp"
 #include "form/standard_output.hpp"
@@ -15,8 +14,9 @@
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
 #include "lib/cli/reporter.hpp"
-#include "rate/file_source.hpp"
-#include "rate/variant_tally.hpp"
+#include "lib/fitted/lines_file.hpp"
+#include "lib/table/file_source.hpp"
+#include "lib/variant/variant_tally.hpp"
 
 namespace kestrova::backtest {
 namespace {
@@ -41,7 +41,7 @@ struct Pass {
 };
 
 Pass walkThrough(const BacktestOptions& o, const rate::InputOptions& input, bool streaming, HeldMessages& messages,
-                 const rate::VariantPass* variant, rate::FileSource* standardInput) {
+                 const rate::VariantPass* variant, table::FileSource* standardInput) {
     Pass p;
     p.walk = std::make_unique<Walk>(o, streaming);
     p.reader = std::make_unique<RaceReader>(*p.walk, input,
@@ -74,8 +74,8 @@ int runBacktest(const BacktestOptions& o, csv::CellSink* shown) {
     HeldMessages messages;
     // --adjusted reads the results once for the variants before the walk.
     std::unique_ptr<rate::SettledVariants> variants;
-    rate::FileSource* standardInput = nullptr;
-    std::optional<rate::FileSource> keptInput;
+    table::FileSource* standardInput = nullptr;
+    std::optional<table::FileSource> keptInput;
     if (o.form.adjusted) {
         variants = rate::settleVariants(o.form.files, input, o.form.variant, report);
         if (!variants) return tools::kExitNoInput;

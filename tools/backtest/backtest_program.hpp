@@ -3,7 +3,7 @@
 #pragma once
 
 #include "backtest/backtest_options.hpp"
-#include "csv/cell_sink.hpp"
+#include "lib/table/csv/cell_sink.hpp"
 
 namespace kestrova::backtest {
 

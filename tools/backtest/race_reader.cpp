@@ -5,9 +5,9 @@
 #include "form/race_course.hpp"
 #include "form/run_key.hpp"
 #include "lib/text/field_text.hpp"
-#include "variant/keys.hpp"
-#include "variant/race_fields.hpp"
-#include "variant/text_forms.hpp"
+#include "lib/variant/keys.hpp"
+#include "lib/variant/race_fields.hpp"
+#include "lib/variant/text_forms.hpp"
 
 namespace kestrova::backtest {
 namespace {
@@ -40,7 +40,7 @@ void RaceReader::readRecords(rate::RatedInput& input, const std::string& label) 
     const form::RunKeyColumns runAt = form::locateRunKeyColumns(input.header());
     bool records = false;
     for (rate::RatedLine line; input.next(line);) {
-        if (line.kind != rate::LineKind::Record) continue;
+        if (line.kind != table::LineKind::Record) continue;
         records = true;
         take(line, rating, *horses, race.columns, runAt);
         if (walk_.outOfOrder()) return;  // read again, holding every day

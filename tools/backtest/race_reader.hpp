@@ -34,7 +34,7 @@ inline constexpr std::array<LeftOutText, 2> kLeftOutTexts{{
 
 class RaceReader final : public form::ResultReader {
 public:
-    RaceReader(Walk& walk, const rate::InputOptions& options, rate::Reporter report)
+    RaceReader(Walk& walk, const rate::InputOptions& options, table::Reporter report)
         : ResultReader(options, std::move(report)), walk_(walk) {}
 
     // One line for each reason met, as the refusals are counted.

@@ -5,8 +5,8 @@
 
 #include "lib/text/ascii_forms.hpp"
 #include "lib/text/field_text.hpp"
-#include "variant/race_fields.hpp"
-#include "variant/text_forms.hpp"
+#include "lib/variant/race_fields.hpp"
+#include "lib/variant/text_forms.hpp"
 
 namespace kestrova::backtest {
 namespace {

@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "encoding/encoding.hpp"
-#include "fitted/lines_file.hpp"
 #include "form/form_table.hpp"
 #include "form/run_filter.hpp"
 #include "form/target_options.hpp"
 #include "lib/cli/command_line.hpp"
-#include "rate/variant_tally.hpp"
+#include "lib/fitted/lines_file.hpp"
+#include "lib/table/encoding/encoding.hpp"
+#include "lib/variant/variant_tally.hpp"
 
 namespace kestrova::form {
 

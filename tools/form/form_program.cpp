@@ -7,8 +7,6 @@
 #include <system_error>
 
 #include "common/exit_status.hpp"
-#include "encoding/converter.hpp"
-#include "fitted/lines_file.hpp"
 #include "form/history_reader.hpp"
 #include "form/japanese_locale.hpp"
 #include "form/match_report.hpp"
@@ -20,8 +18,10 @@
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
 #include "lib/cli/reporter.hpp"
+#include "lib/fitted/lines_file.hpp"
+#include "lib/table/encoding/converter.hpp"
+#include "lib/variant/variant_tally.hpp"
 #include "platform/file_io.hpp"
-#include "rate/variant_tally.hpp"
 
 namespace kestrova::form {
 namespace {

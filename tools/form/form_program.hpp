@@ -4,11 +4,11 @@
 
 #include <cstddef>
 
-#include "csv/cell_sink.hpp"
 #include "form/form_options.hpp"
 #include "form/history_reader.hpp"
 #include "form/standard_output.hpp"
-#include "rate/rated_input.hpp"
+#include "lib/rating/rated_input.hpp"
+#include "lib/table/csv/cell_sink.hpp"
 
 namespace kestrova::form {
 

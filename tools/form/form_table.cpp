@@ -2,13 +2,13 @@
 
 #include <charconv>
 
-#include "csv/field_writer.hpp"
 #include "form/figures.hpp"
 #include "form/form_columns.hpp"
 #include "form/placing.hpp"
 #include "kestrova/display_text.hpp"
 #include "lib/decimal/index_text.hpp"
 #include "lib/decimal/rounding.hpp"
+#include "lib/table/csv/field_writer.hpp"
 
 namespace kestrova::form {
 namespace {

@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "csv/cell_sink.hpp"
 #include "form/figures.hpp"
 #include "form/form_book.hpp"
 #include "form/form_columns.hpp"
 #include "form/horse_match.hpp"
-#include "rate/index_text_cache.hpp"
+#include "lib/rating/index_text_cache.hpp"
+#include "lib/table/csv/cell_sink.hpp"
 
 namespace kestrova::form {
 

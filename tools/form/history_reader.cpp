@@ -7,9 +7,9 @@
 #include "form/race_course.hpp"
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
+#include "lib/table/file_source.hpp"
 #include "lib/text/date_text.hpp"
 #include "lib/text/field_text.hpp"
-#include "rate/file_source.hpp"
 
 namespace kestrova::form {
 namespace {
@@ -34,9 +34,9 @@ constexpr Refusal refusalOf(text::DateFault f) noexcept {
 }
 
 // Counts the bytes read, for the progress meter.
-class MeteredBytes final : public rate::InputBytes {
+class MeteredBytes final : public table::InputBytes {
 public:
-    MeteredBytes(rate::InputBytes& bytes, ProgressMeter& meter) : bytes_(bytes), meter_(meter) {}
+    MeteredBytes(table::InputBytes& bytes, ProgressMeter& meter) : bytes_(bytes), meter_(meter) {}
     std::size_t read(std::span<char> out) override {
         const std::size_t n = bytes_.read(out);
         read_ += n;
@@ -50,7 +50,7 @@ public:
     }
 
 private:
-    rate::InputBytes& bytes_;
+    table::InputBytes& bytes_;
     ProgressMeter& meter_;
     std::uint64_t read_ = 0;
 };
@@ -103,8 +103,8 @@ void ResultReader::read(const std::string& path) {
     const std::string label = path == "-" ? std::string(i18n::translate("standard input")) : path;
     try {
         // Standard input read once already, for --adjusted, is read from where that kept it.
-        std::optional<rate::FileSource> opened;
-        rate::InputBytes* source = standardInput_;
+        std::optional<table::FileSource> opened;
+        table::InputBytes* source = standardInput_;
         if (path == "-" && standardInput_) {
             standardInput_->rewind();
         } else {
@@ -115,7 +115,7 @@ void ResultReader::read(const std::string& path) {
             meter_->start(path);
             metered.emplace(*source, *meter_);
         }
-        rate::InputBytes& bytes = metered ? static_cast<rate::InputBytes&>(*metered) : *source;
+        table::InputBytes& bytes = metered ? static_cast<table::InputBytes&>(*metered) : *source;
         rate::RatedInput input(bytes, label, options_, report_);
         readRecords(input, label);
         inputEnded();
@@ -168,7 +168,7 @@ void HistoryReader::readRecords(rate::RatedInput& input, const std::string& labe
     const RunKeyColumns runAt = locateRunKeyColumns(input.header());
     bool records = false;
     for (rate::RatedLine line; input.next(line);) {
-        if (line.kind != rate::LineKind::Record) continue;
+        if (line.kind != table::LineKind::Record) continue;
         records = true;
         take(line, race, *columns, runAt);
     }

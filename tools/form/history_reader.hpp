@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "encoding/encoding.hpp"
 #include "form/form_book.hpp"
 #include "form/horse_columns.hpp"
 #include "form/race_course.hpp"
 #include "form/run_key.hpp"
 #include "form/standard_output.hpp"
+#include "lib/rating/rated_input.hpp"
 #include "lib/refusals/refusal_tally.hpp"
-#include "rate/file_source.hpp"
-#include "rate/rated_input.hpp"
-#include "rate/variant_pass.hpp"
+#include "lib/table/encoding/encoding.hpp"
+#include "lib/table/file_source.hpp"
+#include "lib/variant/variant_pass.hpp"
 
 namespace kestrova::form {
 
@@ -61,7 +61,7 @@ RunReading readRun(const rate::RatedLine& line, const HorseColumns& columns, con
 class ResultReader {
 public:
     // options must outlive the reader; meter may be null.
-    ResultReader(const rate::InputOptions& options, rate::Reporter report, ProgressMeter* meter = nullptr)
+    ResultReader(const rate::InputOptions& options, table::Reporter report, ProgressMeter* meter = nullptr)
         : options_(options), report_(std::move(report)), meter_(meter) {}
     virtual ~ResultReader() = default;
     ResultReader(const ResultReader&) = delete;
@@ -75,7 +75,7 @@ public:
     void adjustBy(const rate::VariantPass& pass) noexcept { variant_ = &pass; }
     // Standard input read before (for --adjusted, say) is read again from
     // where it was kept. Must outlive the reader.
-    void readStandardInputFrom(rate::FileSource* standardInput) noexcept { standardInput_ = standardInput; }
+    void readStandardInputFrom(table::FileSource* standardInput) noexcept { standardInput_ = standardInput; }
 
     // How the first input that could be read was written: the output is
     // written so unless told otherwise.
@@ -101,10 +101,10 @@ protected:
     void recordsRead(bool any, const std::string& label);
 
     const rate::InputOptions& options_;
-    rate::Reporter report_;
+    table::Reporter report_;
     ProgressMeter* meter_;
     const rate::VariantPass* variant_ = nullptr;
-    rate::FileSource* standardInput_ = nullptr;
+    table::FileSource* standardInput_ = nullptr;
     RefusalTally refusals_;
     std::optional<InputForm> firstForm_;
     std::uint64_t order_ = 0;  // across inputs: a later file's record on one date is the later run
@@ -116,14 +116,14 @@ protected:
 class HistoryReader final : public ResultReader {
 public:
     // options must outlive the reader; meter may be null.
-    HistoryReader(FormBook& book, const rate::InputOptions& options, rate::Reporter report,
+    HistoryReader(FormBook& book, const rate::InputOptions& options, table::Reporter report,
                   ProgressMeter* meter = nullptr)
         : ResultReader(options, std::move(report), meter), book_(book) {}
 
     // --adjusted: every run counts by its adjusted index from the settled
     // pass, and standard input is read again from where the pass kept it.
     // Both must outlive the reader.
-    void adjustBy(const rate::VariantPass& pass, rate::FileSource* standardInput) noexcept {
+    void adjustBy(const rate::VariantPass& pass, table::FileSource* standardInput) noexcept {
         ResultReader::adjustBy(pass);
         readStandardInputFrom(standardInput);
     }
@@ -134,7 +134,9 @@ public:
 private:
     // A run read, on its way to the book. The book is touched a few runs
     // behind the reading, with the horse fetched into the cache meanwhile:
-    // with 100 000 horses each look-up would otherwise wait on memory.
+    // with 100 000 horses each look-up would otherwise wait on memory. Measured
+    // (bench/form/run.sh, A/B in one run): without it history-1M took 15 %
+    // longer and history-2M 8 %.
     struct PendingRun {
         // The horse, name, venue, course (surface or course text),
         // distance and race fields, one after the other in one buffer.

@@ -1,6 +1,5 @@
 #include "form/horse_columns.hpp"
 
-#include "common/ascii_case.hpp"
 #include "i18n/translate.hpp"
 #include "lib/text/field_text.hpp"
 
@@ -10,21 +9,15 @@ namespace {
 using i18n::message;
 
 std::optional<HorseColumn> columnNamed(std::string_view text) {
+    const std::optional<table::Quantity> q = table::quantityNamed(text);
     for (std::size_t c = 0; c < kHorseColumnCount; ++c) {
-        const HorseColumnName& n = kHorseColumnNames[c];
-        if (tools::equalsIgnoringAsciiCase(text, n.english)) return static_cast<HorseColumn>(c);
-        for (const std::string_view j : n.japanese) {
-            if (!j.empty() && text == j) return static_cast<HorseColumn>(c);
-        }
+        if (q == quantityOf(static_cast<HorseColumn>(c))) return static_cast<HorseColumn>(c);
     }
     return std::nullopt;
 }
 
 std::string quotedName(HorseColumn c) {
-    const HorseColumnName& n = kHorseColumnNames[static_cast<std::size_t>(c)];
-    std::string s = "\"";
-    s.append(n.english).append("\" (\"").append(n.japanese[0]).append("\")");
-    return s;
+    return table::quotedName(quantityOf(c));
 }
 
 std::string quoted(std::string_view text) {

@@ -10,27 +10,19 @@
 #include <string_view>
 #include <vector>
 
+#include "lib/table/column_names.hpp"
+
 namespace kestrova::form {
 
 enum class HorseColumn { Horse, HorseId, Date, Year, Month, Day };
 
 inline constexpr std::size_t kHorseColumnCount = 6;
 
-// English names in any ASCII case, Japanese ones exactly, as the rating's
-// columns are named.
-struct HorseColumnName {
-    std::string_view english;
-    std::array<std::string_view, 2> japanese;  // unused ones empty
-};
-
-inline constexpr std::array<HorseColumnName, kHorseColumnCount> kHorseColumnNames{{
-    {"horse", {"馬名"}},
-    {"horse-id", {"血統登録番号"}},
-    {"date", {"日付", "年月日"}},
-    {"year", {"年"}},
-    {"month", {"月"}},
-    {"day", {"日"}},
-}};
+// The quantity a column gives; its names are in table/column_names.hpp.
+constexpr table::Quantity quantityOf(HorseColumn c) noexcept {
+    return static_cast<table::Quantity>(static_cast<std::size_t>(table::Quantity::Horse) + static_cast<std::size_t>(c));
+}
+static_assert(quantityOf(HorseColumn::Day) == table::Quantity::Day, "the horse's quantities in the same order");
 
 struct HorseColumns {
     std::array<std::optional<std::size_t>, kHorseColumnCount> at{};

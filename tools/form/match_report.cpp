@@ -7,7 +7,7 @@
 
 namespace kestrova::form {
 
-void reportMatches(std::span<const FieldEntry> field, const rate::Reporter& report) {
+void reportMatches(std::span<const FieldEntry> field, const table::Reporter& report) {
     std::array<std::size_t, kMatchNotes.size()> counts{};
     for (const FieldEntry& e : field) {
         ++counts[static_cast<std::size_t>(e.match)];

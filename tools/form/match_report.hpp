@@ -5,10 +5,10 @@
 #include <span>
 
 #include "form/form_table.hpp"
-#include "rate/rated_input.hpp"
+#include "lib/rating/rated_input.hpp"
 
 namespace kestrova::form {
 
-void reportMatches(std::span<const FieldEntry> field, const rate::Reporter& report);
+void reportMatches(std::span<const FieldEntry> field, const table::Reporter& report);
 
 }  // namespace kestrova::form

@@ -7,7 +7,7 @@
 
 #include "form/form_book.hpp"
 #include "form/form_table.hpp"
-#include "rate/rated_input.hpp"
+#include "lib/rating/rated_input.hpp"
 
 namespace kestrova::form {
 
@@ -25,7 +25,7 @@ struct RaceField {
 // std::system_error.
 class RaceCardReader {
 public:
-    RaceCardReader(const FormBook& book, const rate::InputOptions& options, rate::Reporter report)
+    RaceCardReader(const FormBook& book, const rate::InputOptions& options, table::Reporter report)
         : book_(book), options_(options), report_(std::move(report)) {}
 
     void readCard(const std::string& path, RaceField& field);
@@ -38,7 +38,7 @@ private:
 
     const FormBook& book_;
     const rate::InputOptions& options_;
-    rate::Reporter report_;
+    table::Reporter report_;
     bool dataError_ = false;
 };
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "kestrova/race_keys.hpp"
-#include "rate/columns.hpp"
+#include "lib/rating/columns.hpp"
 
 namespace kestrova::form {
 

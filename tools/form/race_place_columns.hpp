@@ -1,5 +1,6 @@
 // The columns of a race card that tell which race a runner is in and under
-// which 馬番, found by name as the results' columns are.
+// which 馬番, found by the one vocabulary of column names
+// (lib/table/column_names.hpp) as the results' columns are.
 #pragma once
 
 #include <array>
@@ -9,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "lib/table/column_names.hpp"
+
 namespace kestrova::form {
 
 // Year, Month and MonthDay: a date in three columns 年, 月 and 日, as the
@@ -17,27 +20,13 @@ enum class PlaceColumn { Date, Venue, Meeting, Day, Race, RaceId, Number, Year, 
 
 inline constexpr std::size_t kPlaceColumnCount = 10;
 
-// The names of the columns only a card has; the date, venue, race and race
-// id answer to the names the results' columns have (variant/columns.hpp,
-// rate/columns.hpp). English in any ASCII case, Japanese exactly.
-struct PlaceColumnName {
-    PlaceColumn column;
-    std::array<std::string_view, 2> english;   // unused ones empty
-    std::array<std::string_view, 3> japanese;  // unused ones empty
-};
-
-inline constexpr std::array<PlaceColumnName, 3> kCardOnlyColumnNames{{
-    {PlaceColumn::Meeting, {"kai", "meeting"}, {"回", "開催回"}},
-    {PlaceColumn::Day, {"nichi"}, {"日", "日目", "開催日目"}},
-    {PlaceColumn::Number, {"number", "umaban"}, {"馬番"}},
-}};
-
 struct PlaceColumns {
     std::array<std::optional<std::size_t>, kPlaceColumnCount> at{};
     std::optional<std::size_t> find(PlaceColumn c) const noexcept { return at[static_cast<std::size_t>(c)]; }
 };
 
-// The column a header cell (blanks around it dropped) names, if any.
+// The column a header cell (blanks around it dropped) names, if any; 日
+// (the quantity Day) is taken for the day of the meeting here.
 std::optional<PlaceColumn> placeColumnNamed(std::string_view cell);
 
 // The first column of each kind in the header; 日 is the day of the month

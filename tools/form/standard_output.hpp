@@ -6,8 +6,8 @@
 #include <string>
 
 #include "common/exit_status.hpp"
-#include "encoding/converter.hpp"
-#include "encoding/encoding.hpp"
+#include "lib/table/encoding/converter.hpp"
+#include "lib/table/encoding/encoding.hpp"
 
 namespace kestrova::form {
 

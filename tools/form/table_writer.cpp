@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "csv/field_writer.hpp"
 #include "form/form_columns.hpp"
 #include "form/sparkline.hpp"
+#include "lib/table/csv/field_writer.hpp"
 #include "lib/text/display_width.hpp"
 
 namespace kestrova::form {

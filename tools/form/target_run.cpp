@@ -24,7 +24,7 @@ struct CardRace {
 class TargetWriter {
 public:
     TargetWriter(const FormOptions& o, const FormBook& book, const rate::InputOptions& input,
-                 const rate::Reporter& report)
+                 const table::Reporter& report)
         : options_(o), book_(book), cards_(book, input, report), report_(report) {}
 
     void addCard(const std::string& path) {
@@ -146,7 +146,7 @@ private:
     const FormOptions& options_;
     const FormBook& book_;
     RaceCardReader cards_;
-    const rate::Reporter& report_;
+    const table::Reporter& report_;
     std::set<std::string> written_;
     std::vector<TargetRace> races_;
     std::vector<FieldEntry> matched_;  // every card's entries, for the one line on how they were found
@@ -156,7 +156,7 @@ private:
 }  // namespace
 
 TargetOutcome writeTarget(const FormOptions& options, const FormBook& book, const rate::InputOptions& input,
-                          const rate::Reporter& report) {
+                          const table::Reporter& report) {
     TargetWriter writer(options, book, input, report);
     for (const std::string& card : options.entries) writer.addCard(card);
     return writer.finish();

@@ -4,7 +4,7 @@
 
 #include "form/form_book.hpp"
 #include "form/form_options.hpp"
-#include "rate/rated_input.hpp"
+#include "lib/rating/rated_input.hpp"
 
 namespace kestrova::form {
 
@@ -17,6 +17,6 @@ struct TargetOutcome {
 // A card that lacks what the race ID needs is refused whole, with a message
 // naming what it lacks; the other cards are written.
 TargetOutcome writeTarget(const FormOptions& options, const FormBook& book, const rate::InputOptions& input,
-                          const rate::Reporter& report);
+                          const table::Reporter& report);
 
 }  // namespace kestrova::form

@@ -6,20 +6,20 @@
 #include <system_error>
 
 #include "common/exit_status.hpp"
-#include "csv/field_writer.hpp"
-#include "fitted/lines_columns.hpp"
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
 #include "kestrova/number_text.hpp"
 #include "lib/cli/reporter.hpp"
 #include "lib/decimal/rounding.hpp"
+#include "lib/fitted/lines_columns.hpp"
+#include "lib/rating/record_rater.hpp"
+#include "lib/table/csv/field_writer.hpp"
+#include "lib/table/file_source.hpp"
 #include "lib/text/date_text.hpp"
 #include "lib/text/field_text.hpp"
+#include "lib/variant/columns.hpp"
+#include "lib/variant/race_fields.hpp"
 #include "platform/file_io.hpp"
-#include "rate/file_source.hpp"
-#include "rate/record_rater.hpp"
-#include "variant/columns.hpp"
-#include "variant/race_fields.hpp"
 
 namespace kestrova::lines {
 namespace {
@@ -40,11 +40,11 @@ struct Status {
 
 class SeasonReading {
 public:
-    SeasonReading(const LinesOptions& options, const rate::Reporter& report) : options_(options), report_(report) {}
+    SeasonReading(const LinesOptions& options, const table::Reporter& report) : options_(options), report_(report) {}
 
     void readFile(const std::string& path) {
         try {
-            rate::FileSource source(path);
+            table::FileSource source(path);
             read(source, path == "-" ? i18n::translate("standard input") : path);
         } catch (const std::system_error& e) {
             report_(path, i18n::errorText(e.code()));
@@ -56,7 +56,7 @@ public:
     Status status() const noexcept { return status_; }
 
 private:
-    void read(rate::InputBytes& bytes, const std::string& label) {
+    void read(table::InputBytes& bytes, const std::string& label) {
         rate::RatedInput input(bytes, label, options_.input, report_);
         status_.data = status_.data || !input.usable() || input.dataError();
         if (!input.usable()) return;
@@ -71,7 +71,7 @@ private:
         columns_ = input.columns();
         const rate::RecordRater rater(columns_, cells.size(), false, options_.input.values, false);
         for (rate::RatedLine line; input.next(line);) {
-            if (line.kind != rate::LineKind::Record || line.malformed) continue;
+            if (line.kind != table::LineKind::Record || line.malformed) continue;
             rater.read(line.fields, [this](const rate::RecordEntry& e) {
                 addRun(e);
                 return rate::Rating{};
@@ -128,7 +128,7 @@ private:
     }
 
     const LinesOptions& options_;
-    const rate::Reporter& report_;
+    const table::Reporter& report_;
     SeasonRaces season_;
     variant::KeyMaker keys_;
     variant::VariantPositions at_;
@@ -156,7 +156,7 @@ std::string_view statusText(FitStatus s) {
 
 }  // namespace
 
-std::vector<FittedLine> fitSeason(const LinesOptions& options, const rate::Reporter& report, int& status) {
+std::vector<FittedLine> fitSeason(const LinesOptions& options, const table::Reporter& report, int& status) {
     SeasonReading reading(options, report);
     if (options.files.empty()) reading.readFile("-");
     for (const std::string& f : options.files) reading.readFile(f);

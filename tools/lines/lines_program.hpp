@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "lib/rating/rated_input.hpp"
 #include "lines/season_races.hpp"
-#include "rate/rated_input.hpp"
 
 namespace kestrova::lines {
 
@@ -29,7 +29,7 @@ struct FittedLine {
 // The season's lines, fitted, in the order of their venues as first met,
 // then by surface, going and course word. Problems go to report; the exit
 // status they add up to is stored in status.
-std::vector<FittedLine> fitSeason(const LinesOptions& options, const rate::Reporter& report, int& status);
+std::vector<FittedLine> fitSeason(const LinesOptions& options, const table::Reporter& report, int& status);
 
 // The CSV the program writes: venue,surface,going,[course,]a,b,races,
 // distances,residual-sd,status.

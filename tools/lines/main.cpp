@@ -4,17 +4,17 @@
 
 #include "common/ascii_case.hpp"
 #include "common/exit_status.hpp"
-#include "encoding/encoding.hpp"
 #include "i18n/translate.hpp"
 #include "kestrova/version.hpp"
 #include "lib/cli/command_line.hpp"
 #include "lib/cli/lines_options.hpp"
 #include "lib/cli/usage_error.hpp"
+#include "lib/table/encoding/encoding.hpp"
 #include "lib/text/date_text.hpp"
+#include "lib/variant/race_class.hpp"
 #include "lines/lines_program.hpp"
 #include "lines/usage_text.hpp"
 #include "platform/program_start.hpp"
-#include "variant/race_class.hpp"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "fitted/course_word.hpp"
 #include "kestrova/race_keys.hpp"
+#include "lib/fitted/course_word.hpp"
+#include "lib/variant/keys.hpp"
+#include "lib/variant/race_class.hpp"
 #include "lines/line_fit.hpp"
-#include "variant/keys.hpp"
-#include "variant/race_class.hpp"
 
 namespace kestrova::lines {
 

@@ -44,9 +44,4 @@ std::optional<Going> readGoing(std::string_view text) noexcept {
     return std::nullopt;
 }
 
-std::string_view goingTextOf(std::string_view text) noexcept {
-    const auto going = readGoing(text);
-    return going ? goingText(*going) : kUnknown;
-}
-
 }  // namespace kestrova::names

@@ -52,10 +52,7 @@ enum class SurfaceName { Turf, Dirt, Jump, Unknown };
 // 芝 is turf; ダート and ダ are dirt; turf and dirt in any ASCII case; 障 is jump.
 SurfaceName readSurface(std::string_view text) noexcept;
 
-// The table's own texts for the same readings (東京, 稍重, 芝, ダート), or
-// kUnknown. A jump race has no text in the table, so it is unknown here.
+// The table's own text for the same reading (東京), or kUnknown.
 std::string_view venueTextOf(std::string_view text) noexcept;
-std::string_view goingTextOf(std::string_view text) noexcept;
-std::string_view surfaceTextOf(std::string_view text) noexcept;
 
 }  // namespace kestrova::names

@@ -12,14 +12,4 @@ SurfaceName readSurface(std::string_view text) noexcept {
     return SurfaceName::Unknown;
 }
 
-std::string_view surfaceTextOf(std::string_view text) noexcept {
-    switch (readSurface(text)) {
-        case SurfaceName::Turf: return surfaceText(Surface::Turf);
-        case SurfaceName::Dirt: return surfaceText(Surface::Dirt);
-        case SurfaceName::Jump:
-        case SurfaceName::Unknown: break;
-    }
-    return kUnknown;
-}
-
 }  // namespace kestrova::names

@@ -1,6 +1,6 @@
 #include "par/csv_table.hpp"
 
-#include "csv/field_writer.hpp"
+#include "lib/table/csv/field_writer.hpp"
 #include "par/number_text.hpp"
 
 namespace kestrova::par {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "fitted/line_book.hpp"
 #include "kestrova/race_keys.hpp"
+#include "lib/fitted/line_book.hpp"
 
 namespace kestrova::par {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
-#include "csv/field_writer.hpp"
+#include "lib/table/csv/field_writer.hpp"
 #include "platform/file_io.hpp"
 
 namespace kestrova::rate {

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <system_error>
 
-#include "csv/cell_sink.hpp"
-#include "csv/record.hpp"
-#include "encoding/converter.hpp"
+#include "lib/table/csv/cell_sink.hpp"
+#include "lib/table/csv/record.hpp"
+#include "lib/table/encoding/converter.hpp"
 
 namespace kestrova::rate {
 

@@ -7,8 +7,6 @@
 
 #include "common/ascii_case.hpp"
 #include "common/exit_status.hpp"
-#include "encoding/encoding.hpp"
-#include "fitted/lines_file.hpp"
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
 #include "kestrova/version.hpp"
@@ -16,13 +14,15 @@
 #include "lib/cli/rate_options.hpp"
 #include "lib/cli/reporter.hpp"
 #include "lib/cli/usage_error.hpp"
+#include "lib/fitted/lines_file.hpp"
+#include "lib/table/encoding/encoding.hpp"
+#include "lib/variant/variant_pass.hpp"
+#include "lib/variant/variant_tally.hpp"
 #include "platform/file_io.hpp"
 #include "rate/output_sink.hpp"
 #include "rate/rate_run.hpp"
 #include "rate/usage_text.hpp"
 #include "rate/variant_help.hpp"
-#include "rate/variant_pass.hpp"
-#include "rate/variant_tally.hpp"
 
 namespace kestrova::rate {
 namespace {

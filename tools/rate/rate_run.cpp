@@ -8,7 +8,7 @@
 #include "i18n/translate.hpp"
 #include "lib/cli/reporter.hpp"
 #include "lib/decimal/rounding.hpp"
-#include "rate/file_source.hpp"
+#include "lib/table/file_source.hpp"
 #include "rate/rated_columns.hpp"
 
 namespace kestrova::rate {
@@ -24,8 +24,8 @@ constexpr const char* kUnheld = i18n::marked("characters that CP932 cannot hold,
 
 }  // namespace
 
-RateRun::RateRun(OutputSink& out, const RunOptions& options, Reporter report)
-    : out_(out), options_(options), report_(report ? std::move(report) : Reporter(cli::report)) {
+RateRun::RateRun(OutputSink& out, const RunOptions& options, table::Reporter report)
+    : out_(out), options_(options), report_(report ? std::move(report) : table::Reporter(cli::report)) {
     if (options.tally != nullptr) out_.keepCellsIn(options.tally->cells);
 }
 
@@ -37,7 +37,7 @@ void RateRun::rateInput(const std::string& path) {
             rateInput(*options_.standardInput, label);
             return;
         }
-        FileSource source(path);
+        table::FileSource source(path);
         rateInput(source, label);
     } catch (const OutputError&) {
         throw;
@@ -48,7 +48,7 @@ void RateRun::rateInput(const std::string& path) {
     }
 }
 
-void RateRun::rateInput(InputBytes& bytes, const std::string& label) {
+void RateRun::rateInput(table::InputBytes& bytes, const std::string& label) {
     try {
         RatedInput input(bytes, label, options_.input, report_);
         rateLines(input, label);
@@ -65,13 +65,13 @@ void RateRun::rateLines(RatedInput& input, const std::string& label) {
     if (input.usable() && acceptHeader(input, label)) {
         for (RatedLine line; input.next(line);) {
             switch (line.kind) {
-                case LineKind::Above:
+                case table::LineKind::Above:
                     if (out_.writeLine(line.record->text) > 0) {
                         report_(at(label, line.line), i18n::translate(kUnheld));
                         dataError_ = true;
                     }
                     break;
-                case LineKind::Header:
+                case table::LineKind::Header:
                     if (writeHeader_) {
                         out_.writeRecord(
                             *line.record, ratedColumnName(RatedColumnKind::Index),
@@ -80,8 +80,8 @@ void RateRun::rateLines(RatedInput& input, const std::string& label) {
                     }
                     writeHeader_ = false;
                     break;
-                case LineKind::Blank: out_.writeBytes("\n"); break;
-                case LineKind::Record: writeRecord(line, label); break;
+                case table::LineKind::Blank: out_.writeBytes("\n"); break;
+                case table::LineKind::Record: writeRecord(line, label); break;
             }
         }
     }

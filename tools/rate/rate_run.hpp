@@ -10,12 +10,12 @@
 #include <string_view>
 #include <vector>
 
-#include "encoding/converter.hpp"
-#include "encoding/encoding.hpp"
-#include "rate/file_source.hpp"
+#include "lib/rating/rated_input.hpp"
+#include "lib/table/encoding/converter.hpp"
+#include "lib/table/encoding/encoding.hpp"
+#include "lib/table/file_source.hpp"
+#include "lib/variant/variant_pass.hpp"
 #include "rate/output_sink.hpp"
-#include "rate/rated_input.hpp"
-#include "rate/variant_pass.hpp"
 
 namespace kestrova::rate {
 
@@ -36,7 +36,7 @@ struct RunOptions {
     // --variant: the settled pass whose variants every record is written
     // with, and standard input as its first reading kept it.
     const VariantPass* variant = nullptr;
-    FileSource* standardInput = nullptr;
+    table::FileSource* standardInput = nullptr;
     RunTally* tally = nullptr;  // counted into when given
 };
 
@@ -44,14 +44,14 @@ class RateRun {
 public:
     // Problems go to report, by default standard error ("kestrova-rate:
     // WHERE: WHAT"). The options must outlive the run.
-    RateRun(OutputSink& out, const RunOptions& options, Reporter report = {});
+    RateRun(OutputSink& out, const RunOptions& options, table::Reporter report = {});
 
     // "-" is standard input. Problems are reported and remembered for the
     // exit status; the run goes on with the next input.
     void rateInput(const std::string& path);
 
     // The same for bytes the caller holds, such as a file given to a page.
-    void rateInput(InputBytes& bytes, const std::string& label);
+    void rateInput(table::InputBytes& bytes, const std::string& label);
 
     int exitStatus() const noexcept;
 
@@ -64,7 +64,7 @@ private:
 
     OutputSink& out_;
     const RunOptions& options_;
-    Reporter report_;
+    table::Reporter report_;
     std::vector<std::string> header_;  // of the first input with a usable one, in UTF-8
     ResultColumns results_;
     std::optional<encoding::Encoding> outputEncoding_;

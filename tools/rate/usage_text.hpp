@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "csv/reader.hpp"
 #include "i18n/translate.hpp"
 #include "lib/refusals/refusal_list.hpp"
 

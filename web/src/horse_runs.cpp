@@ -21,10 +21,10 @@
 #include "form/horse_key.hpp"
 #include "form/race_course.hpp"
 #include "form/run_key.hpp"
+#include "lib/rating/rated_input.hpp"
 #include "lib/text/date_text.hpp"
 #include "lib/text/field_text.hpp"
 #include "platform/memory_files.hpp"
-#include "rate/rated_input.hpp"
 
 namespace kestrova::web {
 namespace {
@@ -99,7 +99,7 @@ void appendRuns(rate::RatedInput& input, Runs& runs, std::size_t& record) {
     std::string course;
     std::string folded;
     for (rate::RatedLine line; input.next(line);) {
-        if (line.kind != rate::LineKind::Record) continue;
+        if (line.kind != table::LineKind::Record) continue;
         const std::size_t place = record++;
         const std::string_view name = fieldAt(line.fields, check.columns.find(HorseColumn::Horse));
         const std::string_view id = fieldAt(line.fields, check.columns.find(HorseColumn::HorseId));
@@ -141,7 +141,7 @@ int writeHorseRuns(std::span<const std::string> files, bool windowFallback, cons
     Runs runs;
     std::size_t record = 0;
     for (const std::string& name : files) {
-        rate::MemoryBytes bytes(fileBytes(name));
+        table::MemoryBytes bytes(fileBytes(name));
         rate::RatedInput input(bytes, name, options, [](std::string_view, std::string_view) {});
         appendRuns(input, runs, record);
     }

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "fitted/line_book.hpp"
+#include "lib/fitted/line_book.hpp"
 
 namespace kestrova::web {
 

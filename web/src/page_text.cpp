@@ -8,12 +8,10 @@
 #include <string_view>
 
 #include "form/form_columns.hpp"
-#include "form/horse_columns.hpp"
 #include "form/horse_match.hpp"
 #include "lib/decimal/rounding.hpp"
-#include "rate/columns.hpp"
+#include "lib/table/column_names.hpp"
 #include "rate/rated_columns.hpp"
-#include "variant/columns.hpp"
 
 namespace {
 
@@ -44,11 +42,7 @@ EMSCRIPTEN_KEEPALIVE const char* kestrova_tools_captions() {
         }
         // The words of the note column's cells.
         for (const auto& n : kestrova::form::kMatchNotes) addCaption(t, n.name, n.japanese);
-        for (const auto& c : kestrova::rate::kColumnNames) {
-            for (const std::string_view e : c.english) addCaption(t, e, c.japanese[0]);
-        }
-        for (const auto& c : kestrova::form::kHorseColumnNames) addCaption(t, c.english, c.japanese[0]);
-        for (const auto& c : kestrova::variant::kVariantColumnNames) {
+        for (const auto& c : kestrova::table::kQuantityNames) {
             for (const std::string_view e : c.english) addCaption(t, e, c.japanese[0]);
         }
         return t;

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "backtest/backtest_command.hpp"
-#include "fitted/lines_file.hpp"
 #include "form/form_command.hpp"
 #include "form/form_program.hpp"
 #include "horse_runs.hpp"
@@ -20,6 +19,7 @@
 #include "lib/cli/form_options.hpp"
 #include "lib/cli/option_listing.hpp"
 #include "lib/cli/rate_options.hpp"
+#include "lib/fitted/lines_file.hpp"
 #include "lib/refusals/refusals.hpp"
 #include "platform/memory_files.hpp"
 #include "rate/rate_command.hpp"
@@ -144,7 +144,7 @@ EMSCRIPTEN_KEEPALIVE int kestrova_tools_run(int tool) {
             if (name != linesName) results.push_back(name);
         }
         if (linesName) {
-            kestrova::rate::MemoryBytes bytes(kestrova::web::fileBytes(*linesName));
+            kestrova::table::MemoryBytes bytes(kestrova::web::fileBytes(*linesName));
             kestrova::fitted::readLines(bytes, *linesName, lines, [](std::string_view, std::string_view) {});
         }
         status = kestrova::web::writeHorseRuns(results, fallback, linesName ? &lines : nullptr);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/ascii_case.hpp"
-#include "encoding/encoding.hpp"
+#include "lib/table/encoding/encoding.hpp"
 
 namespace kestrova::cli {
 

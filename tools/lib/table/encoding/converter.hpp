@@ -1,0 +1,48 @@
+// Converting text between two encodings through the platform's converter:
+// iconv where there is one, the Win32 conversion functions on Windows. One
+// converter is made per direction and reused for every text.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "lib/table/encoding/encoding.hpp"
+
+namespace kestrova::encoding {
+
+class Converter {
+public:
+    // Throws std::runtime_error when the platform cannot convert between the two.
+    Converter(Encoding from, Encoding to);
+    ~Converter();
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    Encoding from() const noexcept { return from_; }
+    Encoding to() const noexcept { return to_; }
+
+    // Appends the whole text, converted, to out and gives nothing; or, when
+    // some character of it does not convert, gives the offset of its first
+    // byte and leaves out as it was.
+    std::optional<std::size_t> convert(std::string_view text, std::string& out);
+
+    // Appends the text converted to out, with "?" for every character that
+    // does not convert. Gives how many were replaced.
+    std::size_t convertReplacing(std::string_view text, std::string& out);
+
+private:
+    // The platform's part: iconv_t, or the code pages of the Win32 functions.
+    // run() appends the whole text converted, or reports false and leaves
+    // out with some unspecified tail added.
+    struct Platform;
+    bool run(std::string_view text, std::string& out);
+
+    Encoding from_;
+    Encoding to_;
+    std::unique_ptr<Platform> platform_;
+};
+
+}  // namespace kestrova::encoding

@@ -1,0 +1,81 @@
+#include "lib/variant/variant_file.hpp"
+
+#include <algorithm>
+
+#include "i18n/translate.hpp"
+#include "kestrova/number_text.hpp"
+#include "lib/decimal/rounding.hpp"
+#include "lib/table/column_names.hpp"
+#include "lib/variant/text_forms.hpp"
+#include "names/names.hpp"
+
+namespace kestrova::variant {
+namespace {
+
+using table::Quantity;
+
+// In the order of at_.
+constexpr std::array<Quantity, 4> kFileColumns{Quantity::Date, Quantity::Venue, Quantity::Surface, Quantity::Variant};
+
+std::string quoted(std::string_view text) {
+    std::string s = "\"";
+    s.append(text).append("\"");
+    return s;
+}
+
+}  // namespace
+
+table::HeaderVerdict VariantFileReader::readHeader(std::span<const std::string_view> cells,
+                                                   std::span<const std::string_view> spelled) {
+    table::HeaderVerdict verdict;
+    std::array<std::optional<std::size_t>, kFileColumns.size()> found{};
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const std::optional<Quantity> q = table::quantityNamed(cells[i]);
+        const auto c = std::find(kFileColumns.begin(), kFileColumns.end(), q);
+        if (!q || c == kFileColumns.end()) continue;
+        auto& at = found[static_cast<std::size_t>(c - kFileColumns.begin())];
+        ++verdict.named;
+        if (at) {
+            verdict.problems.push_back(i18n::message("header gives the same quantity twice, in {1} and {2}",
+                                                     {quoted(spelled[*at]), quoted(spelled[i])}));
+            continue;
+        }
+        at = i;
+    }
+    for (std::size_t c = 0; c < kFileColumns.size(); ++c) {
+        if (!found[c]) {
+            verdict.missing.push_back(
+                i18n::message("header lacks the column {1}", {quoted(table::quantityName(kFileColumns[c]))}));
+        } else {
+            at_[c] = *found[c];
+        }
+    }
+    return verdict;
+}
+
+VariantFileReader::Row VariantFileReader::readRow(std::span<const std::string_view> fields) const {
+    bool blank = true;
+    for (const std::string_view f : fields) blank = blank && trimBlanks(f).empty();
+    if (blank) return {};
+    for (const std::size_t i : at_) {
+        if (i >= fields.size()) return {std::nullopt, i18n::translate("fewer fields than the header has")};
+    }
+    const std::string_view date = trimBlanks(fields[at_[0]]);
+    const std::string_view venue = trimBlanks(fields[at_[1]]);
+    if (date.empty()) return {std::nullopt, i18n::translate("no date")};
+    if (venue.empty()) return {std::nullopt, i18n::translate("no venue")};
+    Surface surface = Surface::Turf;
+    switch (names::readSurface(trimBlanks(fields[at_[2]]))) {
+        case names::SurfaceName::Turf: break;
+        case names::SurfaceName::Dirt: surface = Surface::Dirt; break;
+        case names::SurfaceName::Jump: return {std::nullopt, i18n::translate("jump races have no variant")};
+        case names::SurfaceName::Unknown:
+            return {std::nullopt, i18n::translate("a surface that is neither turf nor dirt")};
+    }
+    const std::optional<double> value = readNumberText(fields[at_[3]]);
+    const std::optional<long long> tenths = value ? decimal::roundToTenths(*value) : std::nullopt;
+    if (!tenths) return {std::nullopt, i18n::translate("a variant that is no number")};
+    return {Day{date, venue, surface, *tenths}, {}};
+}
+
+}  // namespace kestrova::variant
