@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <stdexcept>
+#include <string>
 
 #include "platform/utf16.hpp"
 #include "run_program.hpp"
@@ -102,8 +103,18 @@ ProgramRun runProgram(const ProgramCall& call) {
         si.hStdError = e.get();
         PROCESS_INFORMATION pi{};
         const std::wstring directory = toUtf16(call.directory);
-        if (!::CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, directory.c_str(), &si, &pi))
-            throw std::runtime_error("cannot start " + call.program);
+        // Wine now and then refuses to start a process while the machine is loaded
+        // (seen a few times in a thousand starts beside parallel builds); a program
+        // that really cannot start fails every try.
+        constexpr int kTries = 5;
+        for (int attempt = 1;; ++attempt) {
+            if (::CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, directory.c_str(), &si, &pi))
+                break;
+            if (attempt == kTries)
+                throw std::runtime_error("cannot start " + call.program + " (error " +
+                                         std::to_string(::GetLastError()) + ")");
+            ::Sleep(static_cast<DWORD>(100 * attempt));
+        }
         Handle process(pi.hProcess);
         Handle thread(pi.hThread);
         ::WaitForSingleObject(pi.hProcess, INFINITE);
