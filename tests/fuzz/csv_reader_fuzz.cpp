@@ -158,12 +158,12 @@ void checkField(std::string_view field) {
 // header's fields, and with an index exactly when it is not refused.
 void checkRated(std::string_view text) {
     using namespace kestrova::rate;
-    table::MemoryBytes bytes(text);
+    kestrova::table::MemoryBytes bytes(text);
     const InputOptions options;
     RatedInput input(bytes, "fuzz", options, [](std::string_view, std::string_view) {});
     const std::size_t width = input.header().size();
     for (RatedLine line; input.next(line);) {
-        if (line.kind != table::LineKind::Record) continue;
+        if (line.kind != kestrova::table::LineKind::Record) continue;
         if (!line.malformed && line.fields.size() < width) __builtin_trap();
         if (line.rating.refusal().has_value() != line.rating.index().empty()) __builtin_trap();
     }
