@@ -8,6 +8,7 @@
 
 #include "backtest/race_reader.hpp"
 #include "expect_run.hpp"
+#include "japanese_locale.hpp"
 #include "lib/refusals/refusals.hpp"
 #include "run_program.hpp"
 
@@ -226,15 +227,6 @@ TEST(BacktestCliOutput, a_write_failure_is_reported) {
     EXPECT_EQ(run.err, "kestrova-backtest: standard output: No space left on device\n");
 #endif
 }
-
-// Run by CTest a second time under a Japanese locale with the catalogue.
-class JapaneseLocale : public testing::Test {
-protected:
-    void SetUp() override {
-        const char* language = std::getenv("KESTROVA_TEST_LANGUAGE");
-        if (language == nullptr || std::string(language) != "ja") GTEST_SKIP() << "not under a Japanese locale";
-    }
-};
 
 TEST_F(JapaneseLocale, gives_the_text_table_japanese_captions_and_tells_what_was_left_out_in_japanese) {
     const auto run = runProgram(callWith({"--format", "text", "starters.csv"}));

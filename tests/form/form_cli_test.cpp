@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "expect_run.hpp"
+#include "japanese_locale.hpp"
 #include "lib/refusals/refusals.hpp"
 #include "run_program.hpp"
 
@@ -284,16 +285,6 @@ TEST(FormCliOutput, a_write_failure_is_reported) {
     EXPECT_EQ(run.err, "kestrova-form: standard output: No space left on device\n");
 #endif
 }
-
-// Run by CTest a second time under a Japanese locale with the catalogue,
-// KESTROVA_TEST_LANGUAGE=ja saying so; skipped in the plain run.
-class JapaneseLocale : public testing::Test {
-protected:
-    void SetUp() override {
-        const char* language = std::getenv("KESTROVA_TEST_LANGUAGE");
-        if (language == nullptr || std::string(language) != "ja") GTEST_SKIP() << "not under a Japanese locale";
-    }
-};
 
 TEST_F(JapaneseLocale, gives_the_text_table_japanese_captions_and_counts_refusals_in_japanese) {
     const auto run = runProgram(callWith({"--format", "text", "results.csv"}));
