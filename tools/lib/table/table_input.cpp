@@ -205,12 +205,44 @@ bool TableInput::decode(const csv::Record& record, bool every) {
     decoded_ = fields_;
     if (!toUtf8_) toUtf8_ = std::make_unique<encoding::Converter>(Encoding::Cp932, Encoding::Utf8);
     if (converted_.size() < width) converted_.resize(width);
-    for (std::size_t i = 0; i < record.fields.size(); ++i) {
-        const bool read = every || forcedEncoding_ || convert_.empty() || (i < convert_.size() && convert_[i]);
-        if (!read || ascii(fields_[i])) continue;
+    // The fields go into one buffer that only grows, written in place by the
+    // converter's table where it applies, and only those asked for are
+    // looked at: a string per field, resized and filled for every
+    // conversion, and a test of every field against a vector<bool>, were a
+    // quarter of kestrova-rate's time on a CP932 file. Measured with the
+    // quicker check of the whole input (bench/rate/run.sh, cp932-1M, A/B in
+    // one run): 3.17 against 2.87 M records/s.
+    const std::size_t count = record.fields.size();
+    const bool all = every || forcedEncoding_ || convert_.empty();
+    const auto roomFor = [this](std::size_t i) { return encoding::Converter::roomFor(fields_[i].size()); };
+    std::size_t room = 0;
+    if (all) {
+        for (std::size_t i = 0; i < count; ++i) room += roomFor(i);
+    } else {
+        for (const std::size_t i : convertAt_) room += i < count ? roomFor(i) : 0;
+    }
+    if (arena_.size() < room) arena_.resize(room);
+    char* to = arena_.data();
+    const auto convert = [&](std::size_t i) {
+        if (ascii(fields_[i])) return true;
+        if (const auto n = toUtf8_->convertInto(fields_[i], to)) {
+            fields_[i] = std::string_view(to, *n);
+            to += *n;
+            return true;
+        }
         converted_[i].clear();
         if (toUtf8_->convert(fields_[i], converted_[i])) return false;
         fields_[i] = converted_[i];
+        return true;
+    };
+    if (all) {
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!convert(i)) return false;
+        }
+    } else {
+        for (const std::size_t i : convertAt_) {
+            if (i < count && !convert(i)) return false;
+        }
     }
     return true;
 }

@@ -33,6 +33,19 @@ public:
     // does not convert. Gives how many were replaced.
     std::size_t convertReplacing(std::string_view text, std::string& out);
 
+    // Gives the offset of the first byte of the first character that does
+    // not convert, or nothing when the whole text does; as convert() would
+    // tell, without keeping what it makes.
+    std::optional<std::size_t> check(std::string_view text);
+
+    // The room a text of n bytes may need at convertInto's out.
+    static constexpr std::size_t roomFor(std::size_t n) noexcept { return n * 3 + 1; }
+    // Writes the text converted at out, which has roomFor(text.size())
+    // bytes, and gives the bytes written, where a quick way that needs no
+    // string applies (CP932 to UTF-8 by the build's table); else nothing, and
+    // convert() tells.
+    std::optional<std::size_t> convertInto(std::string_view text, char* out) const noexcept;
+
 private:
     // The platform's part: iconv_t, or the code pages of the Win32 functions.
     // run() appends the whole text converted, or reports false and leaves
