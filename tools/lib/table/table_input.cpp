@@ -212,37 +212,29 @@ bool TableInput::decode(const csv::Record& record, bool every) {
     // quarter of kestrova-rate's time on a CP932 file. Measured with the
     // quicker check of the whole input (bench/rate/run.sh, cp932-1M, A/B in
     // one run): 3.17 against 2.87 M records/s.
-    const std::size_t count = record.fields.size();
     const bool all = every || forcedEncoding_ || convert_.empty();
-    const auto roomFor = [this](std::size_t i) { return encoding::Converter::roomFor(fields_[i].size()); };
-    std::size_t room = 0;
-    if (all) {
-        for (std::size_t i = 0; i < count; ++i) room += roomFor(i);
-    } else {
-        for (const std::size_t i : convertAt_) room += i < count ? roomFor(i) : 0;
+    if (all && everyField_.size() != width) {
+        everyField_.resize(width);
+        for (std::size_t i = 0; i < width; ++i) everyField_[i] = i;
     }
+    const std::span<const std::size_t> which =
+        all ? std::span<const std::size_t>(everyField_)
+            : std::span<const std::size_t>(
+                  convertAt_.data(),
+                  static_cast<std::size_t>(std::lower_bound(convertAt_.begin(), convertAt_.end(), width) -
+                                           convertAt_.begin()));
+    std::size_t room = 0;
+    for (const std::size_t i : which) room += encoding::Converter::roomFor(fields_[i].size());
     if (arena_.size() < room) arena_.resize(room);
     char* to = arena_.data();
-    const auto convert = [&](std::size_t i) {
-        if (ascii(fields_[i])) return true;
-        if (const auto n = toUtf8_->convertInto(fields_[i], to)) {
-            fields_[i] = std::string_view(to, *n);
-            to += *n;
-            return true;
-        }
+    for (std::size_t k = 0; k < which.size(); ++k) {
+        k += toUtf8_->convertFieldsInto(fields_, which.subspan(k), to);
+        if (k == which.size()) break;
+        const std::size_t i = which[k];
+        if (ascii(fields_[i])) continue;
         converted_[i].clear();
         if (toUtf8_->convert(fields_[i], converted_[i])) return false;
         fields_[i] = converted_[i];
-        return true;
-    };
-    if (all) {
-        for (std::size_t i = 0; i < count; ++i) {
-            if (!convert(i)) return false;
-        }
-    } else {
-        for (const std::size_t i : convertAt_) {
-            if (i < count && !convert(i)) return false;
-        }
     }
     return true;
 }

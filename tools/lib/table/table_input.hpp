@@ -164,8 +164,9 @@ private:
     bool readingRecords_ = false;  // the lines above and the header are given
     bool whole_ = false;           // UTF-8 told from the bytes: every record decodes as it is
     std::vector<std::string> headerUtf8_;
-    std::vector<bool> convert_;           // empty: every field
-    std::vector<std::size_t> convertAt_;  // the fields convert_ names
+    std::vector<bool> convert_;            // empty: every field
+    std::vector<std::size_t> convertAt_;   // the fields convert_ names
+    std::vector<std::size_t> everyField_;  // 0, 1, ... to the width of the last record
     std::unique_ptr<encoding::Converter> toUtf8_;
     std::vector<std::string_view> fields_;
     std::span<const std::string_view> decoded_;  // the last record's fields in UTF-8

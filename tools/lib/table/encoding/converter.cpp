@@ -23,7 +23,7 @@ constexpr std::size_t kNotInTable = static_cast<std::size_t>(-1);
 // gives; any sequence the table lacks sends the whole text to iconv. iconv
 // was 42 % of kestrova-rate's time on a CP932 file, which took 1.9x the
 // time of the same file in UTF-8. Gives the bytes written, or kNotInTable.
-std::size_t cp932ByTable(std::string_view text, char* to) noexcept {
+[[gnu::always_inline]] inline std::size_t cp932ByTable(std::string_view text, char* to) noexcept {
     char* const start = to;
     const auto* in = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t n = text.size();
@@ -164,6 +164,36 @@ std::optional<std::size_t> Converter::convertInto(std::string_view text, char* o
     static_cast<void>(text), static_cast<void>(out);
 #endif
     return std::nullopt;
+}
+
+// One call a record rather than one a field, the table's loop inlined in
+// it: a call and a return for each of the few short fields a record has to
+// convert cost more than their conversion. Measured on cp932-1M, one core,
+// in turns: 262 against 273 ms of CPU time (perf stat, six runs each), and
+// with the first byte told first and the table loop inlined 255 against 261.
+std::size_t Converter::convertFieldsInto(std::span<std::string_view> fields, std::span<const std::size_t> which,
+                                         char*& out) const noexcept {
+#if defined(KESTROVA_CP932_TABLE)
+    if (from_ != Encoding::Cp932 || to_ != Encoding::Utf8) return 0;
+    for (std::size_t k = 0; k < which.size(); ++k) {
+        std::string_view& field = fields[which[k]];
+        // A field of names starts above ASCII, one of numbers in it: the
+        // first byte tells which nearly always, in a branch each column
+        // takes the same way on every record.
+        if (field.empty() ||
+            (static_cast<unsigned char>(field[0]) < 0x80 &&
+             std::all_of(field.begin(), field.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })))
+            continue;
+        const std::size_t n = cp932ByTable(field, out);
+        if (n == kNotInTable) return k;
+        field = std::string_view(out, n);
+        out += n;
+    }
+    return which.size();
+#else
+    static_cast<void>(fields), static_cast<void>(which), static_cast<void>(out);
+    return 0;
+#endif
 }
 
 // What the table holds needs no converting; the rest, if any, is left to

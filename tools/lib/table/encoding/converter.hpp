@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,13 @@ public:
     // string applies (CP932 to UTF-8 by the build's table); else nothing, and
     // convert() tells.
     std::optional<std::size_t> convertInto(std::string_view text, char* out) const noexcept;
+
+    // convertInto for the fields named by which, in their order: each that
+    // is not ASCII alone is written at out, which moves past it, and its view
+    // then points there. Gives how many of which are done; fewer when the
+    // quick way does not take the next, which convert() is then to tell.
+    std::size_t convertFieldsInto(std::span<std::string_view> fields, std::span<const std::size_t> which,
+                                  char*& out) const noexcept;
 
 private:
     // The platform's part: iconv_t, or the code pages of the Win32 functions.
