@@ -19,4 +19,9 @@ void clearFiles();
 // What the run wrote to standard output so far.
 std::string& standardOutput();
 
+// The bytes of a file the run wrote under that name (openForWriting);
+// empty for any other name. Kept through clearFiles(), until clearMadeFiles().
+std::string_view madeFile(std::string_view name);
+void clearMadeFiles();
+
 }  // namespace kestrova::web
