@@ -109,6 +109,7 @@ EMSCRIPTEN_KEEPALIVE char* kestrova_tools_arguments(std::size_t bytes) {
 EMSCRIPTEN_KEEPALIVE int kestrova_tools_run(int tool) {
     std::vector<const char*> argv = argumentVector();
     kestrova::web::standardOutput().clear();
+    kestrova::web::clearMadeFiles();
     written = {0, 0, -1, ','};
     std::string().swap(rows.text());
     int status = 64;
@@ -171,10 +172,21 @@ EMSCRIPTEN_KEEPALIVE std::size_t kestrova_tools_rows_size() {
     return rows.text().size();
 }
 
+// The bytes of the file the last run wrote under the name written last
+// (--write-variant-file), or null when it made none of that name.
+EMSCRIPTEN_KEEPALIVE const char* kestrova_tools_made() {
+    return kestrova::web::madeFile(fileName).data();  // a view of no file has no data
+}
+
+EMSCRIPTEN_KEEPALIVE std::size_t kestrova_tools_made_size() {
+    return kestrova::web::madeFile(fileName).size();
+}
+
 // Gives the output's memory back once the page has its copy.
 EMSCRIPTEN_KEEPALIVE void kestrova_tools_release() {
     std::string().swap(kestrova::web::standardOutput());
     std::string().swap(rows.text());
+    kestrova::web::clearMadeFiles();
 }
 
 EMSCRIPTEN_KEEPALIVE const std::int32_t* kestrova_tools_written() {
