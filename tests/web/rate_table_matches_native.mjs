@@ -5,7 +5,7 @@ import { spawnSync } from 'node:child_process';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { caseDirectory, check, equal, finish, launch, nativeResult, ok, serve } from './harness.mjs';
-import { tableText } from './rate_inputs.mjs';
+import { seasonText, tableText } from './rate_inputs.mjs';
 import { nativeTable } from './native_table.mjs';
 
 const native = process.env.KESTROVA_NATIVE_RATE;
@@ -51,12 +51,13 @@ const CASES = [
   ['a comma file read as tab-separated', [f('forced.csv', 'english', 1000, 20)], { delimiter: 'tab' }],
   ['the delimiter named in capitals', [f('paste.tsv', 'results', 1000, 21, { delimiter: '\t' })], { delimiter: 'TAB' }],
   ['the day\'s variant and the adjusted index, a flag given true', [f('season.csv', 'history', 5000, 22)], { variant: true }],
-  ['the day variants as a file, as --write-variant-file writes it', [f('season.csv', 'history', 5000, 23)],
+  // Whole cards, so that days have variants.
+  ['the day variants as a file, as --write-variant-file writes it', [{ name: 'season.csv', raw: Buffer.from(seasonText(20, 23)) }],
     { variant: true, writeVariantFile: true }],
-  ['the day variants of a CP932 history saved with CR LF, in its encoding and line ends',
-    [f('excel.csv', 'history', 5000, 24, { encoding: 'cp932', lineEnd: '\r\n' })], { variant: true, writeVariantFile: true }],
-  ['the day variants of a tab-separated history with a byte-order mark',
-    [f('paste.tsv', 'history', 3000, 25, { delimiter: '\t', bom: true })], { variant: true, writeVariantFile: true }],
+  ['the day variants of a CP932 season saved with CR LF, in its encoding and line ends',
+    [{ name: 'excel.csv', encoding: 'cp932', raw: cp932(seasonText(20, 24).replaceAll('\n', '\r\n')) }], { variant: true, writeVariantFile: true }],
+  ['the day variants of a season with a byte-order mark',
+    [{ name: 'bom.csv', raw: Buffer.from(`\ufeff${seasonText(12, 25)}`) }], { variant: true, writeVariantFile: true }],
   ['a venue beyond the ten on the lines given, a JRA row set aside',
     [f('oi.csv', 'english', 2000, 21, { extra: 'ホシ,大井,良,ダート,1200,1,13,2\nホシ,大井,重,ダート,1200,1,13,2\nホシ,東京,良,芝,1600,1,33,5\n' })],
     { lines: 'venue,surface,going,a,b,status\n大井,ダート,良,0.005,55,ok\n東京,芝,良,0.0031,55.4,ok\n' }],
@@ -101,7 +102,7 @@ async function pageRun(files, options) {
     const r = await rateTable(inputs, opts);
     let text = '';
     for (let i = 0; i < r.bytes.length; i += 0x8000) text += String.fromCharCode(...r.bytes.subarray(i, i + 0x8000));
-    const days = r.variantFile === null ? null : btoa(String.fromCharCode(...r.variantFile));
+    const days = r.dayVariants === null ? null : btoa(String.fromCharCode(...r.dayVariants));
     return { data: btoa(text), messages: r.messages, status: r.status, records: r.records, refused: r.refused, table: r.table, days };
   }, files.map((x) => ({ name: x.name, data: bytesOf(x).toString('base64') })), options);
   return { ...out, bytes: Buffer.from(out.data, 'base64'), days: out.days === null ? null : Buffer.from(out.days, 'base64') };

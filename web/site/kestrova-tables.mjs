@@ -227,7 +227,7 @@ async function run(wasm, tool, program, inputs, args, extraFiles = [], wanted = 
 // as --write-variant-file writes them. Resolves to {bytes, table: {header,
 // rows, index, refusal} (the cells of bytes, and the columns of the index
 // and refusal), encoding, delimiter, records, refused, messages, status,
-// variantFile (its bytes, or null)}.
+// dayVariants (the bytes of that file, or null)}.
 export async function rateTable(bytes, options = {}) {
   const wasm = await loadTools();
   const inputs = inputsOf(bytes, options);
@@ -254,7 +254,7 @@ export async function rateTable(bytes, options = {}) {
     refused,
     messages: out.messages,
     status: out.status,
-    variantFile: made.length > 0 ? out.files[made[0]] : null,
+    dayVariants: made.length > 0 ? out.files[made[0]] : null,
   };
 }
 

@@ -116,7 +116,7 @@ function show(result, name) {
   offerDownload('tableDownload', result.bytes, result.encoding, ratedName(name));
   // The day variants as kestrova-rate --write-variant-file writes them, for --variant-file later.
   const days = ratedName(name, 'variants');
-  offerDownload('tableVariantDownload', result.variantFile, result.encoding, days, `各日の馬場差 ${days} をダウンロード`);
+  offerDownload('tableVariantDownload', result.dayVariants, result.encoding, days, `各日の馬場差 ${days} をダウンロード`);
   const encoding = result.encoding === 'cp932' ? 'Shift_JIS' : 'UTF-8';
   const delimiter = result.delimiter === '\t' ? 'タブ区切り' : 'カンマ区切り';
   say(`${result.records} 件を評価しました（うち指数なし ${result.refused} 件）。${encoding}・${delimiter}。`);
