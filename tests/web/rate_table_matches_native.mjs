@@ -156,6 +156,7 @@ const REFUSED_OPTIONS = [
   ['an encoding the tools do not know', { encoding: 'latin1' }],
   ['course with distance', { course: '芝1600', distance: '1600' }],
   ['a delimiter that is none', { delimiter: 'semicolon' }],
+  ['the day variants asked for without the variant', { writeVariantFile: true }],
 ];
 for (const [label, options] of REFUSED_OPTIONS) {
   await check(`refused like the command line: ${label}`, async () => {
@@ -178,18 +179,23 @@ for (const [label, options] of REFUSED_OPTIONS) {
 }
 
 // A field of the wrong type is the page's TypeError, before any run.
-await check('a flag given a text is a TypeError', async () => {
-  const thrown = await page.evaluate(async () => {
-    const { rateTable } = await import('./kestrova.mjs');
-    try {
-      await rateTable(new TextEncoder().encode('a,b\n1,2\n'), { variant: 'yes' });
-      return null;
-    } catch (e) {
-      return { type: e.constructor.name, message: e.message };
-    }
+for (const [label, options, message] of [
+  ['a flag given a text', { variant: 'yes' }, 'variant must be true or false'],
+  ['the day variants asked for by a file name', { variant: true, writeVariantFile: 'days.csv' }, 'writeVariantFile must be true or false'],
+]) {
+  await check(`${label} is a TypeError`, async () => {
+    const thrown = await page.evaluate(async (opts) => {
+      const { rateTable } = await import('./kestrova.mjs');
+      try {
+        await rateTable(new TextEncoder().encode('a,b\n1,2\n'), opts);
+        return null;
+      } catch (e) {
+        return { type: e.constructor.name, message: e.message };
+      }
+    }, options);
+    equal(thrown, { type: 'TypeError', message }, 'thrown');
   });
-  equal(thrown, { type: 'TypeError', message: 'variant must be true or false' }, 'thrown');
-});
+}
 
 await check('asked for Japanese, the messages and a refused option come in the catalogue\'s words', async () => {
   const said = await page.evaluate(async () => {

@@ -22,7 +22,10 @@ struct OpenFile {
 };
 
 std::map<std::string, std::string, std::less<>> files;
-std::map<std::string, std::string, std::less<>> made;  // written by the run, under the names it gave
+// Files the run may make, named by the page before it, which takes them after:
+// any other file the run would write is refused as on a read-only disk, so
+// that nothing written is lost unseen.
+std::map<std::string, std::string, std::less<>> made;
 std::string output;
 // Descriptors from 3 on; a closed one is null and is not given out again in the run.
 std::vector<std::unique_ptr<OpenFile>> open;
@@ -62,6 +65,10 @@ std::string& standardOutput() {
     return output;
 }
 
+void expectFile(std::string_view name) {
+    made.try_emplace(std::string(name));
+}
+
 std::string_view madeFile(std::string_view name) {
     const auto f = made.find(name);
     return f == made.end() ? std::string_view{} : std::string_view(f->second);
@@ -83,11 +90,12 @@ int openForReading(const std::string& utf8Path) {
     return web::openOver(&f->second);
 }
 
-// A file the run makes is kept for the page to take after it.
+// Only a file the page will take; any other has nowhere to go.
 int openForWriting(const std::string& utf8Path) {
-    std::string& file = web::made[utf8Path];
-    file.clear();
-    return web::openOver(&file, &file);
+    const auto f = web::made.find(utf8Path);
+    if (f == web::made.end()) throw std::system_error(EROFS, std::generic_category());
+    f->second.clear();
+    return web::openOver(&f->second, &f->second);
 }
 
 bool sameFile(const std::string& utf8PathA, const std::string& utf8PathB) noexcept {

@@ -19,8 +19,10 @@ void clearFiles();
 // What the run wrote to standard output so far.
 std::string& standardOutput();
 
-// The bytes of a file the run wrote under that name (openForWriting);
-// empty for any other name. Kept through clearFiles(), until clearMadeFiles().
+// A file the run may write under that name (openForWriting), which the
+// page takes after it; any other is refused. Its bytes, empty for any other
+// name; kept through clearFiles(), until clearMadeFiles().
+void expectFile(std::string_view name);
 std::string_view madeFile(std::string_view name);
 void clearMadeFiles();
 

@@ -176,7 +176,8 @@ function rowsOf(bytes, encoding) {
   return rows.map((r) => r.split('\x1f').slice(0, -1));
 }
 
-// The bytes of a file the run wrote under that name, or null for none.
+// The bytes of a file the run was to write under that name: empty when it
+// wrote none, null for a name not expected.
 function madeFile(wasm, name) {
   putText(wasm, wasm._kestrova_tools_name, name);
   const at = wasm._kestrova_tools_made();
@@ -187,6 +188,10 @@ async function run(wasm, tool, program, inputs, args, extraFiles = [], wanted = 
   // Nothing may wait between handing over the files and the run, or a
   // failure in between would leave them for the next call.
   await speak(wasm, wanted);
+  for (const name of made) {
+    putText(wasm, wasm._kestrova_tools_name, name);
+    wasm._kestrova_tools_expect();
+  }
   for (const { name, bytes } of extraFiles) {
     putText(wasm, wasm._kestrova_tools_name, name);
     put(wasm, wasm._kestrova_tools_file, bytes);
@@ -254,7 +259,8 @@ export async function rateTable(bytes, options = {}) {
     refused,
     messages: out.messages,
     status: out.status,
-    dayVariants: made.length > 0 ? out.files[made[0]] : null,
+    // A file written has its header at least: empty, the run wrote none.
+    dayVariants: made.length > 0 && out.files[made[0]].length > 0 ? out.files[made[0]] : null,
   };
 }
 

@@ -109,7 +109,6 @@ EMSCRIPTEN_KEEPALIVE char* kestrova_tools_arguments(std::size_t bytes) {
 EMSCRIPTEN_KEEPALIVE int kestrova_tools_run(int tool) {
     std::vector<const char*> argv = argumentVector();
     kestrova::web::standardOutput().clear();
-    kestrova::web::clearMadeFiles();
     written = {0, 0, -1, ','};
     std::string().swap(rows.text());
     int status = 64;
@@ -172,8 +171,14 @@ EMSCRIPTEN_KEEPALIVE std::size_t kestrova_tools_rows_size() {
     return rows.text().size();
 }
 
-// The bytes of the file the last run wrote under the name written last
-// (--write-variant-file), or null when it made none of that name.
+// The next run may write a file under the name written last
+// (--write-variant-file), which the page takes after it.
+EMSCRIPTEN_KEEPALIVE void kestrova_tools_expect() {
+    kestrova::web::expectFile(fileName);
+}
+
+// The bytes the last run wrote under the name written last, or null for a
+// name not expected.
 EMSCRIPTEN_KEEPALIVE const char* kestrova_tools_made() {
     return kestrova::web::madeFile(fileName).data();  // a view of no file has no data
 }
