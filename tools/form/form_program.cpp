@@ -145,6 +145,7 @@ int runForm(const FormOptions& o, FormTally* tally) {
     if (o.files.empty()) history.read("-");
     for (const std::string& f : o.files) history.read(f);
     if (history.usageError()) return tools::kExitUsage;
+    history.findLostCourses();
     RunStatus status{history.dataError() || linesStatus == tools::kExitDataError, history.inputError()};
     if (variants) {
         status.data = status.data || variants->status == tools::kExitDataError;

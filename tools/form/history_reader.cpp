@@ -100,6 +100,7 @@ RunReading readRun(const rate::RatedLine& line, const HorseColumns& c, const rat
 }
 
 void ResultReader::read(const std::string& path) {
+    path_ = path;
     const std::string label = path == "-" ? std::string(i18n::translate("standard input")) : path;
     try {
         // Standard input read once already, for --adjusted, is read from where that kept it.
@@ -107,6 +108,9 @@ void ResultReader::read(const std::string& path) {
         table::InputBytes* source = standardInput_;
         if (path == "-" && standardInput_) {
             standardInput_->rewind();
+        } else if (path == "-") {
+            // Kept: a reader may read it again from where its encoding was told.
+            source = &standardInputRead_.emplace(path);
         } else {
             source = &opened.emplace(path);
         }
@@ -166,12 +170,14 @@ void HistoryReader::readRecords(rate::RatedInput& input, const std::string& labe
     if (!columns) return;
     const rate::ColumnPositions race = input.columns();
     const RunKeyColumns runAt = locateRunKeyColumns(input.header());
+    const std::uint64_t from = order_;
     bool records = false;
     for (rate::RatedLine line; input.next(line);) {
         if (line.kind != table::LineKind::Record) continue;
         records = true;
         take(line, race, *columns, runAt);
     }
+    inputs_.push_back({path_, from, order_});
     recordsRead(records, label);
 }
 
@@ -257,6 +263,49 @@ void HistoryReader::enter(const PendingRun& run) {
     if (latest == nullptr) return;
     latest->lastCourse.keep(run.courseForm, run.text(PendingRun::Venue),
                             {run.text(PendingRun::Course), run.text(PendingRun::Distance)});
+}
+
+void HistoryReader::findLostCourses() {
+    const std::vector<FormBook::CourseWanted> wanted = book_.coursesWanted();
+    std::span<const FormBook::CourseWanted> rest = wanted;
+    for (const InputOrders& input : inputs_) {
+        // Of an input whose reading failed half way: no range to read again.
+        while (!rest.empty() && rest.front().order < input.from) rest = rest.subspan(1);
+        std::size_t in = 0;
+        while (in < rest.size() && rest[in].order < input.to) ++in;
+        if (in > 0) readCoursesAgain(input, rest.first(in));
+        rest = rest.subspan(in);
+    }
+}
+
+// The records are counted as the first reading counted them: every record
+// of an input whose horse columns were found.
+void HistoryReader::readCoursesAgain(const InputOrders& input, std::span<const FormBook::CourseWanted> wanted) {
+    try {
+        std::optional<table::FileSource> opened;
+        table::InputBytes* source = standardInput_ ? standardInput_ : standardInputRead_ ? &*standardInputRead_ : nullptr;
+        if (input.path != "-") {
+            source = &opened.emplace(input.path);
+        } else if (source == nullptr) {
+            return;
+        } else {
+            source->rewind();  // throws where it was read as it came (a pipe, with --encoding)
+        }
+        rate::RatedInput again(*source, input.path, options_, [](std::string_view, std::string_view) {});
+        if (!again.usable()) return;
+        const rate::ColumnPositions& race = again.columns();
+        std::uint64_t order = input.from;
+        for (rate::RatedLine line; !wanted.empty() && again.next(line);) {
+            if (line.kind != table::LineKind::Record) continue;
+            if (order++ != wanted.front().order) continue;
+            const std::span<const std::string_view> fields = line.fields;
+            wanted.front().horse->lastCourse.keep(race.course, at(fields, race.find(rate::Column::Venue)),
+                                                  courseFieldsOf(race, fields));
+            wanted = wanted.subspan(1);
+        }
+    } catch (const std::system_error&) {
+        // Told by the first reading, or not to be read again: the course stays unknown.
+    }
 }
 
 }  // namespace kestrova::form

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -103,8 +104,10 @@ protected:
     const rate::InputOptions& options_;
     table::Reporter report_;
     ProgressMeter* meter_;
+    std::string path_;  // of the input being read
     const rate::VariantPass* variant_ = nullptr;
     table::FileSource* standardInput_ = nullptr;
+    std::optional<table::FileSource> standardInputRead_;  // standard input as this reader read it
     RefusalTally refusals_;
     std::optional<InputForm> firstForm_;
     std::uint64_t order_ = 0;  // across inputs: a later file's record on one date is the later run
@@ -130,6 +133,11 @@ public:
 
     // Records of a run read before, with the same time, not counted again.
     std::uint64_t duplicates() const noexcept { return duplicates_; }
+
+    // After every input: the courses a conflict left unknown (the book's
+    // coursesWanted) read again from the inputs that hold those records.
+    // Standard input read as it came (a pipe, with --encoding) cannot be.
+    void findLostCourses();
 
 private:
     // A run read, on its way to the book. The book is touched a few runs
@@ -168,7 +176,16 @@ private:
     void take(const rate::RatedLine& line, const rate::ColumnPositions& race, const HorseColumns& at,
               const RunKeyColumns& runAt);
 
+    // The records an input gave, by their place among all records read.
+    struct InputOrders {
+        std::string path;
+        std::uint64_t from = 0;
+        std::uint64_t to = 0;
+    };
+    void readCoursesAgain(const InputOrders& input, std::span<const FormBook::CourseWanted> wanted);
+
     FormBook& book_;
+    std::vector<InputOrders> inputs_;
     std::array<PendingRun, kAhead> pending_;
     std::size_t first_ = 0;  // the oldest pending run
     std::size_t queued_ = 0;
