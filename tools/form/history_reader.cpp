@@ -137,15 +137,7 @@ void ResultReader::read(const std::string& path) {
 
 std::optional<HorseColumns> ResultReader::horseColumnsOf(const rate::RatedInput& input, const std::string& label,
                                                          const std::vector<std::string>& moreProblems) {
-    if (!input.usable()) {
-        // A file of nothing, or of blank lines, holds no runs: an export
-        // that went wrong, which the fan should hear of.
-        if (!input.dataError() && !input.usageError()) {
-            report_(label, i18n::translate("no records"));
-            dataError_ = true;
-        }
-        return std::nullopt;
-    }
+    if (!input.usable()) return std::nullopt;  // reported by the reading
     HorseColumnsCheck check = locateHorseColumns(input.header(), true);
     check.problems.insert(check.problems.end(), moreProblems.begin(), moreProblems.end());
     if (!check.problems.empty()) {
@@ -159,26 +151,17 @@ std::optional<HorseColumns> ResultReader::horseColumnsOf(const rate::RatedInput&
     return check.columns;
 }
 
-void ResultReader::recordsRead(bool any, const std::string& label) {
-    if (any) return;
-    report_(label, i18n::translate("only a header"));
-    dataError_ = true;
-}
-
 void HistoryReader::readRecords(rate::RatedInput& input, const std::string& label) {
     const std::optional<HorseColumns> columns = horseColumnsOf(input, label);
     if (!columns) return;
     const rate::ColumnPositions race = input.columns();
     const RunKeyColumns runAt = locateRunKeyColumns(input.header());
     const std::uint64_t from = order_;
-    bool records = false;
     for (rate::RatedLine line; input.next(line);) {
         if (line.kind != table::LineKind::Record) continue;
-        records = true;
         take(line, race, *columns, runAt);
     }
     inputs_.push_back({path_, from, order_});
-    recordsRead(records, label);
 }
 
 void HistoryReader::take(const rate::RatedLine& line, const rate::ColumnPositions& race, const HorseColumns& c,
@@ -283,7 +266,9 @@ void HistoryReader::findLostCourses() {
 void HistoryReader::readCoursesAgain(const InputOrders& input, std::span<const FormBook::CourseWanted> wanted) {
     try {
         std::optional<table::FileSource> opened;
-        table::InputBytes* source = standardInput_ ? standardInput_ : standardInputRead_ ? &*standardInputRead_ : nullptr;
+        table::InputBytes* source = standardInput_       ? standardInput_
+                                    : standardInputRead_ ? &*standardInputRead_
+                                                         : nullptr;
         if (input.path != "-") {
             source = &opened.emplace(input.path);
         } else if (source == nullptr) {

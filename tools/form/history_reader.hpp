@@ -98,8 +98,6 @@ protected:
     // no records or is skipped (the problems reported, moreProblems too).
     std::optional<HorseColumns> horseColumnsOf(const rate::RatedInput& input, const std::string& label,
                                                const std::vector<std::string>& moreProblems = {});
-    // After the records: an input of a header alone is reported.
-    void recordsRead(bool any, const std::string& label);
 
     const rate::InputOptions& options_;
     table::Reporter report_;

@@ -163,7 +163,10 @@ bool TableInput::findHeader(const HeaderTest& test) {
         dataError_ = true;
         return false;
     }
-    if (!bestLine) return false;  // nothing but blank lines: nothing to read, and nothing wrong
+    if (!bestLine) {
+        reportNoRecords(translate("no records"));  // nothing but blank lines
+        return false;
+    }
     for (const std::string& m : best.missing) report(*bestLine, m);
     dataError_ = true;
     return false;
@@ -237,6 +240,19 @@ bool TableInput::nextBeforeRecords(TableLine& line) {
     return true;
 }
 
+// An export that went wrong, or the wrong file: the user should hear of it.
+void TableInput::reportNoRecords(std::string_view what) {
+    if (!recordsNeeded_) return;
+    report_(label_, what);
+    dataError_ = true;
+}
+
+bool TableInput::ended() {
+    if (!records_) reportNoRecords(translate("only a header"));
+    records_ = true;  // told once, however often asked
+    return false;
+}
+
 bool TableInput::nextOtherRecord(TableLine& line) {
     line.malformed = false;
     if (record_.blank()) {
@@ -245,6 +261,7 @@ bool TableInput::nextOtherRecord(TableLine& line) {
         return true;
     }
     line.kind = LineKind::Record;
+    records_ = true;
     if (record_.malformation) {
         report(record_.faultLine, message("malformed record: {1}", {translatedMalformation(*record_.malformation)}));
     } else if (!decode(record_, false)) {

@@ -13,7 +13,8 @@
 // are); a line with tabs and no comma outside quotes is split at tabs, and
 // the header's delimiter is the table's, unless one is given. Problems go to
 // the reporter as "where" and "what" and are remembered as a data or usage
-// error. The options and the bytes must outlive the TableInput; one reads
+// error; so is an input of no records (nothing, blank lines, or a header
+// alone), unless the reader allows one. The options and the bytes must outlive the TableInput; one reads
 // one input once (make another over the rewound bytes to read it again).
 #pragma once
 
@@ -84,9 +85,16 @@ public:
     TableInput& operator=(const TableInput&) = delete;
 
     // Reads up to the header: true when a line is taken. Otherwise what the
-    // likeliest line lacks is reported (nothing for an input of blank lines
-    // alone), or its malformation or bytes not in the encoding.
+    // likeliest line lacks is reported ("no records" for an input of blank
+    // lines alone), or its malformation or bytes not in the encoding.
     bool findHeader(const HeaderTest& test);
+
+    // An input of no records is none of the reader's errors: a file of rows
+    // given beside the tables of races (a variant or lines file) may have
+    // none. Before findHeader. Otherwise an input of nothing or blank lines
+    // is reported as "no records", and one whose header no record follows
+    // (a refused record is one) as "only a header" when next() ends.
+    void allowNoRecords() noexcept { recordsNeeded_ = false; }
 
     // False when there is no header to read records by.
     bool usable() const noexcept { return usable_; }
@@ -100,7 +108,7 @@ public:
     // header, well-formed) is given as the reader split it.
     bool next(TableLine& line) {
         if (!readingRecords_) return nextBeforeRecords(line);
-        if (!reader_->next(record_)) return false;
+        if (!reader_->next(record_)) return ended();
         line.record = &record_;
         line.line = record_.line;
         if (!whole_ || record_.fields.size() != headerUtf8_.size() || record_.malformation || record_.blank())
@@ -108,6 +116,7 @@ public:
         line.kind = LineKind::Record;
         line.malformed = false;
         line.fields = record_.fields;
+        records_ = true;
         return true;
     }
 
@@ -139,6 +148,8 @@ private:
 
     bool nextBeforeRecords(TableLine& line);
     bool nextOtherRecord(TableLine& line);
+    bool ended();
+    void reportNoRecords(std::string_view what);
     bool readLine(csv::Record& record);
     void adoptHeader(const csv::Record& record, std::span<const std::string_view> utf8);
     bool decode(const csv::Record& record, bool every);
@@ -165,6 +176,8 @@ private:
     char lineDelimiter_ = ',';                   // the one the last line was split at
     std::vector<std::string> converted_;
     bool usable_ = false;
+    bool recordsNeeded_ = true;
+    bool records_ = false;  // a record was given
     bool dataError_ = false;
     bool usageError_ = false;
     bool decodeReported_ = false;
