@@ -62,7 +62,7 @@ int rateWithVariants(const std::vector<std::string>& files, RunOptions options, 
     const auto settled = settleVariants(files, options.input, request, cli::report);
     if (!settled) return tools::kExitNoInput;
     options.variant = &settled->pass;
-    options.input.ratings = settled->ratings.get();
+    options.ratings = settled->ratings.get();
     if (settled->standardInput) options.standardInput = &*settled->standardInput;
     const int status = tools::worseStatus(rateAll(files, options), settled->status);
     // Every record is still written; only the figures count each run once.
