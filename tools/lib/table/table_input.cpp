@@ -231,12 +231,25 @@ bool TableInput::nextBeforeRecords(TableLine& line) {
         line.record = &record_;
         return true;
     }
-    readingRecords_ = true;
-    line.kind = LineKind::Header;
-    line.line = header_->record.line;
-    line.record = &header_->record;
-    fields_.assign(headerUtf8_.begin(), headerUtf8_.end());
-    line.fields = fields_;
+    if (!headerGiven_) {
+        headerGiven_ = true;
+        line.kind = LineKind::Header;
+        line.line = header_->record.line;
+        line.record = &header_->record;
+        fields_.assign(headerUtf8_.begin(), headerUtf8_.end());
+        line.fields = fields_;
+        return true;
+    }
+    // Up to the first record, which may never come.
+    if (ended_ || !reader_->next(record_)) {
+        if (!ended_) reportNoRecords(translate("only a header"));
+        ended_ = true;
+        return false;
+    }
+    line.record = &record_;
+    line.line = record_.line;
+    nextOtherRecord(line);
+    readingRecords_ = line.kind == LineKind::Record;
     return true;
 }
 
@@ -247,12 +260,6 @@ void TableInput::reportNoRecords(std::string_view what) {
     dataError_ = true;
 }
 
-bool TableInput::ended() {
-    if (!records_) reportNoRecords(translate("only a header"));
-    records_ = true;  // told once, however often asked
-    return false;
-}
-
 bool TableInput::nextOtherRecord(TableLine& line) {
     line.malformed = false;
     if (record_.blank()) {
@@ -261,7 +268,6 @@ bool TableInput::nextOtherRecord(TableLine& line) {
         return true;
     }
     line.kind = LineKind::Record;
-    records_ = true;
     if (record_.malformation) {
         report(record_.faultLine, message("malformed record: {1}", {translatedMalformation(*record_.malformation)}));
     } else if (!decode(record_, false)) {

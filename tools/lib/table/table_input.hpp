@@ -108,7 +108,7 @@ public:
     // header, well-formed) is given as the reader split it.
     bool next(TableLine& line) {
         if (!readingRecords_) return nextBeforeRecords(line);
-        if (!reader_->next(record_)) return ended();
+        if (!reader_->next(record_)) return false;
         line.record = &record_;
         line.line = record_.line;
         if (!whole_ || record_.fields.size() != headerUtf8_.size() || record_.malformation || record_.blank())
@@ -116,7 +116,6 @@ public:
         line.kind = LineKind::Record;
         line.malformed = false;
         line.fields = record_.fields;
-        records_ = true;
         return true;
     }
 
@@ -148,7 +147,6 @@ private:
 
     bool nextBeforeRecords(TableLine& line);
     bool nextOtherRecord(TableLine& line);
-    bool ended();
     void reportNoRecords(std::string_view what);
     bool readLine(csv::Record& record);
     void adoptHeader(const csv::Record& record, std::span<const std::string_view> utf8);
@@ -166,8 +164,11 @@ private:
     std::vector<KeptLine> above_;
     std::size_t aboveGiven_ = 0;
     std::unique_ptr<KeptHeader> header_;
-    bool readingRecords_ = false;  // the lines above and the header are given
-    bool whole_ = false;           // UTF-8 told from the bytes: every record decodes as it is
+    // The lines above, the header and a record are given: an input of a
+    // header alone is told before, and no record costs a test for it.
+    bool readingRecords_ = false;
+    bool headerGiven_ = false;
+    bool whole_ = false;  // UTF-8 told from the bytes: every record decodes as it is
     std::vector<std::string> headerUtf8_;
     std::vector<bool> convert_;  // empty: every field
     std::unique_ptr<encoding::Converter> toUtf8_;
@@ -177,7 +178,7 @@ private:
     std::vector<std::string> converted_;
     bool usable_ = false;
     bool recordsNeeded_ = true;
-    bool records_ = false;  // a record was given
+    bool ended_ = false;  // the input ended before any record
     bool dataError_ = false;
     bool usageError_ = false;
     bool decodeReported_ = false;
