@@ -262,7 +262,9 @@ void HistoryReader::findLostCourses() {
 }
 
 // The records are counted as the first reading counted them: every record
-// of an input whose horse columns were found.
+// of an input whose horse columns were found. Read, not rated: rated
+// again, bench/form's history-1M (whose runs, without race numbers, give
+// runs of two times) took 20 % longer, A/B in one run; read, 4 %.
 void HistoryReader::readCoursesAgain(const InputOrders& input, std::span<const FormBook::CourseWanted> wanted) {
     try {
         std::optional<table::FileSource> opened;
@@ -276,11 +278,12 @@ void HistoryReader::readCoursesAgain(const InputOrders& input, std::span<const F
         } else {
             source->rewind();  // throws where it was read as it came (a pipe, with --encoding)
         }
-        rate::RatedInput again(*source, input.path, options_, [](std::string_view, std::string_view) {});
-        if (!again.usable()) return;
-        const rate::ColumnPositions& race = again.columns();
+        table::TableInput again(*source, input.path, options_, [](std::string_view, std::string_view) {});
+        again.allowNoRecords();
+        rate::ColumnPositions race;
+        if (!again.findHeader(rate::ratedHeaderTest(options_, race))) return;
         std::uint64_t order = input.from;
-        for (rate::RatedLine line; !wanted.empty() && again.next(line);) {
+        for (table::TableLine line; !wanted.empty() && again.next(line);) {
             if (line.kind != table::LineKind::Record) continue;
             if (order++ != wanted.front().order) continue;
             const std::span<const std::string_view> fields = line.fields;

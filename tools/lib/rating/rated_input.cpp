@@ -45,18 +45,20 @@ std::uint64_t bytesPrint(std::uint64_t seed, std::string_view bytes) noexcept {
 
 }  // namespace
 
+table::HeaderTest ratedHeaderTest(const InputOptions& options, ColumnPositions& positions) {
+    return [request = requestOf(options), &positions](std::span<const std::string_view> cells,
+                                                      std::span<const std::string_view> spelled) {
+        HeaderCheck check = locateColumns(cells, spelled, request);
+        if (check.isHeader()) positions = check.positions;
+        return table::HeaderVerdict{std::move(check.missing), std::move(check.problems), std::move(check.usage),
+                                    check.named};
+    };
+}
+
 RatedInput::RatedInput(table::InputBytes& bytes, std::string label, const InputOptions& options, table::Reporter report,
                        RatingStore* ratings)
     : options_(options), ratings_(ratings), table_(bytes, std::move(label), options, std::move(report)) {
-    const HeaderRequest request = requestOf(options_);
-    const bool found =
-        table_.findHeader([&](std::span<const std::string_view> cells, std::span<const std::string_view> spelled) {
-            HeaderCheck check = locateColumns(cells, spelled, request);
-            if (check.isHeader()) positions_ = check.positions;
-            return table::HeaderVerdict{std::move(check.missing), std::move(check.problems), std::move(check.usage),
-                                        check.named};
-        });
-    if (found) adoptHeader();
+    if (table_.findHeader(ratedHeaderTest(options_, positions_))) adoptHeader();
 }
 
 void RatedInput::adoptHeader() {

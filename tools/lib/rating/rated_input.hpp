@@ -46,6 +46,11 @@ struct InputOptions : table::TableOptions {
     std::array<std::string, kColumnCount> cells;  // --column QUANTITY=HEADER: the header cell to read
 };
 
+// The header test a RatedInput reads by: the line that names the columns the
+// options need; positions is set to them when a line is taken. For a reader
+// of the same inputs that needs their columns but no rating.
+table::HeaderTest ratedHeaderTest(const InputOptions& options, ColumnPositions& positions);
+
 // A line of the input as TableInput gives it, and for a record its rating.
 struct RatedLine : table::TableLine {
     Rating rating;  // Record
