@@ -7,7 +7,7 @@
 #include "lib/cli/backtest_options.hpp"
 #include "lib/cli/form_options.hpp"
 #include "lib/cli/usage_error.hpp"
-#include "names/names.hpp"
+#include "lib/text/names.hpp"
 
 namespace kestrova::form {
 namespace {

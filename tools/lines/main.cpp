@@ -11,7 +11,7 @@
 #include "lib/cli/usage_error.hpp"
 #include "lib/table/encoding/encoding.hpp"
 #include "lib/text/date_text.hpp"
-#include "lib/variant/race_class.hpp"
+#include "lib/text/race_class.hpp"
 #include "lines/lines_program.hpp"
 #include "lines/usage_text.hpp"
 #include "platform/program_start.hpp"
