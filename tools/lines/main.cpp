@@ -49,8 +49,7 @@ std::string classesOf(const std::vector<std::string>& texts, std::vector<variant
 int fitGiven(const cli::OptionValues& given) {
     lines::LinesOptions options;
     options.files = given.texts(LinesOption::Files);
-    if (given.given(LinesOption::MinRaces))
-        options.minRaces = static_cast<std::size_t>(given.whole(LinesOption::MinRaces));
+    options.minRaces = static_cast<std::size_t>(given.whole(LinesOption::MinRaces));
     options.byCourse = given.given(LinesOption::ByCourse);
     std::string problem = classesOf(given.texts(LinesOption::Class), options.choice.classes);
     if (problem.empty() && given.given(LinesOption::Since))
