@@ -42,39 +42,6 @@ std::set<std::string> optionsOf(const ProgramTable& program) {
     return names;
 }
 
-// The options a page describes: those named in the tag lines of each .TP
-// item (the line after .TP or .TQ), where the page's option lists put them
-// ("\-\-name").
-std::set<std::string> optionsDescribed(const std::string& path) {
-    std::ifstream file(path);
-    EXPECT_TRUE(file) << path;
-    std::set<std::string> names;
-    std::string line;
-    bool tag = false;
-    while (std::getline(file, line)) {
-        if (tag) {
-            for (std::size_t at = line.find("\\-\\-"); at != std::string::npos; at = line.find("\\-\\-", at + 1)) {
-                std::string name = "--";
-                std::size_t i = at + 4;
-                for (; i < line.size(); ++i) {
-                    if (line.compare(i, 2, "\\-") == 0) {
-                        name += '-';
-                        ++i;
-                    } else if ((line[i] >= 'a' && line[i] <= 'z') || (line[i] >= '0' && line[i] <= '9') ||
-                               line[i] == '-') {
-                        name += line[i];
-                    } else {
-                        break;
-                    }
-                }
-                if (name.size() > 2) names.insert(name);
-            }
-        }
-        tag = line == ".TP" || line == ".TQ";
-    }
-    return names;
-}
-
 // A line of roff as it reads: a font macro's arguments joined (.B and .I
 // with blanks, the alternating ones without), font escapes dropped, \- a
 // hyphen. Other requests read as nothing.
@@ -139,6 +106,7 @@ bool namesAnOption(const std::string& tag) {
 
 std::vector<Item> itemsOf(const std::string& path) {
     std::ifstream file(path);
+    EXPECT_TRUE(file) << path;
     std::vector<std::string> lines;
     for (std::string line; std::getline(file, line);) lines.push_back(line);
     std::vector<Item> items;
@@ -170,6 +138,21 @@ std::size_t wordAt(std::string_view text, std::string_view word) {
         if (before && after) return at;
     }
     return std::string_view::npos;
+}
+
+// The options a page describes: those named in the tags of its items.
+std::set<std::string> optionsDescribed(const std::string& path) {
+    std::set<std::string> names;
+    for (const Item& item : itemsOf(path)) {
+        for (std::size_t at = item.tag.find("--"); at != std::string::npos; at = item.tag.find("--", at + 1)) {
+            std::size_t end = at + 2;
+            while (end < item.tag.size() && isNameCharacter(item.tag[end]) && item.tag[end] != '_') ++end;
+            if (end > at + 2 && (at == 0 || !isNameCharacter(item.tag[at - 1])))
+                names.insert(item.tag.substr(at, end - at));
+            at = end - 1;
+        }
+    }
+    return names;
 }
 
 // The value name a tag gives the option: the word after its name, up to a
