@@ -6,9 +6,9 @@
 #include <cstring>
 #include <type_traits>
 
-#include "lib/rating/course_text.hpp"
+#include "lib/text/course_text.hpp"
 #include "lib/text/field_text.hpp"
-#include "names/names.hpp"
+#include "lib/text/names.hpp"
 
 namespace kestrova::rate {
 namespace {
