@@ -13,7 +13,7 @@
 #include "lib/table/file_source.hpp"
 #include "lib/table/table_input.hpp"
 #include "lib/text/field_text.hpp"
-#include "names/names.hpp"
+#include "lib/text/names.hpp"
 
 namespace kestrova::fitted {
 namespace {
