@@ -14,8 +14,9 @@
 // the header's delimiter is the table's, unless one is given. Problems go to
 // the reporter as "where" and "what" and are remembered as a data or usage
 // error; so is an input of no records (nothing, blank lines, or a header
-// alone), unless the reader allows one. The options and the bytes must outlive the TableInput; one reads
-// one input once (make another over the rewound bytes to read it again).
+// alone), unless the reader allows one. The options and the bytes must
+// outlive the TableInput; one reads one input once (make another over the
+// rewound bytes to read it again).
 #pragma once
 
 #include <cstddef>
