@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "form/race_course.hpp"
-#include "form/run_key.hpp"
 #include "lib/text/field_text.hpp"
 #include "lib/variant/keys.hpp"
 #include "lib/variant/race_fields.hpp"
+#include "lib/variant/run_key.hpp"
 #include "lib/variant/text_forms.hpp"
 
 namespace kestrova::backtest {
@@ -37,7 +37,7 @@ void RaceReader::readRecords(rate::RatedInput& input, const std::string& label) 
                                       : RaceColumnsCheck{};
     const std::optional<form::HorseColumns> horses = horseColumnsOf(input, label, race.problems);
     if (!horses) return;
-    const form::RunKeyColumns runAt = form::locateRunKeyColumns(input.header());
+    const variant::RunKeyColumns runAt = variant::locateRunKeyColumns(input.header());
     bool records = false;
     for (rate::RatedLine line; input.next(line);) {
         if (line.kind != table::LineKind::Record) continue;
@@ -49,7 +49,7 @@ void RaceReader::readRecords(rate::RatedInput& input, const std::string& label) 
 }
 
 void RaceReader::take(const rate::RatedLine& line, const rate::ColumnPositions& rating,
-                      const form::HorseColumns& horses, const RaceColumns& race, const form::RunKeyColumns& runAt) {
+                      const form::HorseColumns& horses, const RaceColumns& race, const variant::RunKeyColumns& runAt) {
     const std::uint64_t order = order_++;
     const form::RunReading run = form::readRun(line, horses, variant_, nameKey_);
     if (run.refusal) refusals_.count(*run.refusal);
@@ -65,8 +65,8 @@ void RaceReader::take(const rate::RatedLine& line, const rate::ColumnPositions& 
     e.hash = form::FormBook::hashOf(run.horse);
     e.order = order;
     e.byId = run.byId;
-    e.runKey = form::runKeyOf(run.date, at(fields, rating.find(rate::Column::Venue)), form::raceTextOf(fields, runAt),
-                              runAt.raceId.has_value());
+    e.runKey = variant::runKeyOf(run.date, at(fields, rating.find(rate::Column::Venue)),
+                                 variant::raceTextOf(fields, runAt), runAt.raceId.has_value());
     e.rated = run.rated();
     e.index = run.index;
     e.adjusted = run.adjusted;

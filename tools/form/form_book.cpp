@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "form/figures.hpp"
-#include "form/horse_key.hpp"
+#include "lib/variant/horse_key.hpp"
 
 namespace kestrova::form {
 namespace {
@@ -136,7 +136,7 @@ std::span<const Horse* const> FormBook::findByNameKey(std::string_view key) cons
         std::string folded;
         for (const Horse& h : horses_) {
             // A horse without an identifier was added under its name's key.
-            const std::string_view k = h.byId ? horseNameKey(h.name, folded) : std::string_view(h.key);
+            const std::string_view k = h.byId ? variant::horseNameKey(h.name, folded) : std::string_view(h.key);
             if (!k.empty()) (*byName_)[std::string(k)].push_back(&h);
         }
     }

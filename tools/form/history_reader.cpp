@@ -3,13 +3,13 @@
 #include <cstring>
 #include <system_error>
 
-#include "form/horse_key.hpp"
 #include "form/race_course.hpp"
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
 #include "lib/table/file_source.hpp"
 #include "lib/text/date_text.hpp"
 #include "lib/text/field_text.hpp"
+#include "lib/variant/horse_key.hpp"
 
 namespace kestrova::form {
 namespace {
@@ -72,7 +72,7 @@ RunReading readRun(const rate::RatedLine& line, const HorseColumns& c, const rat
     // Without identifiers a horse is its name's key, so that one horse
     // printed in two widths or with its marks is one horse.
     run.byId = c.find(HorseColumn::HorseId).has_value();
-    run.horse = run.byId ? id : horseNameKey(run.name, nameKey);
+    run.horse = run.byId ? id : variant::horseNameKey(run.name, nameKey);
     if (run.horse.empty()) {
         run.refusal = Refusal::HorseMissing;
         return run;
@@ -165,7 +165,7 @@ void HistoryReader::readRecords(rate::RatedInput& input, const std::string& labe
     const std::optional<HorseColumns> columns = horseColumnsOf(input, label);
     if (!columns) return;
     const rate::ColumnPositions race = input.columns();
-    const RunKeyColumns runAt = locateRunKeyColumns(input.header());
+    const variant::RunKeyColumns runAt = variant::locateRunKeyColumns(input.header());
     bool records = false;
     for (rate::RatedLine line; input.next(line);) {
         if (line.kind != table::LineKind::Record) continue;
@@ -176,7 +176,7 @@ void HistoryReader::readRecords(rate::RatedInput& input, const std::string& labe
 }
 
 void HistoryReader::take(const rate::RatedLine& line, const rate::ColumnPositions& race, const HorseColumns& c,
-                         const RunKeyColumns& runAt) {
+                         const variant::RunKeyColumns& runAt) {
     const std::uint64_t order = order_++;
     const RunReading reading = readRun(line, c, variant_, nameKey_);
     if (reading.refusal) {
@@ -193,10 +193,10 @@ void HistoryReader::take(const rate::RatedLine& line, const rate::ColumnPosition
     const CourseFields course = courseFieldsOf(race, fields);
     run.courseForm = race.course;
     const std::string_view venue = at(fields, race.find(rate::Column::Venue));
-    const std::string_view raceText = raceTextOf(fields, runAt);
+    const std::string_view raceText = variant::raceTextOf(fields, runAt);
     run.setTexts({reading.horse, reading.name, venue, course.first, course.second, raceText});
     run.byId = reading.byId;
-    run.runKey = runKeyOf(run.date, venue, raceText, runAt.raceId.has_value());
+    run.runKey = variant::runKeyOf(run.date, venue, raceText, runAt.raceId.has_value());
     run.hash = FormBook::hashOf(reading.horse);
     queue(run);
 }
@@ -246,13 +246,12 @@ void HistoryReader::enter(const PendingRun& run) {
         case RunFate::Taken: break;
         case RunFate::Duplicate: ++duplicates_; return;
         case RunFate::Conflict:
-            refusals_.count(Refusal::ConflictingRun);
-            refusals_.count(Refusal::ConflictingRun);
-            report_(run.text(run.text(PendingRun::Name).empty() ? PendingRun::Horse : PendingRun::Name),
-                    i18n::message("{1} {2} {3}: two times for one run; both refused as conflicting-run",
-                                  {dateText(run.date), run.text(PendingRun::Venue), run.text(PendingRun::Race)}));
+            variant::countFate(RunFate::Conflict, refusals_);
+            report_(
+                run.text(run.text(PendingRun::Name).empty() ? PendingRun::Horse : PendingRun::Name),
+                variant::conflictMessage(dateText(run.date), run.text(PendingRun::Venue), run.text(PendingRun::Race)));
             return;
-        case RunFate::FurtherConflict: refusals_.count(Refusal::ConflictingRun); return;
+        case RunFate::FurtherConflict: variant::countFate(RunFate::FurtherConflict, refusals_); return;
     }
     if (latest == nullptr) return;
     latest->lastCourse.keep(run.courseForm, run.text(PendingRun::Venue),

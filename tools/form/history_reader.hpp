@@ -12,12 +12,12 @@
 #include "form/form_book.hpp"
 #include "form/horse_columns.hpp"
 #include "form/race_course.hpp"
-#include "form/run_key.hpp"
 #include "form/standard_output.hpp"
 #include "lib/rating/rated_input.hpp"
 #include "lib/refusals/refusal_tally.hpp"
 #include "lib/table/encoding/encoding.hpp"
 #include "lib/table/file_source.hpp"
+#include "lib/variant/run_key.hpp"
 #include "lib/variant/variant_pass.hpp"
 
 namespace kestrova::form {
@@ -166,7 +166,7 @@ private:
     void readRecords(rate::RatedInput& input, const std::string& label) override;
     void inputEnded() override { flush(); }
     void take(const rate::RatedLine& line, const rate::ColumnPositions& race, const HorseColumns& at,
-              const RunKeyColumns& runAt);
+              const variant::RunKeyColumns& runAt);
 
     FormBook& book_;
     std::array<PendingRun, kAhead> pending_;

@@ -65,6 +65,7 @@ int rateWithVariants(const std::vector<std::string>& files, RunOptions options, 
     options.input.ratings = settled->ratings.get();
     if (settled->standardInput) options.standardInput = &*settled->standardInput;
     const int status = tools::worseStatus(rateAll(files, options), settled->status);
+    for (const VariantPass::Conflict& c : settled->pass.conflicts()) cli::report(c.horse, c.message);
     // Every record is still written; only the figures count each run once.
     if (const std::uint64_t twice = settled->pass.duplicates(); twice > 0)
         cli::report(

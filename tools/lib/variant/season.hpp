@@ -15,6 +15,7 @@
 #include "lib/variant/class_pars.hpp"
 #include "lib/variant/keys.hpp"
 #include "lib/variant/race_class.hpp"
+#include "lib/variant/run_fate.hpp"
 #include "lib/variant/tallied_prints.hpp"
 
 namespace kestrova::variant {
@@ -42,9 +43,12 @@ public:
     struct RaceTally {
         std::uint32_t day;
         std::optional<RaceClass> raceClass;
-        std::array<double, 3> best{};  // BestThreeIndices: highest first
-        decimal::Exact sum{};          // FirstThreeFinishers, of the shown indices
+        // BestThreeIndices: highest first. Five are kept, not three, so that
+        // a run taken back for two times (conflicting-run) leaves the next best.
+        std::array<double, TalliedPrints::kMost> best{};
+        decimal::Exact sum{};  // FirstThreeFinishers, of the shown indices
         std::uint32_t count = 0;
+        std::uint8_t bestHeld = 0;
         TalliedPrints prints = {};  // of the runs counted, parallel to best under BestThreeIndices
     };
 
@@ -52,17 +56,26 @@ public:
     // race, found or added once, then each run. A race stays valid.
     RaceTally& raceFor(const RaceKey& raceKey, DayKey dayKey, std::optional<RaceClass> raceClass);
     RaceTally* findRace(const RaceKey& raceKey) noexcept;
+    const RaceTally* findRace(const RaceKey& raceKey) const noexcept;
     void addRun(RaceTally& race, double index, std::optional<int> position) const noexcept;
-    // Whether the run would count for the race's figure as it stands: placed
-    // 1 to 3, or among the three best indices (a tie with the third too, so
-    // that a second record of it is found).
+    // Whether the run would count for the race's figure as it stands, or
+    // stand next to: placed 1 to 3, or among the five best indices (a tie
+    // with the fifth too, so that a second record of it is found).
     bool counts(const RaceTally& race, double index, std::optional<int> position) const noexcept {
         if (rule_ == FigureRule::FirstThreeFinishers) return position && *position <= 3;
-        return race.count < 3 || race.best[2] <= index;
+        return race.bestHeld < race.best.size() || race.best.back() <= index;
     }
-    // The same for a record with a print of its bytes: false, and nothing
-    // tallied, when a record of that print counts for the race already.
-    bool addRun(RaceTally& race, double index, std::optional<int> position, std::uint64_t print) const noexcept;
+    // The same for a run with a print of its horse (run_fate.hpp): a run of
+    // that print counted for the race already is a duplicate when its index
+    // is the same, and nothing is tallied; with another index both are
+    // refused (Conflict), the first taken back out of the tally.
+    RunFate addRun(RaceTally& race, double index, std::optional<int> position, std::uint64_t print) const noexcept;
+    // Whether the run of that print is one the race's figure is made of now:
+    // placed 1 to 3, or among the three best of the five kept.
+    bool inFigure(const RaceTally& race, std::uint64_t print) const noexcept {
+        const std::optional<std::size_t> at = race.prints.find(print);
+        return at && (rule_ == FigureRule::FirstThreeFinishers || *at < 3);
+    }
 
     // A variant the user has for a day: it stands instead of the worked one.
     void giveVariant(DayKey day, long long tenths);

@@ -5,8 +5,11 @@
 
 #include "lib/decimal/rounding.hpp"
 #include "lib/rating/course_text.hpp"
+#include "lib/text/date_text.hpp"
 #include "lib/text/field_text.hpp"
+#include "lib/variant/horse_key.hpp"
 #include "lib/variant/race_fields.hpp"
+#include "lib/variant/run_fate.hpp"
 
 namespace kestrova::rate {
 namespace {
@@ -89,6 +92,13 @@ void VariantPass::adoptHeader(std::span<const std::string> header, const ColumnP
     rated_ = rated;
     for (std::size_t c = 0; c < kColumnCount; ++c) values_[c] = values[c].value_or(std::string());
     width_ = header.size();
+    horseAt_.reset();
+    horseIdAt_.reset();
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const std::optional<table::Quantity> q = table::quantityNamed(text::trimBlanks(cells[i]));
+        if (q == table::Quantity::Horse && !horseAt_) horseAt_ = i;
+        if (q == table::Quantity::HorseId && !horseIdAt_) horseIdAt_ = i;
+    }
     season_.emplace(rated.find(Column::Finish) ? variant::FigureRule::FirstThreeFinishers
                                                : variant::FigureRule::BestThreeIndices);
 }
@@ -185,9 +195,63 @@ void VariantPass::tally(std::span<const std::string_view> fields, const Rating& 
     // Most runs count for no figure: those are tallied without a print.
     if (!season_->counts(*tally, index, position)) {
         season_->addRun(*tally, index, position);
-    } else if (!season_->addRun(*tally, index, position, input.recordPrint())) {
-        ++duplicates_;
+        return;
     }
+    const std::uint64_t print = runPrintOf(fields, input);
+    if (!conflicting_.empty() && conflicting_.contains(conflictKeyOf(tally, print))) return;  // a further record
+    switch (season_->addRun(*tally, index, position, print)) {
+        case variant::RunFate::Taken: break;
+        case variant::RunFate::Duplicate:
+            if (season_->inFigure(*tally, print)) ++duplicates_;
+            break;
+        case variant::RunFate::Conflict:
+        case variant::RunFate::FurtherConflict:
+            conflicting_.insert(conflictKeyOf(tally, print));
+            noteConflict(fields, date, venue);
+            break;
+    }
+}
+
+std::uint64_t VariantPass::runPrintOf(std::span<const std::string_view> fields, const RatedInput& input) const {
+    const auto text = [&](std::optional<std::size_t> i) {
+        return i && *i < fields.size() ? text::trimBlanks(fields[*i]) : std::string_view();
+    };
+    // As kestrova-form tells horses: the identifier wins, else the name's key.
+    std::string_view horse = text(horseIdAt_);
+    char kind = 'i';
+    if (!horseIdAt_) {
+        horse = variant::horseNameKey(text(horseAt_), nameKey_);
+        kind = 'n';
+    }
+    if (horse.empty()) return input.recordPrint();
+    return variant::mixBits(std::hash<std::string_view>{}(horse) ^ static_cast<unsigned char>(kind));
+}
+
+std::uint64_t VariantPass::conflictKeyOf(const variant::Season::RaceTally* race, std::uint64_t print) const noexcept {
+    return variant::mixBits(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(race)) ^ print);
+}
+
+void VariantPass::noteConflict(std::span<const std::string_view> fields, std::string_view date,
+                               std::string_view venue) {
+    const auto text = [&](std::optional<std::size_t> i) {
+        return i && *i < fields.size() ? text::trimBlanks(fields[*i]) : std::string_view();
+    };
+    std::string_view horse = text(horseAt_);
+    if (horse.empty()) horse = text(horseIdAt_);
+    // The date as kestrova-form writes it, where it reads as one.
+    const text::DateReading read = text::readDate(text::trimBlanks(date));
+    const std::string shownDate =
+        std::holds_alternative<text::RunDate>(read) ? text::dateText(std::get<text::RunDate>(read)) : std::string(date);
+    const std::string_view race =
+        text(at(VariantColumn::RaceId) ? at(VariantColumn::RaceId) : at(VariantColumn::RaceNumber));
+    conflicts_.push_back({std::string(horse), variant::conflictMessage(shownDate, text::trimBlanks(venue), race)});
+}
+
+bool VariantPass::conflicting(std::span<const std::string_view> fields, const Rating& rating,
+                              const RatedInput& input) const {
+    if (conflicting_.empty() || !season_ || rating.refusal() || !surfaceOf(fields)) return false;
+    const variant::Season::RaceTally* race = season_->findRace(raceKeyOf(fields));
+    return race != nullptr && conflicting_.contains(conflictKeyOf(race, runPrintOf(fields, input)));
 }
 
 VariantPass::Tenths VariantPass::tenthsOf(std::span<const std::string_view> fields, const Rating& rating) const {

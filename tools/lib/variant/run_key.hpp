@@ -11,7 +11,7 @@
 
 #include "lib/text/date_text.hpp"
 
-namespace kestrova::form {
+namespace kestrova::variant {
 
 // The columns that tell a horse's runs of one day apart: a race number
 // (R, レース, レース番号) or a race id (race-id, レースID), found by the names
@@ -32,4 +32,4 @@ std::string_view raceTextOf(std::span<const std::string_view> fields, const RunK
 // of one horse share it only by chance of about one in four billion.
 std::uint32_t runKeyOf(text::RunDate date, std::string_view venue, std::string_view race, bool raceIsId);
 
-}  // namespace kestrova::form
+}  // namespace kestrova::variant

@@ -1,11 +1,11 @@
-#include "form/run_key.hpp"
+#include "lib/variant/run_key.hpp"
 
 #include "lib/text/field_text.hpp"
 #include "lib/variant/columns.hpp"
 #include "lib/variant/keys.hpp"
 #include "lib/variant/race_fields.hpp"
 
-namespace kestrova::form {
+namespace kestrova::variant {
 namespace {
 
 // FNV-1a, mixed once more: the key's bits must all count in 32.
@@ -61,4 +61,4 @@ std::uint32_t runKeyOf(text::RunDate date, std::string_view venue, std::string_v
     return static_cast<std::uint32_t>(h ^ (h >> 32));
 }
 
-}  // namespace kestrova::form
+}  // namespace kestrova::variant
