@@ -42,22 +42,25 @@ void RaceReader::readRecords(rate::RatedInput& input, const std::string& label) 
     for (rate::RatedLine line; input.next(line);) {
         if (line.kind != table::LineKind::Record) continue;
         records = true;
-        take(line, rating, *horses, race.columns, runAt);
+        take(line, input, *horses, race.columns, runAt);
         if (walk_.outOfOrder()) return;  // read again, holding every day
     }
     recordsRead(records, label);
 }
 
-void RaceReader::take(const rate::RatedLine& line, const rate::ColumnPositions& rating,
-                      const form::HorseColumns& horses, const RaceColumns& race, const variant::RunKeyColumns& runAt) {
+void RaceReader::take(const rate::RatedLine& line, const rate::RatedInput& input, const form::HorseColumns& horses,
+                      const RaceColumns& race, const variant::RunKeyColumns& runAt) {
     const std::uint64_t order = order_++;
     const form::RunReading run = form::readRun(line, horses, variant_, nameKey_);
-    if (run.refusal) refusals_.count(*run.refusal);
+    const rate::ColumnPositions& rating = input.columns();
+    const std::span<const std::string_view> fields = line.fields;
+    if (run.refusal)
+        countRefusal(run, input, at(fields, rating.find(rate::Column::Venue)), variant::raceTextOf(fields, runAt),
+                     runAt.raceId.has_value());
     if (!run.known) return;
     Day* day = walk_.dayFor(run.date);
     if (day == nullptr) return;
 
-    const std::span<const std::string_view> fields = line.fields;
     DayEntry e;
     e.keyAt = static_cast<std::uint32_t>(day->texts.size());
     e.keyLength = static_cast<std::uint32_t>(run.horse.size());

@@ -42,7 +42,7 @@ public:
 
 private:
     void readRecords(rate::RatedInput& input, const std::string& label) override;
-    void take(const rate::RatedLine& line, const rate::ColumnPositions& rating, const form::HorseColumns& horses,
+    void take(const rate::RatedLine& line, const rate::RatedInput& input, const form::HorseColumns& horses,
               const RaceColumns& race, const variant::RunKeyColumns& runAt);
 
     Walk& walk_;

@@ -10,6 +10,9 @@
 #include "lib/text/date_text.hpp"
 #include "lib/text/field_text.hpp"
 #include "lib/variant/horse_key.hpp"
+#include "lib/variant/keys.hpp"
+#include "lib/variant/run_fate.hpp"
+#include "lib/variant/run_key.hpp"
 
 namespace kestrova::form {
 namespace {
@@ -161,29 +164,41 @@ void ResultReader::recordsRead(bool any, const std::string& label) {
     dataError_ = true;
 }
 
+void ResultReader::countRefusal(const RunReading& run, const rate::RatedInput& input, std::string_view venue,
+                                std::string_view race, bool raceIsId) {
+    const auto refusal = static_cast<std::uint64_t>(*run.refusal);
+    const std::uint64_t key =
+        run.known ? variant::mixBits((std::uint64_t{variant::runKeyOf(run.date, venue, race, raceIsId)} << 32 ^
+                                      std::hash<std::string_view>{}(run.horse)) +
+                                     refusal)
+                  : variant::mixBits(input.recordPrint() ^ (refusal << 56));
+    if (refusedRuns_.insert(key).second) refusals_.count(*run.refusal);
+}
+
 void HistoryReader::readRecords(rate::RatedInput& input, const std::string& label) {
     const std::optional<HorseColumns> columns = horseColumnsOf(input, label);
     if (!columns) return;
-    const rate::ColumnPositions race = input.columns();
     const variant::RunKeyColumns runAt = variant::locateRunKeyColumns(input.header());
     bool records = false;
     for (rate::RatedLine line; input.next(line);) {
         if (line.kind != table::LineKind::Record) continue;
         records = true;
-        take(line, race, *columns, runAt);
+        take(line, input, *columns, runAt);
     }
     recordsRead(records, label);
 }
 
-void HistoryReader::take(const rate::RatedLine& line, const rate::ColumnPositions& race, const HorseColumns& c,
+void HistoryReader::take(const rate::RatedLine& line, const rate::RatedInput& input, const HorseColumns& c,
                          const variant::RunKeyColumns& runAt) {
     const std::uint64_t order = order_++;
     const RunReading reading = readRun(line, c, variant_, nameKey_);
+    const rate::ColumnPositions& race = input.columns();
+    const std::span<const std::string_view> fields = line.fields;
     if (reading.refusal) {
-        refusals_.count(*reading.refusal);
+        countRefusal(reading, input, at(fields, race.find(rate::Column::Venue)), variant::raceTextOf(fields, runAt),
+                     runAt.raceId.has_value());
         return;
     }
-    const std::span<const std::string_view> fields = line.fields;
     PendingRun& run = pending_[(first_ + queued_) % kAhead];
     run.date = reading.date;
     run.order = order;

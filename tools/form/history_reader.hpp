@@ -7,6 +7,8 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "form/form_book.hpp"
@@ -99,6 +101,11 @@ protected:
                                                const std::vector<std::string>& moreProblems = {});
     // After the records: an input of a header alone is reported.
     void recordsRead(bool any, const std::string& label);
+    // A refused run counted, once however often it is read: a run by its
+    // horse and run key (and refusal), a record read before its horse and
+    // date are by its bytes and its input's header.
+    void countRefusal(const RunReading& run, const rate::RatedInput& input, std::string_view venue,
+                      std::string_view race, bool raceIsId);
 
     const rate::InputOptions& options_;
     table::Reporter report_;
@@ -106,6 +113,7 @@ protected:
     const rate::VariantPass* variant_ = nullptr;
     table::FileSource* standardInput_ = nullptr;
     RefusalTally refusals_;
+    std::unordered_set<std::uint64_t> refusedRuns_;  // of countRefusal: few, next to the runs
     std::optional<InputForm> firstForm_;
     std::uint64_t order_ = 0;  // across inputs: a later file's record on one date is the later run
     bool dataError_ = false;
@@ -165,7 +173,7 @@ private:
 
     void readRecords(rate::RatedInput& input, const std::string& label) override;
     void inputEnded() override { flush(); }
-    void take(const rate::RatedLine& line, const rate::ColumnPositions& race, const HorseColumns& at,
+    void take(const rate::RatedLine& line, const rate::RatedInput& input, const HorseColumns& at,
               const variant::RunKeyColumns& runAt);
 
     FormBook& book_;

@@ -9,8 +9,7 @@ void countFate(RunFate fate, RefusalTally& refusals) noexcept {
 }
 
 std::string conflictMessage(std::string_view date, std::string_view venue, std::string_view race) {
-    return i18n::message("{1} {2} {3}: two times for one run; both refused as conflicting-run",
-                         {date, venue, race});
+    return i18n::message("{1} {2} {3}: two times for one run; both refused as conflicting-run", {date, venue, race});
 }
 
 }  // namespace kestrova::variant
