@@ -73,8 +73,7 @@ void RaceReader::take(const rate::RatedLine& line, const rate::RatedInput& input
     e.rated = run.rated();
     e.index = run.index;
     e.adjusted = run.adjusted;
-    if (e.rated && walk_.needsCourse())
-        e.course = form::raceCourseOf(rating.course, form::courseFieldsOf(rating, fields));
+    if (e.rated && walk_.needsCourse()) e.course = form::raceCourseOf(line.rating);
     e.starter.place = readStarterPlace(at(fields, rating.find(rate::Column::Finish)));
     e.starter.odds = readOdds(at(fields, race.find(RaceColumn::Odds)));
     e.starter.popularity = readPopularity(at(fields, race.find(RaceColumn::Popularity)));

@@ -203,13 +203,12 @@ void HistoryReader::take(const rate::RatedLine& line, const rate::RatedInput& in
     run.date = reading.date;
     run.order = order;
     run.index = variant_ ? *reading.adjusted : reading.index;
-    // Kept as texts: the course is read only for a filter, or when the run
-    // turns out to be a horse's latest.
-    const CourseFields course = courseFieldsOf(race, fields);
-    run.courseForm = race.course;
+    // The course as the rater read it: its metres are read only for a
+    // filter, or when the run turns out to be a horse's latest.
+    run.surface = line.rating.surface;
     const std::string_view venue = at(fields, race.find(rate::Column::Venue));
     const std::string_view raceText = variant::raceTextOf(fields, runAt);
-    run.setTexts({reading.horse, reading.name, venue, course.first, course.second, raceText});
+    run.setTexts({reading.horse, reading.name, venue, line.rating.distance, raceText});
     run.byId = reading.byId;
     run.runKey = variant::runKeyOf(run.date, venue, raceText, runAt.raceId.has_value());
     run.hash = FormBook::hashOf(reading.horse);
@@ -251,9 +250,7 @@ void HistoryReader::flush() {
 
 void HistoryReader::enter(const PendingRun& run) {
     const RaceCourse course =
-        book_.readsCourse()
-            ? raceCourseOf(run.courseForm, {run.text(PendingRun::Course), run.text(PendingRun::Distance)})
-            : RaceCourse{};
+        book_.readsCourse() ? raceCourseOf(run.surface, run.text(PendingRun::Distance)) : RaceCourse{};
     Horse* latest = book_.add({run.text(PendingRun::Horse), run.text(PendingRun::Name), run.date, run.order, run.index,
                                course.surface, course.distance, run.byId, run.runKey},
                               run.hash);
@@ -269,8 +266,8 @@ void HistoryReader::enter(const PendingRun& run) {
         case RunFate::FurtherConflict: variant::countFate(RunFate::FurtherConflict, refusals_); return;
     }
     if (latest == nullptr) return;
-    latest->lastCourse.keep(run.courseForm, run.text(PendingRun::Venue),
-                            {run.text(PendingRun::Course), run.text(PendingRun::Distance)});
+    latest->lastCourse.keep(run.text(PendingRun::Venue), raceCourseOf(run.surface, {}).surface,
+                            run.text(PendingRun::Distance));
 }
 
 }  // namespace kestrova::form

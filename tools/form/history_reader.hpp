@@ -146,15 +146,15 @@ private:
     // (bench/form/run.sh, A/B in one run): without it history-1M took 15 %
     // longer and history-2M 8 %.
     struct PendingRun {
-        // The horse, name, venue, course (surface or course text),
-        // distance and race fields, one after the other in one buffer.
-        enum Text { Horse, Name, Venue, Course, Distance, Race, kTexts };
+        // The horse, name, venue, the distance as the rater read it, and the
+        // race field, one after the other in one buffer.
+        enum Text { Horse, Name, Venue, Distance, Race, kTexts };
         std::string texts;
         std::array<std::size_t, kTexts + 1> ends{};
         text::RunDate date;
         std::uint64_t order = 0;
         double index = 0.0;
-        rate::CourseForm courseForm = rate::CourseForm::SurfaceAndDistance;
+        names::SurfaceName surface = names::SurfaceName::Turf;  // as the rater read it
         std::size_t hash = 0;
         bool byId = false;
         std::uint32_t runKey = 0;

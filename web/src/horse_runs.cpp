@@ -108,7 +108,7 @@ void appendRuns(rate::RatedInput& input, Runs& runs, std::size_t& record) {
         if (horse.empty() || !std::holds_alternative<text::RunDate>(date)) continue;
         const text::RunDate day = std::get<text::RunDate>(date);
         const std::string_view venue = fieldAt(line.fields, race.find(rate::Column::Venue));
-        const form::RaceCourse c = form::raceCourseOf(race.course, form::courseFieldsOf(race, line.fields));
+        const form::RaceCourse c = form::raceCourseOf(line.rating);
         course.clear();
         form::appendCourseText(course, venue, c);
         std::string row;

@@ -30,6 +30,14 @@ struct Rating {
     std::optional<Refusal> early;  // a refusal the rater found itself
     bool venueKnown = true;        // a venue of the table's, or none asked for
     bool goingKnown = true;
+    // What the rater read of the race on its way, so that no later stage
+    // reads the record again: the surface (Unknown for a record refused
+    // before it: one of another width, or malformed), and the distance's
+    // text as the engine was given it (valid while the record's fields are;
+    // empty in a rating taken back from a RatingStore, which keeps the
+    // surface alone).
+    names::SurfaceName surface = names::SurfaceName::Unknown;
+    std::string_view distance = {};
 
     // Nothing when there is an index. Unknown names are decided only for
     // records the engine rates: its own refusals come first.

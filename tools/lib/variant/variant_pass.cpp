@@ -16,13 +16,6 @@ namespace {
 
 using variant::VariantColumn;
 
-// As the rater reads it: trimmed, half-width kana in full width.
-names::SurfaceName surfaceNamed(const ColumnPositions& at, std::string_view text) {
-    text::FieldReader reader;
-    if (at.course == CourseForm::SurfaceAndDistance) return names::readSurface(reader.read(text));
-    return readCourseText(reader.read(text)).surface;
-}
-
 // The tenths a value reaches before the one rounding gives none (1e14 points).
 constexpr long long kTenthsLimit = 1'000'000'000'000'000;
 
@@ -116,26 +109,13 @@ void VariantPass::settle() {
     season_->settle();
 }
 
-std::optional<Surface> VariantPass::surfaceOf(std::span<const std::string_view> fields) const {
+std::optional<Surface> VariantPass::surfaceOf(std::span<const std::string_view> fields, const Rating& rating) const {
     if (fields.size() != width_) return std::nullopt;
-    const Column from = rated_.course == CourseForm::SurfaceAndDistance ? Column::Surface
-                        : rated_.course == CourseForm::Course           ? Column::Course
-                                                                        : Column::Distance;
-    const std::string_view text = rated(fields, from);
-    // The table's own texts, as most files give them, need no reading.
-    if (from == Column::Surface) {
-        if (text == surfaceText(Surface::Turf)) return Surface::Turf;
-        if (text == surfaceText(Surface::Dirt)) return Surface::Dirt;
+    switch (rating.surface) {
+        case names::SurfaceName::Turf: return Surface::Turf;
+        case names::SurfaceName::Dirt: return Surface::Dirt;
+        default: return std::nullopt;  // a jump race, or none
     }
-    if (!surfaceKnown_ || text != surfaceField_) {
-        const names::SurfaceName read = surfaceNamed(rated_, text);
-        surface_ = read == names::SurfaceName::Turf   ? std::optional(Surface::Turf)
-                   : read == names::SurfaceName::Dirt ? std::optional(Surface::Dirt)
-                                                      : std::nullopt;  // a jump race, or none
-        surfaceField_.assign(text);
-        surfaceKnown_ = true;
-    }
-    return surface_;
 }
 
 std::string_view VariantPass::dateOf(std::span<const std::string_view> fields) const {
@@ -165,7 +145,7 @@ variant::RaceKey VariantPass::raceKeyOf(std::span<const std::string_view> fields
 
 void VariantPass::tally(std::span<const std::string_view> fields, const Rating& rating, const RatedInput& input) {
     if (rating.refusal()) return;
-    const std::optional<Surface> surface = surfaceOf(fields);
+    const std::optional<Surface> surface = surfaceOf(fields, rating);
     if (!surface) return;
     const std::string_view date = dateOf(fields);
     const std::string_view venue = rated(fields, Column::Venue);
@@ -249,14 +229,14 @@ void VariantPass::noteConflict(std::span<const std::string_view> fields, std::st
 
 bool VariantPass::conflicting(std::span<const std::string_view> fields, const Rating& rating,
                               const RatedInput& input) const {
-    if (conflicting_.empty() || !season_ || rating.refusal() || !surfaceOf(fields)) return false;
+    if (conflicting_.empty() || !season_ || rating.refusal() || !surfaceOf(fields, rating)) return false;
     const variant::Season::RaceTally* race = season_->findRace(raceKeyOf(fields));
     return race != nullptr && conflicting_.contains(conflictKeyOf(race, runPrintOf(fields, input)));
 }
 
 VariantPass::Tenths VariantPass::tenthsOf(std::span<const std::string_view> fields, const Rating& rating) const {
     if (!season_) return {};
-    const std::optional<Surface> surface = surfaceOf(fields);
+    const std::optional<Surface> surface = surfaceOf(fields, rating);
     if (!surface) return {};
     const std::string_view date = dateOf(fields);
     const std::string_view venue = rated(fields, Column::Venue);

@@ -89,9 +89,9 @@ private:
         const auto i = rated_.find(c);
         return i ? fields[*i] : std::string_view(values_[static_cast<std::size_t>(c)]);
     }
-    // The surface the record is rated on, as the rater reads it: nothing for
+    // The surface the record is rated on, as the rater read it: nothing for
     // a jump race, or a record of another width than the header's.
-    std::optional<Surface> surfaceOf(std::span<const std::string_view> fields) const;
+    std::optional<Surface> surfaceOf(std::span<const std::string_view> fields, const Rating& rating) const;
     variant::RaceKey raceKeyOf(std::span<const std::string_view> fields) const;
     // Which run of its race the record is: a print of its horse, or of its
     // bytes when it names none.
@@ -120,12 +120,9 @@ private:
     // date), so keys are made then too.
     mutable variant::KeyMaker keys_;
     mutable std::string joinedDate_;
-    // Runs of one race, and races of one day, come close together: the last
-    // surface text read, and the races and days met last, are kept where a
-    // look is cheaper than the season's tables.
-    mutable std::string surfaceField_;
-    mutable std::optional<Surface> surface_;
-    mutable bool surfaceKnown_ = false;
+    // Runs of one race, and races of one day, come close together: the races
+    // and days met last are kept where a look is cheaper than the season's
+    // tables.
     // What was made of a record's few short fields (date, venue, race number,
     // surface), kept by those fields' bytes: one look at a slot instead of a
     // key made field by field and looked up in the season's tables.
