@@ -1,5 +1,6 @@
 #include "form/history_reader.hpp"
 
+#include <bit>
 #include <cstring>
 #include <system_error>
 
@@ -166,12 +167,14 @@ void ResultReader::recordsRead(bool any, const std::string& label) {
 
 void ResultReader::countRefusal(const RunReading& run, const rate::RatedInput& input, std::string_view venue,
                                 std::string_view race, bool raceIsId) {
-    const auto refusal = static_cast<std::uint64_t>(*run.refusal);
+    // A run refused with an index (adjusted-missing) is one run only at the
+    // same index, as a rated one is.
+    const auto refusal = static_cast<std::uint64_t>(*run.refusal) << 56 ^ std::bit_cast<std::uint64_t>(run.index);
     const std::uint64_t key =
         run.known ? variant::mixBits((std::uint64_t{variant::runKeyOf(run.date, venue, race, raceIsId)} << 32 ^
                                       std::hash<std::string_view>{}(run.horse)) +
-                                     refusal)
-                  : variant::mixBits(input.recordPrint() ^ (refusal << 56));
+                                     variant::mixBits(refusal))
+                  : variant::mixBits(input.recordPrint() ^ refusal);
     if (refusedRuns_.insert(key).second) refusals_.count(*run.refusal);
 }
 
