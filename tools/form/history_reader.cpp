@@ -213,7 +213,12 @@ void HistoryReader::take(const rate::RatedLine& line, const rate::RatedInput& in
     const std::string_view raceText = variant::raceTextOf(fields, runAt);
     run.setTexts({reading.horse, reading.name, venue, line.rating.distance, raceText});
     run.byId = reading.byId;
-    run.runKey = variant::runKeyOf(run.date, venue, raceText, runAt.raceId.has_value());
+    // The venue as the rater read it: one of the ten is not read again. Measured
+    // (bench/form/run.sh -f history-1M, A/B in one run): 0.575 s read again, 0.536 s.
+    const std::int8_t v = line.rating.venue;
+    run.runKey = variant::runKeyOfVenueKey(
+        run.date, v >= 0 ? kVenueTexts[static_cast<std::size_t>(v)] : variant::venueKeyOf(venue), raceText,
+        runAt.raceId.has_value());
     run.hash = FormBook::hashOf(reading.horse);
     queue(run);
 }

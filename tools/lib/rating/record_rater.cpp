@@ -220,7 +220,10 @@ Rating RecordRater::rate(std::span<const std::string_view> record) const {
     // text fails, and before its others.
     const bool noTime = time.fun.empty() && time.byo.empty() && time.ss.empty();
     if (noTime && !windowFallback_ && !venueText.empty() && !goingText.empty() && !course.distance.empty()) {
-        return {.early = Refusal::TimeMissing, .surface = course.surface, .distance = course.distance};
+        return {.early = Refusal::TimeMissing,
+                .surface = course.surface,
+                .distance = course.distance,
+                .venue = static_cast<std::int8_t>(venue)};
     }
     const RaceEntryView entry{.basyo = venue >= 0 ? kVenueTexts[static_cast<std::size_t>(venue)] : venueText,
                               .jyoutai = going >= 0 ? kGoingTexts[static_cast<std::size_t>(going)] : goingText,
@@ -235,6 +238,7 @@ Rating RecordRater::rate(std::span<const std::string_view> record) const {
         if (auto rated = hooked({fields, entry, venue, going})) {
             rated->surface = course.surface;
             rated->distance = course.distance;
+            rated->venue = static_cast<std::int8_t>(venue);
             return *rated;
         }
     }
@@ -242,7 +246,13 @@ Rating RecordRater::rate(std::span<const std::string_view> record) const {
     const MatchedKeys keys{venue, going};
     SpeedIndexResult result = calculateSpeedIndexValueMatched(entry, keys);
     if (indexText_ && result.hasIndex()) result = SpeedIndexResult(result.sisuu(), indexTexts_.textOf(result.sisuu()));
-    return {result, {}, venue >= 0 || windowFallback_, going >= 0 || windowFallback_, course.surface, course.distance};
+    return {result,
+            {},
+            venue >= 0 || windowFallback_,
+            going >= 0 || windowFallback_,
+            course.surface,
+            course.distance,
+            static_cast<std::int8_t>(venue)};
 }
 
 Rating RecordRater::read(std::span<const std::string_view> record,

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -38,6 +39,9 @@ struct Rating {
     // surface alone).
     names::SurfaceName surface = names::SurfaceName::Unknown;
     std::string_view distance = {};
+    // The venue as one of the table's (a Venue), or -1: not one of the ten,
+    // or a record refused before its venue was read.
+    std::int8_t venue = -1;
 
     // Nothing when there is an index. Unknown names are decided only for
     // records the engine rates: its own refusals come first.

@@ -45,8 +45,12 @@ std::string_view raceTextOf(std::span<const std::string_view> fields, const RunK
 }
 
 std::uint32_t runKeyOf(text::RunDate date, std::string_view venue, std::string_view race, bool raceIsId) {
+    return runKeyOfVenueKey(date, variant::venueKeyOf(venue), race, raceIsId);
+}
+
+std::uint32_t runKeyOfVenueKey(text::RunDate date, std::string_view venueKey, std::string_view race, bool raceIsId) {
     std::uint64_t h = variant::mixBits(std::uint64_t{date.value} << 1 | (raceIsId ? 1 : 0));
-    h = hashText(h, variant::venueKeyOf(venue));
+    h = hashText(h, venueKey);
     if (race.empty()) {
         // No race column: the date and venue tell a horse's runs apart.
     } else if (raceIsId) {
