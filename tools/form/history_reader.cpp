@@ -1,6 +1,5 @@
 #include "form/history_reader.hpp"
 
-#include <bit>
 #include <cstring>
 #include <system_error>
 
@@ -169,7 +168,9 @@ void ResultReader::countRefusal(const RunReading& run, const rate::RatedInput& i
                                 std::string_view race, bool raceIsId) {
     // A run refused with an index (adjusted-missing) is one run only at the
     // same index, as a rated one is.
-    const auto refusal = static_cast<std::uint64_t>(*run.refusal) << 56 ^ std::bit_cast<std::uint64_t>(run.index);
+    std::uint64_t indexBits;
+    std::memcpy(&indexBits, &run.index, sizeof indexBits);
+    const auto refusal = static_cast<std::uint64_t>(*run.refusal) << 56 ^ indexBits;
     const std::uint64_t key =
         run.known ? variant::mixBits((std::uint64_t{variant::runKeyOf(run.date, venue, race, raceIsId)} << 32 ^
                                       std::hash<std::string_view>{}(run.horse)) +

@@ -74,8 +74,8 @@ void Season::addRun(RaceTally& race, double index, std::optional<int> position) 
     ++race.count;
 }
 
-// Under BestThreeIndices a record read twice is among the best kept if it
-// matters at all: while a race has fewer than five runs, all of them are.
+// Under BestThreeIndices a record read twice is among the three best if it
+// matters at all: while a race has fewer than three runs, all of them are.
 RunFate Season::addRun(RaceTally& race, double index, std::optional<int> position, std::uint64_t print) const noexcept {
     if (const std::optional<std::size_t> at = race.prints.find(print)) {
         const double before = race.prints.indexAt(*at);
@@ -90,6 +90,7 @@ RunFate Season::addRun(RaceTally& race, double index, std::optional<int> positio
             std::copy(race.best.begin() + static_cast<std::ptrdiff_t>(*at) + 1, race.best.begin() + race.bestHeld,
                       race.best.begin() + static_cast<std::ptrdiff_t>(*at));
             --race.bestHeld;
+            if (race.count > race.bestHeld) race.bestLost = true;  // the next best was not kept
         }
         return fate;
     }
@@ -105,7 +106,7 @@ RunFate Season::addRun(RaceTally& race, double index, std::optional<int> positio
 std::optional<Exact> Season::figureOf(const RaceTally& race) const {
     if (race.count < 3) return std::nullopt;
     if (rule_ == FigureRule::FirstThreeFinishers) return race.sum.dividedBy(race.count);
-    if (race.bestHeld < 3) return std::nullopt;  // runs taken back for two times
+    if (race.bestLost || race.bestHeld < 3) return std::nullopt;  // runs taken back for two times
     return (shown(race.best[0]) + shown(race.best[1]) + shown(race.best[2])).dividedBy(3);
 }
 

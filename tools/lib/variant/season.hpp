@@ -43,12 +43,16 @@ public:
     struct RaceTally {
         std::uint32_t day;
         std::optional<RaceClass> raceClass;
-        // BestThreeIndices: highest first. Five are kept, not three, so that
-        // a run taken back for two times (conflicting-run) leaves the next best.
-        std::array<double, TalliedPrints::kMost> best{};
+        // BestThreeIndices: highest first. A run of them taken back for two
+        // times (conflicting-run) leaves the next best unknown when the race
+        // had more runs: it then has no figure (bestLost). Measured (--variant
+        // on bench/variant's realistic-1M, 7 turns on one core): keeping five
+        // to know the next best took 0.80 s against 0.76 s.
+        std::array<double, 3> best{};
         decimal::Exact sum{};  // FirstThreeFinishers, of the shown indices
         std::uint32_t count = 0;
         std::uint8_t bestHeld = 0;
+        bool bestLost = false;
         TalliedPrints prints = {};  // of the runs counted, parallel to best under BestThreeIndices
     };
 
@@ -58,9 +62,9 @@ public:
     RaceTally* findRace(const RaceKey& raceKey) noexcept;
     const RaceTally* findRace(const RaceKey& raceKey) const noexcept;
     void addRun(RaceTally& race, double index, std::optional<int> position) const noexcept;
-    // Whether the run would count for the race's figure as it stands, or
-    // stand next to: placed 1 to 3, or among the five best indices (a tie
-    // with the fifth too, so that a second record of it is found).
+    // Whether the run would count for the race's figure as it stands: placed
+    // 1 to 3, or among the three best indices (a tie with the third too, so
+    // that a second record of it is found).
     bool counts(const RaceTally& race, double index, std::optional<int> position) const noexcept {
         if (rule_ == FigureRule::FirstThreeFinishers) return position && *position <= 3;
         return race.bestHeld < race.best.size() || race.best.back() <= index;
@@ -70,11 +74,9 @@ public:
     // is the same, and nothing is tallied; with another index both are
     // refused (Conflict), the first taken back out of the tally.
     RunFate addRun(RaceTally& race, double index, std::optional<int> position, std::uint64_t print) const noexcept;
-    // Whether the run of that print is one the race's figure is made of now:
-    // placed 1 to 3, or among the three best of the five kept.
+    // Whether the run of that print is one the race's figure is made of now.
     bool inFigure(const RaceTally& race, std::uint64_t print) const noexcept {
-        const std::optional<std::size_t> at = race.prints.find(print);
-        return at && (rule_ == FigureRule::FirstThreeFinishers || *at < 3);
+        return race.prints.find(print).has_value();
     }
 
     // A variant the user has for a day: it stands instead of the worked one.
