@@ -92,6 +92,15 @@ const CliCase kCases[] = {
      "card_horses_conflict.expected",
      messages({"ミスエー: 2024-10-26 京都 1: two times for one run; both refused as conflicting-run"}),
      0},
+    // The same without placings: the best three of a race. ミスエー's 100
+    // read again as 97, below the third best, is still the run of two
+    // times; race 1 had a fourth run, not kept, so without ミスエー its best
+    // three are not known and it has no figure.
+    {"TwoTimesForOneRunOfTheBestThreeLeaveTheRaceNoFigure",
+     {"--variant", "card_horses_best.csv", "card_horses_best_conflict.csv"},
+     "card_horses_best_conflict.expected",
+     messages({"ミスエー: 2024-10-26 京都 1: two times for one run; both refused as conflicting-run"}),
+     0},
     {"StandardInputThroughAPipeIsReadTwice", {"--variant"}, "card.expected", "", 0, "card.csv"},
     {"HeaderWithoutRaceNumber",
      {"--variant", "no_race_number.csv"},

@@ -94,8 +94,10 @@ RunFate Season::addRun(RaceTally& race, double index, std::optional<int> positio
         }
         return fate;
     }
-    if (rule_ == FigureRule::FirstThreeFinishers) {
-        if (position && *position <= 3) race.prints.add(print, index);
+    if (!counts(race, index, position)) {
+        addRun(race, index, position);
+    } else if (rule_ == FigureRule::FirstThreeFinishers) {
+        race.prints.add(print, index);
     } else if (const std::size_t at = placeAmongBest(race, index); at < race.best.size()) {
         race.prints.insertAt(at, print, index, race.best.size());
     }

@@ -31,6 +31,7 @@ enum class FigureRule { FirstThreeFinishers, BestThreeIndices };
 class Season {
 public:
     explicit Season(FigureRule rule) : rule_(rule) {}
+    FigureRule rule() const noexcept { return rule_; }
 
     // One rated run. The race's day and class are those of its first run
     // given; position counts only under FirstThreeFinishers.
@@ -72,7 +73,8 @@ public:
     // The same for a run with a print of its horse (run_fate.hpp): a run of
     // that print counted for the race already is a duplicate when its index
     // is the same, and nothing is tallied; with another index both are
-    // refused (Conflict), the first taken back out of the tally.
+    // refused (Conflict), the first taken back out of the tally. A run that
+    // counts is kept with its print.
     RunFate addRun(RaceTally& race, double index, std::optional<int> position, std::uint64_t print) const noexcept;
     // Whether the run of that print is one the race's figure is made of now.
     bool inFigure(const RaceTally& race, std::uint64_t print) const noexcept {

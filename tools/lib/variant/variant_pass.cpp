@@ -172,8 +172,16 @@ void VariantPass::tally(std::span<const std::string_view> fields, const Rating& 
     std::optional<int> position;
     if (const auto f = rated_.find(Column::Finish)) position = variant::readFinishPosition(fields[*f]);
     const double index = rating.result.sisuu();
-    // Most runs count for no figure: those are tallied without a print.
-    if (!season_->counts(*tally, index, position)) {
+    // Most runs count for no figure: those are tallied without a print. Under
+    // the best three indices a horse's second record with a slower time may
+    // be of a run that counts, and is looked for among those (a record's
+    // bytes read twice give the same index); a placed run's second record is
+    // placed too. Measured (--variant on bench/variant's season-1M, placed,
+    // 5 turns on one core): looking for every horse's run took 0.96 s
+    // against 0.92 s.
+    const bool mayBeSecond =
+        horsesNamed() && season_->rule() == variant::FigureRule::BestThreeIndices && tally->prints.held() > 0;
+    if (!season_->counts(*tally, index, position) && !mayBeSecond) {
         season_->addRun(*tally, index, position);
         return;
     }
@@ -193,6 +201,7 @@ void VariantPass::tally(std::span<const std::string_view> fields, const Rating& 
 }
 
 std::uint64_t VariantPass::runPrintOf(std::span<const std::string_view> fields, const RatedInput& input) const {
+    if (!horsesNamed()) return input.recordPrint();
     const auto text = [&](std::optional<std::size_t> i) {
         return i && *i < fields.size() ? text::trimBlanks(fields[*i]) : std::string_view();
     };
@@ -227,9 +236,9 @@ void VariantPass::noteConflict(std::span<const std::string_view> fields, std::st
     conflicts_.push_back({std::string(horse), variant::conflictMessage(shownDate, text::trimBlanks(venue), race)});
 }
 
-bool VariantPass::conflicting(std::span<const std::string_view> fields, const Rating& rating,
-                              const RatedInput& input) const {
-    if (conflicting_.empty() || !season_ || rating.refusal() || !surfaceOf(fields, rating)) return false;
+bool VariantPass::conflictingRun(std::span<const std::string_view> fields, const Rating& rating,
+                                 const RatedInput& input) const {
+    if (!season_ || rating.refusal() || !surfaceOf(fields, rating)) return false;
     const variant::Season::RaceTally* race = season_->findRace(raceKeyOf(fields));
     return race != nullptr && conflicting_.contains(conflictKeyOf(race, runPrintOf(fields, input)));
 }

@@ -58,7 +58,9 @@ public:
     const std::vector<Conflict>& conflicts() const noexcept { return conflicts_; }
     // Second reading: whether the record, rated, is one of such a run, and
     // so refused as conflicting-run.
-    bool conflicting(std::span<const std::string_view> fields, const Rating& rating, const RatedInput& input) const;
+    bool conflicting(std::span<const std::string_view> fields, const Rating& rating, const RatedInput& input) const {
+        return !conflicting_.empty() && conflictingRun(fields, rating, input);
+    }
 
     // A variant from --variant-file for a day, which stands instead of the
     // worked one; or, for a day given already, that day's variant and nothing
@@ -97,6 +99,8 @@ private:
     // bytes when it names none.
     std::uint64_t runPrintOf(std::span<const std::string_view> fields, const RatedInput& input) const;
     std::uint64_t conflictKeyOf(const variant::Season::RaceTally* race, std::uint64_t print) const noexcept;
+    bool conflictingRun(std::span<const std::string_view> fields, const Rating& rating, const RatedInput& input) const;
+    bool horsesNamed() const noexcept { return horseAt_.has_value() || horseIdAt_.has_value(); }
     void noteConflict(std::span<const std::string_view> fields, std::string_view date, std::string_view venue);
     // The record's date: its date column, or its 年, 月 and 日 joined as
     // 2024/10/27, which the keys read as any date.
