@@ -6,7 +6,7 @@
 
 #include "kestrova/number_text.hpp"
 #include "lib/text/field_text.hpp"
-#include "names/names.hpp"
+#include "lib/text/names.hpp"
 
 namespace kestrova::form {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "kestrova/race_keys.hpp"
 #include "lib/rating/record_rater.hpp"
-#include "names/names.hpp"
+#include "lib/text/names.hpp"
 
 namespace kestrova::form {
 

@@ -5,11 +5,10 @@
 #include <tuple>
 
 #include "lib/decimal/rounding.hpp"
-#include "lib/rating/course_text.hpp"
 #include "lib/text/date_text.hpp"
 #include "lib/text/field_text.hpp"
+#include "lib/text/race_fields.hpp"
 #include "lib/variant/horse_key.hpp"
-#include "lib/variant/race_fields.hpp"
 #include "lib/variant/run_fate.hpp"
 
 namespace kestrova::rate {
