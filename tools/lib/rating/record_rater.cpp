@@ -254,8 +254,13 @@ Rating RecordRater::rate(std::span<const std::string_view> record) const {
     const SpeedIndexResult value = calculateSpeedIndexValueMatched(entry, keys);
     if (indexText_ && value.hasIndex()) {
         const double index = value.sisuu();
-        return {SpeedIndexResult(index, indexTexts_.textOf(index)), {}, venueKnown, goingKnown, course.surface,
-                course.distance, venueRead};
+        return {SpeedIndexResult(index, indexTexts_.textOf(index)),
+                {},
+                venueKnown,
+                goingKnown,
+                course.surface,
+                course.distance,
+                venueRead};
     }
     return {value, {}, venueKnown, goingKnown, course.surface, course.distance, venueRead};
 }
