@@ -3,13 +3,16 @@
 #include <cstring>
 #include <system_error>
 
-#include "form/horse_key.hpp"
 #include "form/race_course.hpp"
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
 #include "lib/table/file_source.hpp"
 #include "lib/text/date_text.hpp"
 #include "lib/text/field_text.hpp"
+#include "lib/variant/horse_key.hpp"
+#include "lib/variant/keys.hpp"
+#include "lib/variant/run_fate.hpp"
+#include "lib/variant/run_key.hpp"
 
 namespace kestrova::form {
 namespace {
@@ -72,7 +75,7 @@ RunReading readRun(const rate::RatedLine& line, const HorseColumns& c, const rat
     // Without identifiers a horse is its name's key, so that one horse
     // printed in two widths or with its marks is one horse.
     run.byId = c.find(HorseColumn::HorseId).has_value();
-    run.horse = run.byId ? id : horseNameKey(run.name, nameKey);
+    run.horse = run.byId ? id : variant::horseNameKey(run.name, nameKey);
     if (run.horse.empty()) {
         run.refusal = Refusal::HorseMissing;
         return run;
@@ -151,41 +154,61 @@ std::optional<HorseColumns> ResultReader::horseColumnsOf(const rate::RatedInput&
     return check.columns;
 }
 
+void ResultReader::countRefusal(const RunReading& run, const rate::RatedInput& input, std::string_view venue,
+                                std::string_view race, bool raceIsId) {
+    // A run refused with an index (adjusted-missing) is one run only at the
+    // same index, as a rated one is.
+    std::uint64_t indexBits;
+    std::memcpy(&indexBits, &run.index, sizeof indexBits);
+    const auto refusal = static_cast<std::uint64_t>(*run.refusal) << 56 ^ indexBits;
+    const std::uint64_t key =
+        run.known ? variant::mixBits((std::uint64_t{variant::runKeyOf(run.date, venue, race, raceIsId)} << 32 ^
+                                      std::hash<std::string_view>{}(run.horse)) +
+                                     variant::mixBits(refusal))
+                  : variant::mixBits(input.recordPrint() ^ refusal);
+    if (refusedRuns_.insert(key).second) refusals_.count(*run.refusal);
+}
+
 void HistoryReader::readRecords(rate::RatedInput& input, const std::string& label) {
     const std::optional<HorseColumns> columns = horseColumnsOf(input, label);
     if (!columns) return;
-    const rate::ColumnPositions race = input.columns();
-    const RunKeyColumns runAt = locateRunKeyColumns(input.header());
+    const variant::RunKeyColumns runAt = variant::locateRunKeyColumns(input.header());
     const std::uint64_t from = order_;
     for (rate::RatedLine line; input.next(line);) {
         if (line.kind != table::LineKind::Record) continue;
-        take(line, race, *columns, runAt);
+        take(line, input, *columns, runAt);
     }
     inputs_.push_back({path_, from, order_});
 }
 
-void HistoryReader::take(const rate::RatedLine& line, const rate::ColumnPositions& race, const HorseColumns& c,
-                         const RunKeyColumns& runAt) {
+void HistoryReader::take(const rate::RatedLine& line, const rate::RatedInput& input, const HorseColumns& c,
+                         const variant::RunKeyColumns& runAt) {
     const std::uint64_t order = order_++;
     const RunReading reading = readRun(line, c, variant_, nameKey_);
+    const rate::ColumnPositions& race = input.columns();
+    const std::span<const std::string_view> fields = line.fields;
     if (reading.refusal) {
-        refusals_.count(*reading.refusal);
+        countRefusal(reading, input, at(fields, race.find(rate::Column::Venue)), variant::raceTextOf(fields, runAt),
+                     runAt.raceId.has_value());
         return;
     }
-    const std::span<const std::string_view> fields = line.fields;
     PendingRun& run = pending_[(first_ + queued_) % kAhead];
     run.date = reading.date;
     run.order = order;
     run.index = variant_ ? *reading.adjusted : reading.index;
-    // Kept as texts: the course is read only for a filter, or when the run
-    // turns out to be a horse's latest.
-    const CourseFields course = courseFieldsOf(race, fields);
-    run.courseForm = race.course;
+    // The course as the rater read it: its metres are read only for a
+    // filter, or when the run turns out to be a horse's latest.
+    run.surface = line.rating.surface;
     const std::string_view venue = at(fields, race.find(rate::Column::Venue));
-    const std::string_view raceText = raceTextOf(fields, runAt);
-    run.setTexts({reading.horse, reading.name, venue, course.first, course.second, raceText});
+    const std::string_view raceText = variant::raceTextOf(fields, runAt);
+    run.setTexts({reading.horse, reading.name, venue, line.rating.distance, raceText});
     run.byId = reading.byId;
-    run.runKey = runKeyOf(run.date, venue, raceText, runAt.raceId.has_value());
+    // The venue as the rater read it: one of the ten is not read again. Measured
+    // (bench/form/run.sh -f history-1M, A/B in one run): 0.575 s read again, 0.536 s.
+    const std::int8_t v = line.rating.venue;
+    run.runKey = variant::runKeyOfVenueKey(
+        run.date, v >= 0 ? kVenueTexts[static_cast<std::size_t>(v)] : variant::venueKeyOf(venue), raceText,
+        runAt.raceId.has_value());
     run.hash = FormBook::hashOf(reading.horse);
     queue(run);
 }
@@ -225,9 +248,7 @@ void HistoryReader::flush() {
 
 void HistoryReader::enter(const PendingRun& run) {
     const RaceCourse course =
-        book_.readsCourse()
-            ? raceCourseOf(run.courseForm, {run.text(PendingRun::Course), run.text(PendingRun::Distance)})
-            : RaceCourse{};
+        book_.readsCourse() ? raceCourseOf(run.surface, run.text(PendingRun::Distance)) : RaceCourse{};
     Horse* latest = book_.add({run.text(PendingRun::Horse), run.text(PendingRun::Name), run.date, run.order, run.index,
                                course.surface, course.distance, run.byId, run.runKey},
                               run.hash);
@@ -235,17 +256,16 @@ void HistoryReader::enter(const PendingRun& run) {
         case RunFate::Taken: break;
         case RunFate::Duplicate: ++duplicates_; return;
         case RunFate::Conflict:
-            refusals_.count(Refusal::ConflictingRun);
-            refusals_.count(Refusal::ConflictingRun);
-            report_(run.text(run.text(PendingRun::Name).empty() ? PendingRun::Horse : PendingRun::Name),
-                    i18n::message("{1} {2} {3}: two times for one run; both refused as conflicting-run",
-                                  {dateText(run.date), run.text(PendingRun::Venue), run.text(PendingRun::Race)}));
+            variant::countFate(RunFate::Conflict, refusals_);
+            report_(
+                run.text(run.text(PendingRun::Name).empty() ? PendingRun::Horse : PendingRun::Name),
+                variant::conflictMessage(dateText(run.date), run.text(PendingRun::Venue), run.text(PendingRun::Race)));
             return;
-        case RunFate::FurtherConflict: refusals_.count(Refusal::ConflictingRun); return;
+        case RunFate::FurtherConflict: variant::countFate(RunFate::FurtherConflict, refusals_); return;
     }
     if (latest == nullptr) return;
-    latest->lastCourse.keep(run.courseForm, run.text(PendingRun::Venue),
-                            {run.text(PendingRun::Course), run.text(PendingRun::Distance)});
+    latest->lastCourse.keep(run.text(PendingRun::Venue), raceCourseOf(run.surface, {}).surface,
+                            run.text(PendingRun::Distance));
 }
 
 void HistoryReader::findLostCourses() {
@@ -262,9 +282,10 @@ void HistoryReader::findLostCourses() {
 }
 
 // The records are counted as the first reading counted them: every record
-// of an input whose horse columns were found. Read, not rated: rated
-// again, bench/form's history-1M (whose runs, without race numbers, give
-// runs of two times) took 20 % longer, A/B in one run; read, 4 %.
+// of an input whose horse columns were found. Only the wanted ones are
+// rated, for the course the rater reads: every one rated again,
+// bench/form's history-1M (whose runs, without race numbers, give runs of
+// two times) took 20 % longer, A/B in one run.
 void HistoryReader::readCoursesAgain(const InputOrders& input, std::span<const FormBook::CourseWanted> wanted) {
     try {
         std::optional<table::FileSource> opened;
@@ -282,13 +303,16 @@ void HistoryReader::readCoursesAgain(const InputOrders& input, std::span<const F
         again.allowNoRecords();
         rate::ColumnPositions race;
         if (!again.findHeader(rate::ratedHeaderTest(options_, race))) return;
+        const rate::RecordRater rater(race, again.header().size(), options_.windowFallback, options_.values, false,
+                                      options_.lines);
         std::uint64_t order = input.from;
         for (table::TableLine line; !wanted.empty() && again.next(line);) {
             if (line.kind != table::LineKind::Record) continue;
             if (order++ != wanted.front().order) continue;
             const std::span<const std::string_view> fields = line.fields;
-            wanted.front().horse->lastCourse.keep(race.course, at(fields, race.find(rate::Column::Venue)),
-                                                  courseFieldsOf(race, fields));
+            const rate::Rating rating = rater.rate(fields);
+            wanted.front().horse->lastCourse.keep(at(fields, race.find(rate::Column::Venue)),
+                                                  raceCourseOf(rating.surface, {}).surface, rating.distance);
             wanted = wanted.subspan(1);
         }
     } catch (const std::system_error&) {
