@@ -113,9 +113,9 @@ void appendRuns(rate::RatedInput& input, Runs& runs, std::size_t& record) {
         course.clear();
         // A record refused before its course was read (malformed, no turf or
         // dirt, no distance) has no course to show: not 芝0.
-        const bool courseRead = (line.rating.surface == names::SurfaceName::Turf ||
-                                 line.rating.surface == names::SurfaceName::Dirt) &&
-                                c.distance != 0;
+        const bool courseRead =
+            (line.rating.surface == names::SurfaceName::Turf || line.rating.surface == names::SurfaceName::Dirt) &&
+            c.distance != 0;
         if (courseRead) form::appendCourseText(course, venue, c);
         std::string row;
         row.append(horse).push_back('\t');
