@@ -22,6 +22,7 @@
 #include "lib/rating/rated_input.hpp"
 #include "lib/text/date_text.hpp"
 #include "lib/text/field_text.hpp"
+#include "lib/text/names.hpp"
 #include "lib/variant/horse_key.hpp"
 #include "lib/variant/run_key.hpp"
 #include "platform/memory_files.hpp"
@@ -110,7 +111,12 @@ void appendRuns(rate::RatedInput& input, Runs& runs, std::size_t& record) {
         const std::string_view venue = fieldAt(line.fields, race.find(rate::Column::Venue));
         const form::RaceCourse c = form::raceCourseOf(line.rating);
         course.clear();
-        form::appendCourseText(course, venue, c);
+        // A record refused before its course was read (malformed, no turf or
+        // dirt, no distance) has no course to show: not 芝0.
+        const bool courseRead =
+            (line.rating.surface == names::SurfaceName::Turf || line.rating.surface == names::SurfaceName::Dirt) &&
+            c.distance != 0;
+        if (courseRead) form::appendCourseText(course, venue, c);
         std::string row;
         row.append(horse).push_back('\t');
         row.append(name.empty() ? id : name).push_back('\t');
