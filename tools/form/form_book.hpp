@@ -18,6 +18,7 @@
 #include "form/run_filter.hpp"
 #include "form/run_history.hpp"
 #include "form/run_key_set.hpp"
+#include "lib/variant/run_fate.hpp"
 
 namespace kestrova::form {
 
@@ -35,13 +36,8 @@ struct RunRecord {
         std::nullopt;  // which run of the horse it is (runKeyOf); none: every record counts
 };
 
-// What became of a run given to the book.
-enum class RunFate {
-    Taken,
-    Duplicate,        // a run read before, with the same time: read once
-    Conflict,         // a run read before with another time: both refused, the first taken back
-    FurtherConflict,  // one more record of such a run: refused too
-};
+// What became of a run given to the book: the rule --variant keeps too.
+using RunFate = variant::RunFate;
 
 // What every run reads (the counters, the key it is found by) comes first,
 // in the horse's first cache line; the name and course, written only now
@@ -100,6 +96,15 @@ public:
     // Whether any horse is known by an identifier.
     bool hasIds() const noexcept { return hasIds_; }
 
+    // Only the latest run's course is kept: a conflict that takes that run
+    // back leaves the course of the run now latest to be read again. Those
+    // runs, by their record's place among all records read, in that order.
+    struct CourseWanted {
+        std::uint64_t order = 0;
+        Horse* horse = nullptr;
+    };
+    std::vector<CourseWanted> coursesWanted();
+
 private:
     // Open addressing over the horses' places, with a part of each key's hash
     // beside it: finding a horse already met touches the table and the horse,
@@ -123,6 +128,7 @@ private:
     RunFate lastFate_ = RunFate::Taken;
     // Runs refused for two times, by horse and run key: few, if any.
     std::unordered_set<std::uint64_t> conflicting_;
+    std::vector<std::size_t> courseLost_;  // horses whose latest run a conflict took back
 };
 
 }  // namespace kestrova::form

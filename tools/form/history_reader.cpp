@@ -3,13 +3,16 @@
 #include <cstring>
 #include <system_error>
 
-#include "form/horse_key.hpp"
 #include "form/race_course.hpp"
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
 #include "lib/table/file_source.hpp"
 #include "lib/text/date_text.hpp"
 #include "lib/text/field_text.hpp"
+#include "lib/variant/horse_key.hpp"
+#include "lib/variant/keys.hpp"
+#include "lib/variant/run_fate.hpp"
+#include "lib/variant/run_key.hpp"
 
 namespace kestrova::form {
 namespace {
@@ -72,7 +75,7 @@ RunReading readRun(const rate::RatedLine& line, const HorseColumns& c, const rat
     // Without identifiers a horse is its name's key, so that one horse
     // printed in two widths or with its marks is one horse.
     run.byId = c.find(HorseColumn::HorseId).has_value();
-    run.horse = run.byId ? id : horseNameKey(run.name, nameKey);
+    run.horse = run.byId ? id : variant::horseNameKey(run.name, nameKey);
     if (run.horse.empty()) {
         run.refusal = Refusal::HorseMissing;
         return run;
@@ -100,6 +103,7 @@ RunReading readRun(const rate::RatedLine& line, const HorseColumns& c, const rat
 }
 
 void ResultReader::read(const std::string& path) {
+    path_ = path;
     const std::string label = path == "-" ? std::string(i18n::translate("standard input")) : path;
     try {
         // Standard input read once already, for --adjusted, is read from where that kept it.
@@ -107,6 +111,9 @@ void ResultReader::read(const std::string& path) {
         table::InputBytes* source = standardInput_;
         if (path == "-" && standardInput_) {
             standardInput_->rewind();
+        } else if (path == "-") {
+            // Kept: a reader may read it again from where its encoding was told.
+            source = &standardInputRead_.emplace(path);
         } else {
             source = &opened.emplace(path);
         }
@@ -133,15 +140,7 @@ void ResultReader::read(const std::string& path) {
 
 std::optional<HorseColumns> ResultReader::horseColumnsOf(const rate::RatedInput& input, const std::string& label,
                                                          const std::vector<std::string>& moreProblems) {
-    if (!input.usable()) {
-        // A file of nothing, or of blank lines, holds no runs: an export
-        // that went wrong, which the fan should hear of.
-        if (!input.dataError() && !input.usageError()) {
-            report_(label, i18n::translate("no records"));
-            dataError_ = true;
-        }
-        return std::nullopt;
-    }
+    if (!input.usable()) return std::nullopt;  // reported by the reading
     HorseColumnsCheck check = locateHorseColumns(input.header(), true);
     check.problems.insert(check.problems.end(), moreProblems.begin(), moreProblems.end());
     if (!check.problems.empty()) {
@@ -155,48 +154,61 @@ std::optional<HorseColumns> ResultReader::horseColumnsOf(const rate::RatedInput&
     return check.columns;
 }
 
-void ResultReader::recordsRead(bool any, const std::string& label) {
-    if (any) return;
-    report_(label, i18n::translate("only a header"));
-    dataError_ = true;
+void ResultReader::countRefusal(const RunReading& run, const rate::RatedInput& input, std::string_view venue,
+                                std::string_view race, bool raceIsId) {
+    // A run refused with an index (adjusted-missing) is one run only at the
+    // same index, as a rated one is.
+    std::uint64_t indexBits;
+    std::memcpy(&indexBits, &run.index, sizeof indexBits);
+    const auto refusal = static_cast<std::uint64_t>(*run.refusal) << 56 ^ indexBits;
+    const std::uint64_t key =
+        run.known ? variant::mixBits((std::uint64_t{variant::runKeyOf(run.date, venue, race, raceIsId)} << 32 ^
+                                      std::hash<std::string_view>{}(run.horse)) +
+                                     variant::mixBits(refusal))
+                  : variant::mixBits(input.recordPrint() ^ refusal);
+    if (refusedRuns_.insert(key).second) refusals_.count(*run.refusal);
 }
 
 void HistoryReader::readRecords(rate::RatedInput& input, const std::string& label) {
     const std::optional<HorseColumns> columns = horseColumnsOf(input, label);
     if (!columns) return;
-    const rate::ColumnPositions race = input.columns();
-    const RunKeyColumns runAt = locateRunKeyColumns(input.header());
-    bool records = false;
+    const variant::RunKeyColumns runAt = variant::locateRunKeyColumns(input.header());
+    const std::uint64_t from = order_;
     for (rate::RatedLine line; input.next(line);) {
         if (line.kind != table::LineKind::Record) continue;
-        records = true;
-        take(line, race, *columns, runAt);
+        take(line, input, *columns, runAt);
     }
-    recordsRead(records, label);
+    inputs_.push_back({path_, from, order_});
 }
 
-void HistoryReader::take(const rate::RatedLine& line, const rate::ColumnPositions& race, const HorseColumns& c,
-                         const RunKeyColumns& runAt) {
+void HistoryReader::take(const rate::RatedLine& line, const rate::RatedInput& input, const HorseColumns& c,
+                         const variant::RunKeyColumns& runAt) {
     const std::uint64_t order = order_++;
     const RunReading reading = readRun(line, c, variant_, nameKey_);
+    const rate::ColumnPositions& race = input.columns();
+    const std::span<const std::string_view> fields = line.fields;
     if (reading.refusal) {
-        refusals_.count(*reading.refusal);
+        countRefusal(reading, input, at(fields, race.find(rate::Column::Venue)), variant::raceTextOf(fields, runAt),
+                     runAt.raceId.has_value());
         return;
     }
-    const std::span<const std::string_view> fields = line.fields;
     PendingRun& run = pending_[(first_ + queued_) % kAhead];
     run.date = reading.date;
     run.order = order;
     run.index = variant_ ? *reading.adjusted : reading.index;
-    // Kept as texts: the course is read only for a filter, or when the run
-    // turns out to be a horse's latest.
-    const CourseFields course = courseFieldsOf(race, fields);
-    run.courseForm = race.course;
+    // The course as the rater read it: its metres are read only for a
+    // filter, or when the run turns out to be a horse's latest.
+    run.surface = line.rating.surface;
     const std::string_view venue = at(fields, race.find(rate::Column::Venue));
-    const std::string_view raceText = raceTextOf(fields, runAt);
-    run.setTexts({reading.horse, reading.name, venue, course.first, course.second, raceText});
+    const std::string_view raceText = variant::raceTextOf(fields, runAt);
+    run.setTexts({reading.horse, reading.name, venue, line.rating.distance, raceText});
     run.byId = reading.byId;
-    run.runKey = runKeyOf(run.date, venue, raceText, runAt.raceId.has_value());
+    // The venue as the rater read it: one of the ten is not read again. Measured
+    // (bench/form/run.sh -f history-1M, A/B in one run): 0.575 s read again, 0.536 s.
+    const std::int8_t v = line.rating.venue;
+    run.runKey = variant::runKeyOfVenueKey(
+        run.date, v >= 0 ? kVenueTexts[static_cast<std::size_t>(v)] : variant::venueKeyOf(venue), raceText,
+        runAt.raceId.has_value());
     run.hash = FormBook::hashOf(reading.horse);
     queue(run);
 }
@@ -236,9 +248,7 @@ void HistoryReader::flush() {
 
 void HistoryReader::enter(const PendingRun& run) {
     const RaceCourse course =
-        book_.readsCourse()
-            ? raceCourseOf(run.courseForm, {run.text(PendingRun::Course), run.text(PendingRun::Distance)})
-            : RaceCourse{};
+        book_.readsCourse() ? raceCourseOf(run.surface, run.text(PendingRun::Distance)) : RaceCourse{};
     Horse* latest = book_.add({run.text(PendingRun::Horse), run.text(PendingRun::Name), run.date, run.order, run.index,
                                course.surface, course.distance, run.byId, run.runKey},
                               run.hash);
@@ -246,17 +256,68 @@ void HistoryReader::enter(const PendingRun& run) {
         case RunFate::Taken: break;
         case RunFate::Duplicate: ++duplicates_; return;
         case RunFate::Conflict:
-            refusals_.count(Refusal::ConflictingRun);
-            refusals_.count(Refusal::ConflictingRun);
-            report_(run.text(run.text(PendingRun::Name).empty() ? PendingRun::Horse : PendingRun::Name),
-                    i18n::message("{1} {2} {3}: two times for one run; both refused as conflicting-run",
-                                  {dateText(run.date), run.text(PendingRun::Venue), run.text(PendingRun::Race)}));
+            variant::countFate(RunFate::Conflict, refusals_);
+            report_(
+                run.text(run.text(PendingRun::Name).empty() ? PendingRun::Horse : PendingRun::Name),
+                variant::conflictMessage(dateText(run.date), run.text(PendingRun::Venue), run.text(PendingRun::Race)));
             return;
-        case RunFate::FurtherConflict: refusals_.count(Refusal::ConflictingRun); return;
+        case RunFate::FurtherConflict: variant::countFate(RunFate::FurtherConflict, refusals_); return;
     }
     if (latest == nullptr) return;
-    latest->lastCourse.keep(run.courseForm, run.text(PendingRun::Venue),
-                            {run.text(PendingRun::Course), run.text(PendingRun::Distance)});
+    latest->lastCourse.keep(run.text(PendingRun::Venue), raceCourseOf(run.surface, {}).surface,
+                            run.text(PendingRun::Distance));
+}
+
+void HistoryReader::findLostCourses() {
+    const std::vector<FormBook::CourseWanted> wanted = book_.coursesWanted();
+    std::span<const FormBook::CourseWanted> rest = wanted;
+    for (const InputOrders& input : inputs_) {
+        // Of an input whose reading failed half way: no range to read again.
+        while (!rest.empty() && rest.front().order < input.from) rest = rest.subspan(1);
+        std::size_t in = 0;
+        while (in < rest.size() && rest[in].order < input.to) ++in;
+        if (in > 0) readCoursesAgain(input, rest.first(in));
+        rest = rest.subspan(in);
+    }
+}
+
+// The records are counted as the first reading counted them: every record
+// of an input whose horse columns were found. Only the wanted ones are
+// rated, for the course the rater reads: every one rated again,
+// bench/form's history-1M (whose runs, without race numbers, give runs of
+// two times) took 20 % longer, A/B in one run.
+void HistoryReader::readCoursesAgain(const InputOrders& input, std::span<const FormBook::CourseWanted> wanted) {
+    try {
+        std::optional<table::FileSource> opened;
+        table::InputBytes* source = standardInput_       ? standardInput_
+                                    : standardInputRead_ ? &*standardInputRead_
+                                                         : nullptr;
+        if (input.path != "-") {
+            source = &opened.emplace(input.path);
+        } else if (source == nullptr) {
+            return;
+        } else {
+            source->rewind();  // throws where it was read as it came (a pipe, with --encoding)
+        }
+        table::TableInput again(*source, input.path, options_, [](std::string_view, std::string_view) {});
+        again.allowNoRecords();
+        rate::ColumnPositions race;
+        if (!again.findHeader(rate::ratedHeaderTest(options_, race))) return;
+        const rate::RecordRater rater(race, again.header().size(), options_.windowFallback, options_.values, false,
+                                      options_.lines);
+        std::uint64_t order = input.from;
+        for (table::TableLine line; !wanted.empty() && again.next(line);) {
+            if (line.kind != table::LineKind::Record) continue;
+            if (order++ != wanted.front().order) continue;
+            const std::span<const std::string_view> fields = line.fields;
+            const rate::Rating rating = rater.rate(fields);
+            wanted.front().horse->lastCourse.keep(at(fields, race.find(rate::Column::Venue)),
+                                                  raceCourseOf(rating.surface, {}).surface, rating.distance);
+            wanted = wanted.subspan(1);
+        }
+    } catch (const std::system_error&) {
+        // Told by the first reading, or not to be read again: the course stays unknown.
+    }
 }
 
 }  // namespace kestrova::form

@@ -6,18 +6,21 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "form/form_book.hpp"
 #include "form/horse_columns.hpp"
 #include "form/race_course.hpp"
-#include "form/run_key.hpp"
 #include "form/standard_output.hpp"
 #include "lib/rating/rated_input.hpp"
 #include "lib/refusals/refusal_tally.hpp"
 #include "lib/table/encoding/encoding.hpp"
 #include "lib/table/file_source.hpp"
+#include "lib/variant/run_key.hpp"
 #include "lib/variant/variant_pass.hpp"
 
 namespace kestrova::form {
@@ -97,15 +100,21 @@ protected:
     // no records or is skipped (the problems reported, moreProblems too).
     std::optional<HorseColumns> horseColumnsOf(const rate::RatedInput& input, const std::string& label,
                                                const std::vector<std::string>& moreProblems = {});
-    // After the records: an input of a header alone is reported.
-    void recordsRead(bool any, const std::string& label);
+    // A refused run counted, once however often it is read: a run by its
+    // horse and run key (and refusal), a record read before its horse and
+    // date are by its bytes and its input's header.
+    void countRefusal(const RunReading& run, const rate::RatedInput& input, std::string_view venue,
+                      std::string_view race, bool raceIsId);
 
     const rate::InputOptions& options_;
     table::Reporter report_;
     ProgressMeter* meter_;
+    std::string path_;  // of the input being read
     const rate::VariantPass* variant_ = nullptr;
     table::FileSource* standardInput_ = nullptr;
+    std::optional<table::FileSource> standardInputRead_;  // standard input as this reader read it
     RefusalTally refusals_;
+    std::unordered_set<std::uint64_t> refusedRuns_;  // of countRefusal: few, next to the runs
     std::optional<InputForm> firstForm_;
     std::uint64_t order_ = 0;  // across inputs: a later file's record on one date is the later run
     bool dataError_ = false;
@@ -131,6 +140,11 @@ public:
     // Records of a run read before, with the same time, not counted again.
     std::uint64_t duplicates() const noexcept { return duplicates_; }
 
+    // After every input: the courses a conflict left unknown (the book's
+    // coursesWanted) read again from the inputs that hold those records.
+    // Standard input read as it came (a pipe, with --encoding) cannot be.
+    void findLostCourses();
+
 private:
     // A run read, on its way to the book. The book is touched a few runs
     // behind the reading, with the horse fetched into the cache meanwhile:
@@ -138,15 +152,15 @@ private:
     // (bench/form/run.sh, A/B in one run): without it history-1M took 15 %
     // longer and history-2M 8 %.
     struct PendingRun {
-        // The horse, name, venue, course (surface or course text),
-        // distance and race fields, one after the other in one buffer.
-        enum Text { Horse, Name, Venue, Course, Distance, Race, kTexts };
+        // The horse, name, venue, the distance as the rater read it, and the
+        // race field, one after the other in one buffer.
+        enum Text { Horse, Name, Venue, Distance, Race, kTexts };
         std::string texts;
         std::array<std::size_t, kTexts + 1> ends{};
         text::RunDate date;
         std::uint64_t order = 0;
         double index = 0.0;
-        rate::CourseForm courseForm = rate::CourseForm::SurfaceAndDistance;
+        names::SurfaceName surface = names::SurfaceName::Turf;  // as the rater read it
         std::size_t hash = 0;
         bool byId = false;
         std::uint32_t runKey = 0;
@@ -165,10 +179,19 @@ private:
 
     void readRecords(rate::RatedInput& input, const std::string& label) override;
     void inputEnded() override { flush(); }
-    void take(const rate::RatedLine& line, const rate::ColumnPositions& race, const HorseColumns& at,
-              const RunKeyColumns& runAt);
+    void take(const rate::RatedLine& line, const rate::RatedInput& input, const HorseColumns& at,
+              const variant::RunKeyColumns& runAt);
+
+    // The records an input gave, by their place among all records read.
+    struct InputOrders {
+        std::string path;
+        std::uint64_t from = 0;
+        std::uint64_t to = 0;
+    };
+    void readCoursesAgain(const InputOrders& input, std::span<const FormBook::CourseWanted> wanted);
 
     FormBook& book_;
+    std::vector<InputOrders> inputs_;
     std::array<PendingRun, kAhead> pending_;
     std::size_t first_ = 0;  // the oldest pending run
     std::size_t queued_ = 0;

@@ -39,7 +39,8 @@ struct RunOptions {
     // with, and standard input as its first reading kept it.
     const VariantPass* variant = nullptr;
     table::FileSource* standardInput = nullptr;
-    RunTally* tally = nullptr;  // counted into when given
+    RatingStore* ratings = nullptr;  // the first reading's ratings, taken instead of rating again
+    RunTally* tally = nullptr;       // counted into when given
 };
 
 class RateRun {
@@ -60,7 +61,7 @@ public:
 private:
     void rateLines(RatedInput& input, const std::string& label);
     bool acceptHeader(const RatedInput& input, const std::string& label);
-    void writeRecord(const RatedLine& line, const std::string& label);
+    void writeRecord(const RatedLine& line, const std::string& label, const RatedInput& input);
     void startInput(const RatedInput& input);
     std::string_view refusalText(Refusal r) const noexcept;
 
@@ -73,6 +74,7 @@ private:
     std::unique_ptr<encoding::Converter> recode_;  // from this input's encoding to the output's
     std::string rounded_;
     std::string variantText_, adjustedText_;
+    const Rating conflicted_{.early = Refusal::ConflictingRun};
     std::array<std::string, kRefusalTexts.size()> japanese_;  // in the encoding of the input being rated
     bool writeHeader_ = false;                                // the first input's header is yet to be written
     bool dataError_ = false;

@@ -274,13 +274,17 @@ async function run(wasm, tool, program, inputs, args, extraFiles = [], wanted = 
   const cellsAt = wasm._kestrova_tools_rows();
   const ends = new Uint32Array(wasm.HEAPU8.buffer, wasm._kestrova_tools_row_ends(), wasm._kestrova_tools_row_count()).slice();
   const cells = cellTable(wasm.HEAPU8.slice(cellsAt, cellsAt + wasm._kestrova_tools_rows_size()), ends, written[2]);
+  // A field's horses, in the same form (UTF-8): a few rows, cut at once.
+  const horsesAt = wasm._kestrova_tools_field_horses();
+  const fieldHorses = new TextDecoder().decode(wasm.HEAPU8.subarray(horsesAt, horsesAt + wasm._kestrova_tools_field_horses_size()))
+    .split('\x1e').slice(0, -1).map((row) => row.split('\x1f').slice(0, -1));
   const files = Object.fromEntries(made.map((name) => [name, madeFile(wasm, name)]));
   wasm._kestrova_tools_release();
   const said = messages;
   messages = [];
   // The program's own words on a bad option, without its hint at --help.
   if (status === 64) throw new RangeError(said.filter((l) => l !== '' && !l.includes('--help')).join('\n'));
-  return { bytes, status, messages: said, written, cells, files };
+  return { bytes, status, messages: said, written, cells, fieldHorses, files };
 }
 
 // bytes: the table (a Uint8Array or ArrayBuffer), or several as
@@ -341,7 +345,9 @@ function fieldArguments(options, table, inputs) {
 // inputs: result files as for rateTable; options: kestrova-form's options
 // as fields ({last, surface, distance, within, since, entries, rankBy, ...}).
 // Resolves to {bytes, table: {header, rows} (the cells of the horses'
-// table), horses, messages, status}.
+// table), horses, fieldHorses, messages, status}; fieldHorses, of a field,
+// are a row's horses by horseRuns' keys: the one it was matched with, the
+// horses of an ambiguous name (none taken), or none.
 export async function formTable(inputs, options = {}) {
   const wasm = await loadTools();
   const table = optionTable(wasm, FORM);
@@ -350,7 +356,8 @@ export async function formTable(inputs, options = {}) {
   const field = fieldArguments(options, table, [...list, ...given.files]);
   const out = await run(wasm, FORM, 'kestrova-form', list, [...given.args, ...field.args], [...given.files, ...field.files],
     options.language ?? 'en');
-  return { bytes: out.bytes, table: out.cells, horses: out.written[0], messages: out.messages, status: out.status };
+  return { bytes: out.bytes, table: out.cells, horses: out.written[0], fieldHorses: out.fieldHorses, messages: out.messages,
+    status: out.status };
 }
 
 // inputs: result files with races, placings and, if given, odds and
