@@ -2,14 +2,15 @@
 // time on each file (and the time to then read every row, table.rows), from
 // a drop to the table on the screen, and its first sort, the median of
 // ROUNDS each.
-// Usage: node tables-ab.mjs SITE_A SITE_B ROUNDS FILE...
+// Native kestrova-rate on the same file takes its turn too.
+// Usage: node tables-ab.mjs KESTROVA_RATE SITE_A SITE_B ROUNDS FILE...
 //   (KESTROVA_SOURCE_DIR and KESTROVA_NODE_MODULES as for bench/web/run.sh)
-import { spawn } from 'node:child_process';
+import { spawn, spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { basename, join } from 'node:path';
 import { launch, sourceDir } from '../../tests/web/harness.mjs';
 
-const [siteA, siteB, roundsText, ...files] = process.argv.slice(2);
+const [nativeRate, siteA, siteB, roundsText, ...files] = process.argv.slice(2);
 const rounds = Number(roundsText);
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
@@ -49,6 +50,13 @@ for (const dir of [siteA, siteB]) {
     });
   });
   sides.push({ dir, server, page });
+}
+
+function nativeMs(file) {
+  const start = process.hrtime.bigint();
+  const r = spawnSync(nativeRate, [file], { maxBuffer: 1 << 30 });
+  if (r.status !== 0 && r.status !== 65) throw new Error(`kestrova-rate ended with ${r.status}`);
+  return Number(process.hrtime.bigint() - start) / 1e6;
 }
 
 const rate = (page) => page.evaluate(async () => {
@@ -93,8 +101,10 @@ for (const file of files) {
     }, basename(file), data);
   }
   const got = sides.map(() => ({ rate: [], all: [], drop: [], sort: [], records: 0 }));
+  const native = [];
   for (let i = 0; i < rounds; ++i) {
     const order = i % 2 === 0 ? [0, 1] : [1, 0];
+    native.push(nativeMs(file));
     for (const s of order) {
       const r = await rate(sides[s].page);
       got[s].rate.push(r.rate);
@@ -108,8 +118,10 @@ for (const file of files) {
       got[s].sort.push(await firstSort(sides[s].page));
     }
   }
-  console.log(`== ${basename(file)} (${got[0].records} records; median of ${rounds}, in turns)`);
-  got.forEach((g, s) => console.log(`   ${s === 0 ? 'A' : 'B'} ${sides[s].dir}: rateTable ${median(g.rate).toFixed(0)} ms, `
+  const n = median(native);
+  console.log(`== ${basename(file)} (${got[0].records} records; median of ${rounds}, in turns): native kestrova-rate ${n.toFixed(0)} ms (start-up included)`);
+  got.forEach((g, s) => console.log(`   ${s === 0 ? 'A' : 'B'} ${sides[s].dir}: rateTable ${median(g.rate).toFixed(0)} ms `
+    + `(${(n / median(g.rate)).toFixed(2)}x of native), `
     + `then table.rows ${median(g.all).toFixed(0)} ms; drop to shown ${median(g.drop).toFixed(0)} ms, `
     + `then the first sort by index ${median(g.sort).toFixed(0)} ms`));
 }
