@@ -5,33 +5,17 @@
 // Native kestrova-rate on the same file takes its turn too.
 // Usage: node tables-ab.mjs KESTROVA_RATE SITE_A SITE_B ROUNDS FILE...
 //   (KESTROVA_SOURCE_DIR and KESTROVA_NODE_MODULES as for bench/web/run.sh)
-import { spawn, spawnSync } from 'node:child_process';
+import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
-import { basename, join } from 'node:path';
-import { launch, sourceDir } from '../../tests/web/harness.mjs';
+import { basename } from 'node:path';
+import { launch, serve } from '../../tests/web/harness.mjs';
 
 const [nativeRate, siteA, siteB, roundsText, ...files] = process.argv.slice(2);
 const rounds = Number(roundsText);
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
-function serve(dir) {
-  return new Promise((resolve, reject) => {
-    const child = spawn(join(sourceDir, 'scripts', 'serve-web'), ['--port', '0', '--quiet', '--dir', dir], {
-      stdio: ['ignore', 'pipe', 'ignore'],
-    });
-    let seen = '';
-    child.stdout.on('data', (chunk) => {
-      seen += chunk;
-      const m = /(http:\/\/127\.0\.0\.1:\d+\/)/.exec(seen);
-      if (m) resolve({ url: m[1], child });
-    });
-    child.once('exit', (code) => reject(new Error(`serve-web ended with ${code}`)));
-  });
-}
-
 const browser = await launch();
 const sides = [];
-process.on('exit', () => sides.forEach(({ server }) => server.child.kill('SIGTERM')));
 for (const dir of [siteA, siteB]) {
   const server = await serve(dir);
   const page = await browser.newPage();
@@ -127,3 +111,4 @@ for (const file of files) {
 }
 
 await browser.close();
+for (const { server } of sides) await server.stop();
