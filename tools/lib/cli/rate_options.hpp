@@ -29,6 +29,7 @@ enum class RateOption {
     VariantFile,
     WeightBase,
     PerKg,
+    Jobs,
 };
 
 namespace rate_detail {
@@ -73,6 +74,7 @@ inline constexpr Option kRateOptionList[] = {
      i18n::marked("CSV of date, venue, surface, variant: these days take the file's variant (implies --variant)")},
     kWeightBaseOption,
     kPerKgOption,
+    kJobsOption,
 };
 
 inline constexpr ProgramTable kRateOptions{"kestrova-rate", kRateOptionList};

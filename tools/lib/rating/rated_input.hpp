@@ -69,6 +69,10 @@ public:
     // Reads up to the header; throws std::system_error when the bytes cannot
     // be read. The label names the input in reports.
     RatedInput(table::InputBytes& bytes, std::string label, const InputOptions& options, table::Reporter report);
+    // Goes on with from's input out of other bytes, a piece of it that
+    // begins at a record's start on line firstLine (see TableInput); rated
+    // by a rater of its own, so that pieces can be rated on threads of their own.
+    RatedInput(table::InputBytes& bytes, const RatedInput& from, std::size_t firstLine, table::Reporter report);
     RatedInput(const RatedInput&) = delete;
     RatedInput& operator=(const RatedInput&) = delete;
 
@@ -93,6 +97,9 @@ public:
         return true;
     }
 
+    // Once the header has been given: what is read and not yet given.
+    std::optional<table::TableInput::Unread> unread() const noexcept { return table_.unread(); }
+
     encoding::Encoding encoding() const noexcept { return table_.encoding(); }
     char delimiter() const noexcept { return table_.delimiter(); }
     bool hadByteOrderMark() const noexcept { return table_.hadByteOrderMark(); }
@@ -112,6 +119,7 @@ public:
 
 private:
     void adoptHeader();
+    void makeRater();
     Rating rated(std::span<const std::string_view> fields) const {
         return options_.ratings ? keptOrRated(fields) : rater_->rate(fields);
     }
