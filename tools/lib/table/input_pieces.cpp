@@ -1,7 +1,6 @@
 #include "lib/table/input_pieces.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -16,6 +15,7 @@ namespace {
 // A piece grows past its size while its last record is not known to end;
 // beyond this it is cut at a line end all the same, and the reader of the
 // piece finds the record it cannot read alone.
+constexpr std::size_t kLookBack = std::size_t{1} << 13;
 constexpr std::size_t kLongestGuess = InputPieces::kPieceBytes + 2 * csv::Reader::kMaxRecordBytes;
 
 const char* find(std::string_view bytes, std::size_t from, std::size_t to, char c) {
@@ -72,10 +72,18 @@ std::size_t lineEnds(std::string_view bytes) {
     std::size_t n = 0;
     std::size_t i = 0;
 #if defined(__SSE2__)
+    // Each match adds one to its byte of sums, 255 blocks at most before the
+    // bytes are added up (no popcnt instruction in the baseline x86-64).
     const __m128i lineFeed = _mm_set1_epi8('\n');
-    for (; i + 16 <= bytes.size(); i += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i));
-        n += static_cast<std::size_t>(std::popcount(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lineFeed)))));
+    while (i + 16 <= bytes.size()) {
+        __m128i sums = _mm_setzero_si128();
+        for (int k = 0; k < 255 && i + 16 <= bytes.size(); ++k, i += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i));
+            sums = _mm_sub_epi8(sums, _mm_cmpeq_epi8(v, lineFeed));
+        }
+        const __m128i total = _mm_sad_epu8(sums, _mm_setzero_si128());
+        n += static_cast<std::size_t>(_mm_cvtsi128_si32(total)) +
+             static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_unpackhi_epi64(total, total)));
     }
 #endif
     return n + static_cast<std::size_t>(std::count(bytes.begin() + static_cast<std::ptrdiff_t>(i), bytes.end(), '\n'));
@@ -136,18 +144,23 @@ bool InputPieces::next(Piece& piece) {
     piece.bytes.append(carry_);
     carry_.clear();
     piece.firstLine = line_;
+    // The cut is looked for near the end of what is read, so that little is
+    // carried over to the next piece: looked for from a megabyte on, the
+    // record across it made nearly every piece read and carry a second
+    // megabyte (14 % of the reading thread's time in memmove, perf).
     std::optional<std::size_t> cut;
-    for (std::size_t want = kPieceBytes; !cut;) {
-        readMore(piece.bytes, want);
-        const std::size_t from = std::min(kPieceBytes, piece.bytes.size());
-        if (end_ && piece.bytes.size() <= kPieceBytes) break;
+    for (std::size_t want = kPieceBytes; readMore(piece.bytes, want); want += kPieceBytes) {
+        const std::size_t size = piece.bytes.size();
+        const std::size_t from = size - std::min(size - 1, kLookBack);
         cut = recordBoundaryAfter(piece.bytes, from, delimiter_);
-        if (cut || end_) break;
+        if (cut) break;
         if (want >= kLongestGuess) {
             const std::size_t lf = piece.bytes.find('\n', from);
-            if (lf != std::string::npos) cut = lf + 1;
+            if (lf != std::string::npos) {
+                cut = lf + 1;
+                break;
+            }
         }
-        want += kPieceBytes;
     }
     if (!cut || (end_ && *cut == piece.bytes.size())) {
         piece.last = true;
