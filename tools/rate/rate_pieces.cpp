@@ -107,8 +107,7 @@ bool RateRun::rateInPieces(const RatedInput& input, table::InputBytes& bytes, co
         dataError_ = dataError_ || p.dataError;
         if (p.stoppedAt) {
             const std::size_t line = *p.stoppedAt;
-            std::string rest =
-                p.input.bytes.substr(table::offsetOfLine(p.input.bytes, p.input.firstLine, line));
+            std::string rest = p.input.bytes.substr(table::offsetOfLine(p.input.bytes, p.input.firstLine, line));
             for (work.release(); !work.empty(); work.release()) rest += work.oldest().input.bytes;
             rest += pieces.takeRest();
             rateRest(input, rest, pieces.source(), line, label, say);

@@ -13,10 +13,10 @@ namespace kestrova::table {
 namespace {
 
 // A piece grows past its size while its last record is not known to end;
-// beyond this it is cut at a line end all the same, and the reader of the
-// piece finds the record it cannot read alone.
+// this much beyond it, it is cut at a line end all the same, and the reader
+// of the piece finds the record it cannot read alone.
+constexpr std::size_t kLongestGuess = 2 * csv::Reader::kMaxRecordBytes;
 constexpr std::size_t kLookBack = std::size_t{1} << 13;
-constexpr std::size_t kLongestGuess = InputPieces::kPieceBytes + 2 * csv::Reader::kMaxRecordBytes;
 
 const char* find(std::string_view bytes, std::size_t from, std::size_t to, char c) {
     return static_cast<const char*>(std::memchr(bytes.data() + from, c, to - from));
@@ -123,8 +123,8 @@ std::size_t offsetOfLine(std::string_view piece, std::size_t firstLine, std::siz
     return at;
 }
 
-InputPieces::InputPieces(InputBytes& rest, const TableInput::Unread& unread, char delimiter)
-    : rest_(rest), carry_(unread.bytes), line_(unread.line), delimiter_(delimiter) {}
+InputPieces::InputPieces(InputBytes& rest, const TableInput::Unread& unread, char delimiter, std::size_t pieceBytes)
+    : rest_(rest), carry_(unread.bytes), line_(unread.line), delimiter_(delimiter), pieceBytes_(pieceBytes) {}
 
 // Reads until bytes holds upTo bytes or the input ends; false at its end.
 bool InputPieces::readMore(std::string& bytes, std::size_t upTo) {
@@ -149,12 +149,12 @@ bool InputPieces::next(Piece& piece) {
     // record across it made nearly every piece read and carry a second
     // megabyte (14 % of the reading thread's time in memmove, perf).
     std::optional<std::size_t> cut;
-    for (std::size_t want = kPieceBytes; readMore(piece.bytes, want); want += kPieceBytes) {
+    for (std::size_t want = pieceBytes_; readMore(piece.bytes, want); want *= 2) {
         const std::size_t size = piece.bytes.size();
-        const std::size_t from = size - std::min(size - 1, kLookBack);
+        const std::size_t from = size - std::min({size - 1, kLookBack, pieceBytes_ / 2});
         cut = recordBoundaryAfter(piece.bytes, from, delimiter_);
         if (cut) break;
-        if (want >= kLongestGuess) {
+        if (want >= pieceBytes_ + kLongestGuess) {
             const std::size_t lf = piece.bytes.find('\n', from);
             if (lf != std::string::npos) {
                 cut = lf + 1;

@@ -34,7 +34,9 @@ public:
     };
 
     // The rest of an input: what its reader holds unread, then the bytes.
-    InputPieces(InputBytes& rest, const TableInput::Unread& unread, char delimiter);
+    // Pieces of about pieceBytes (smaller ones for tests).
+    InputPieces(InputBytes& rest, const TableInput::Unread& unread, char delimiter,
+                std::size_t pieceBytes = kPieceBytes);
 
     // The next piece into piece (its string's room is reused); false once
     // the input has been given whole. Throws as the bytes' read does.
@@ -52,6 +54,7 @@ private:
     std::string carry_;
     std::size_t line_;
     char delimiter_;
+    std::size_t pieceBytes_;
     bool end_ = false;  // the bytes have been read to their end
     bool done_ = false;
 };
