@@ -2,6 +2,8 @@
 // at a record's start as the whole reader reads it, on the line it counts,
 // unless the piece before holds a record it cannot read alone, which its own
 // reader then finds. Small pieces, so that cuts fall everywhere.
+#include "lib/table/input_pieces.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +13,6 @@
 
 #include "case_name.hpp"
 #include "lib/table/csv/reader.hpp"
-#include "lib/table/input_pieces.hpp"
 
 namespace {
 

@@ -29,12 +29,13 @@ constexpr std::size_t kBig = std::size_t{4} << 20;
 std::string records(std::size_t bytes, std::size_t nth, const std::function<std::string(std::size_t)>& odd,
                     const std::vector<std::string>& races) {
     std::string text;
-    for (std::size_t i = 0; text.size() < bytes; ++i) text += nth != 0 && i % nth == nth - 1 ? odd(i) : races[i % races.size()];
+    for (std::size_t i = 0; text.size() < bytes; ++i)
+        text += nth != 0 && i % nth == nth - 1 ? odd(i) : races[i % races.size()];
     return text;
 }
 
-const std::vector<std::string> kRaces = {"東京,良,芝,1600,1,33,5,\n",  "京都,稍重,ダート,1800,1,52,1,\n",
-                                         "中山,重,芝,2000,2,1,9,\n",    "阪神,良,芝,1400,1,21,0,a\n",
+const std::vector<std::string> kRaces = {"東京,良,芝,1600,1,33,5,\n",     "京都,稍重,ダート,1800,1,52,1,\n",
+                                         "中山,重,芝,2000,2,1,9,\n",      "阪神,良,芝,1400,1,21,0,a\n",
                                          "大井,良,ダート,1200,1,12,5,\n", "新潟,不良,芝,1000,0,57,3,\n"};
 const std::string kHeader = "開催地,馬場状態,芝・ダート,距離,分,秒,1/100,note\n";
 
@@ -65,59 +66,127 @@ const std::string kGoodCp932 = "\x97\xc7";
 const std::string kTurfCp932 = "\x8e\xc5";
 
 const JobsCase kCases[] = {
-    {"quoted_line_ends", [] {
-         return kHeader + records(kBig, 7, [](std::size_t i) {
-                    return "東京,良,芝,1600,1,33,5,\"a note\nover " + std::to_string(i % 3 + 1) + "\n\"\"lines\"\"\"\n";
-                }, kRaces);
-     }, {}, 0},
-    {"quotes_in_every_record", [] {
-         return kHeader + records(kBig, 1, [](std::size_t i) {
-                    return "\"東京\",良,\"芝\",1600,1,33,5,\"ミス\"\"ラッキー\"\"" + std::string(i % 5, '\n') + "\"\n";
-                }, kRaces);
-     }, {}, 0},
-    {"malformed_records", [] {
-         return kHeader + records(kBig, 97, [](std::size_t i) {
-                    return i % 2 == 0 ? "東京,良,芝,\"1600\"x,1,33,5,\n" : "東京,良,芝,1600,1,33,5,ミス\"ラッキー\n";
-                }, kRaces);
-     }, {}, 65},
-    {"a_quote_left_open", [] {
+    {"quoted_line_ends",
+     [] {
+         return kHeader + records(
+                              kBig, 7,
+                              [](std::size_t i) {
+                                  return "東京,良,芝,1600,1,33,5,\"a note\nover " + std::to_string(i % 3 + 1) +
+                                         "\n\"\"lines\"\"\"\n";
+                              },
+                              kRaces);
+     },
+     {},
+     0},
+    {"quotes_in_every_record",
+     [] {
+         return kHeader + records(
+                              kBig, 1,
+                              [](std::size_t i) {
+                                  return "\"東京\",良,\"芝\",1600,1,33,5,\"ミス\"\"ラッキー\"\"" +
+                                         std::string(i % 5, '\n') + "\"\n";
+                              },
+                              kRaces);
+     },
+     {},
+     0},
+    {"malformed_records",
+     [] {
+         return kHeader + records(
+                              kBig, 97,
+                              [](std::size_t i) {
+                                  return i % 2 == 0 ? "東京,良,芝,\"1600\"x,1,33,5,\n"
+                                                    : "東京,良,芝,1600,1,33,5,ミス\"ラッキー\n";
+                              },
+                              kRaces);
+     },
+     {},
+     65},
+    {"a_quote_left_open",
+     [] {
          return kHeader + records(kBig / 2, 0, {}, kRaces) + "東京,良,芝,1600,1,33,5,\"open\n" +
                 records(kBig / 2, 0, {}, kRaces);
-     }, {}, 65},
-    {"a_quote_closed_a_megabyte_on", [] {
+     },
+     {},
+     65},
+    {"a_quote_closed_a_megabyte_on",
+     [] {
          return kHeader + records(kBig / 2, 0, {}, kRaces) + "東京,良,芝,1600,1,33,5,\"open\n" +
                 records(std::size_t{3} << 19, 0, {}, kRaces) + "closed\"\n" + records(kBig / 2, 0, {}, kRaces);
-     }, {}, 65},
-    {"a_line_too_long", [] {
+     },
+     {},
+     65},
+    {"a_line_too_long",
+     [] {
          return kHeader + records(kBig / 2, 0, {}, kRaces) + std::string(std::size_t{3} << 19, 'x') + "\n" +
                 records(kBig / 2, 0, {}, kRaces);
-     }, {}, 65},
-    {"crlf", [] { return withCrLf(kHeader + records(kBig, 11, [](std::size_t) { return std::string("\"a\nb\",良,芝,1600,1,33,5,\n"); }, kRaces)); }, {}, 0},
-    {"byte_order_mark_and_title", [] {
-         return "\xEF\xBB\xBF" "2024年 東京\n" + kHeader + records(kBig, 0, {}, kRaces);
-     }, {}, 0},
-    {"tab_separated", [] {
+     },
+     {},
+     65},
+    {"crlf",
+     [] {
+         return withCrLf(
+             kHeader + records(
+                           kBig, 11, [](std::size_t) { return std::string("\"a\nb\",良,芝,1600,1,33,5,\n"); }, kRaces));
+     },
+     {},
+     0},
+    {"byte_order_mark_and_title",
+     [] {
+         return "\xEF\xBB\xBF"
+                "2024年 東京\n" +
+                kHeader + records(kBig, 0, {}, kRaces);
+     },
+     {},
+     0},
+    {"tab_separated",
+     [] {
          std::string text = "title line\n開催地\t馬場状態\t芝・ダート\t距離\t分\t秒\t1/100\n";
          return text + records(kBig, 5, [](std::size_t) { return std::string("東京\t良\t芝\t\"16\n00\"\t1\t33\t5\n"); },
                                {"東京\t良\t芝\t1600\t1\t33\t5\n", "京都\t重\tダート\t1800\t1\t53\t2\n"});
-     }, {}, 0},
-    {"cp932", [] {
+     },
+     {},
+     0},
+    {"cp932",
+     [] {
          const std::string race = kTokyoCp932 + "," + kGoodCp932 + "," + kTurfCp932 + ",1600,1,33,5\r\n";
          return "venue,going,surface,distance,minutes,seconds,tenths\r\n" +
-                records(kBig, 13, [&](std::size_t) { return "\"" + kTokyoCp932 + "\r\n\"," + kGoodCp932 + ",x,1,1,1,1\r\n"; }, {race});
-     }, {"--japanese", "--decimals", "1"}, 0},
-    {"bytes_not_in_the_forced_encoding", [] {
-         return kHeader + records(kBig, 1000, [](std::size_t) { return std::string("東京,良,芝,1600,1,33,5,\xff\n"); }, kRaces);
-     }, {"--encoding", "utf-8"}, 65},
-    {"characters_cp932_cannot_hold", [] {
+                records(kBig, 13,
+                        [&](std::size_t) { return "\"" + kTokyoCp932 + "\r\n\"," + kGoodCp932 + ",x,1,1,1,1\r\n"; },
+                        {race});
+     },
+     {"--japanese", "--decimals", "1"},
+     0},
+    {"bytes_not_in_the_forced_encoding",
+     [] {
+         return kHeader +
+                records(
+                    kBig, 1000, [](std::size_t) { return std::string("東京,良,芝,1600,1,33,5,\xff\n"); }, kRaces);
+     },
+     {"--encoding", "utf-8"},
+     65},
+    {"characters_cp932_cannot_hold",
+     [] {
          return "venue,going,surface,distance,minutes,seconds,tenths,note\n" + kTokyoCp932 + "," + kGoodCp932 + "," +
                 kTurfCp932 + ",1600,1,33,5,\n";
-     }, {"-", "second.csv"}, 65},
-    {"standard_input", [] { return kHeader + records(kBig, 9, [](std::size_t) { return std::string("東京,良,芝,\"\n\",1,33,5,\n"); }, kRaces); }, {}, 0, true},
+     },
+     {"-", "second.csv"},
+     65},
+    {"standard_input",
+     [] {
+         return kHeader + records(
+                              kBig, 9, [](std::size_t) { return std::string("東京,良,芝,\"\n\",1,33,5,\n"); }, kRaces);
+     },
+     {},
+     0,
+     true},
     {"fewer_records_than_jobs", [] { return kHeader + kRaces[0] + kRaces[1]; }, {}, 0},
     {"only_a_header", [] { return kHeader; }, {}, 0},
     {"empty", [] { return std::string(); }, {}, 0},
-    {"no_line_end_at_the_end", [] { return kHeader + records(kBig, 0, {}, kRaces) + "東京,良,芝,1600,1,33,5,\"x"; }, {}, 65},
+    {"no_line_end_at_the_end",
+     [] { return kHeader + records(kBig, 0, {}, kRaces) + "東京,良,芝,1600,1,33,5,\"x"; },
+     {},
+     65},
 };
 
 class RateJobs : public testing::TestWithParam<JobsCase> {};

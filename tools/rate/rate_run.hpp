@@ -69,8 +69,6 @@ private:
     bool inPieces() const noexcept;
     bool rateInPieces(const RatedInput& input, table::InputBytes& bytes, const std::string& label);
     void ratePiece(const RatedInput& from, Piece& piece, const std::string& label) const;
-    void rateRest(const RatedInput& from, std::string_view read, table::InputBytes& rest, std::size_t line,
-                  const std::string& label, const table::Reporter& report);
     bool acceptHeader(const RatedInput& input, const std::string& label);
     void writeRecord(const RatedLine& line, const std::string& label);
     void startInput(const RatedInput& input);
