@@ -117,12 +117,15 @@ void ResultReader::read(const std::string& path) {
         }
         table::InputBytes& bytes = metered ? static_cast<table::InputBytes&>(*metered) : *source;
         rate::RatedInput input(bytes, label, options_, report_);
+        reading_ = &bytes;
         readRecords(input, label);
+        reading_ = nullptr;
         inputEnded();
         if (meter_ != nullptr && path != "-") meter_->finish();
         dataError_ = dataError_ || input.dataError();
         usageError_ = usageError_ || input.usageError();
     } catch (const std::system_error& e) {
+        reading_ = nullptr;
         inputEnded();
         if (meter_ != nullptr) meter_->finish();
         // Opening or reading failed; the runs read before the fault still count.
@@ -168,6 +171,7 @@ void HistoryReader::readRecords(rate::RatedInput& input, const std::string& labe
     const RunKeyColumns runAt = locateRunKeyColumns(input.header());
     bool records = false;
     for (rate::RatedLine line; input.next(line);) {
+        if (line.kind == table::LineKind::Header && readInPieces(input, race, *columns, runAt, records)) break;
         if (line.kind != table::LineKind::Record) continue;
         records = true;
         take(line, race, *columns, runAt);
@@ -178,15 +182,26 @@ void HistoryReader::readRecords(rate::RatedInput& input, const std::string& labe
 void HistoryReader::take(const rate::RatedLine& line, const rate::ColumnPositions& race, const HorseColumns& c,
                          const RunKeyColumns& runAt) {
     const std::uint64_t order = order_++;
-    const RunReading reading = readRun(line, c, variant_, nameKey_);
-    if (reading.refusal) {
-        refusals_.count(*reading.refusal);
+    PendingRun& run = pending_[(first_ + queued_) % kAhead];
+    Refusal refused{};
+    if (!readPending(line, race, c, runAt, run, nameKey_, refused)) {
+        refusals_.count(refused);
         return;
     }
-    const std::span<const std::string_view> fields = line.fields;
-    PendingRun& run = pending_[(first_ + queued_) % kAhead];
-    run.date = reading.date;
     run.order = order;
+    queue(run);
+}
+
+bool HistoryReader::readPending(const rate::RatedLine& line, const rate::ColumnPositions& race, const HorseColumns& c,
+                                const RunKeyColumns& runAt, PendingRun& run, std::string& nameKey,
+                                Refusal& refused) const {
+    const RunReading reading = readRun(line, c, variant_, nameKey);
+    if (reading.refusal) {
+        refused = *reading.refusal;
+        return false;
+    }
+    const std::span<const std::string_view> fields = line.fields;
+    run.date = reading.date;
     run.index = variant_ ? *reading.adjusted : reading.index;
     // Kept as texts: the course is read only for a filter, or when the run
     // turns out to be a horse's latest.
@@ -198,7 +213,7 @@ void HistoryReader::take(const rate::RatedLine& line, const rate::ColumnPosition
     run.byId = reading.byId;
     run.runKey = runKeyOf(run.date, venue, raceText, runAt.raceId.has_value());
     run.hash = FormBook::hashOf(reading.horse);
-    queue(run);
+    return true;
 }
 
 // Sized once and then copied into: the buffer is reused from run to run, so

@@ -70,6 +70,9 @@ public:
     // "-" is standard input.
     void read(const std::string& path);
 
+    // --jobs: the records of each input read and rated on this many threads.
+    void readWithJobs(unsigned jobs) noexcept { jobs_ = jobs; }
+
     // --adjusted: every run also has its adjusted index from the settled
     // pass. Must outlive the reader.
     void adjustBy(const rate::VariantPass& pass) noexcept { variant_ = &pass; }
@@ -108,6 +111,8 @@ protected:
     RefusalTally refusals_;
     std::optional<InputForm> firstForm_;
     std::uint64_t order_ = 0;  // across inputs: a later file's record on one date is the later run
+    unsigned jobs_ = 1;
+    table::InputBytes* reading_ = nullptr;  // the bytes of the input readRecords is given
     bool dataError_ = false;
     bool inputError_ = false;
     bool usageError_ = false;
@@ -162,6 +167,13 @@ private:
     void queue(PendingRun& run);
     void enter(const PendingRun& run);
     void flush();
+
+    struct Piece;
+    bool readInPieces(const rate::RatedInput& input, const rate::ColumnPositions& race, const HorseColumns& at,
+                      const RunKeyColumns& runAt, bool& records);
+    // The record as a pending run, all but its order; false when it is refused.
+    bool readPending(const rate::RatedLine& line, const rate::ColumnPositions& race, const HorseColumns& at,
+                     const RunKeyColumns& runAt, PendingRun& run, std::string& nameKey, Refusal& refused) const;
 
     void readRecords(rate::RatedInput& input, const std::string& label) override;
     void inputEnded() override { flush(); }

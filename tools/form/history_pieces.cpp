@@ -1,0 +1,73 @@
+// kestrova-form --jobs N: each results file's records read and rated on N
+// threads, a piece each, every record made the run it is on its way to the
+// book (or its refusal) there; the book itself, which holds every horse, is
+// filled by one thread in input order, so that runs, duplicates, conflicts
+// and refusals come out as with one job. --adjusted reads with one thread.
+#include <utility>
+#include <vector>
+
+#include "form/history_reader.hpp"
+#include "lib/rating/rated_pieces.hpp"
+
+namespace kestrova::form {
+
+struct HistoryReader::Piece : rate::RatedPiece {
+    // The piece's records in order: each a run, or its refusal. Kept from
+    // piece to piece, so that the runs' texts seldom allocate.
+    std::vector<PendingRun> runs;
+    std::vector<std::optional<Refusal>> refused;
+    std::size_t count = 0;
+    bool records = false;
+    std::string nameKey;
+};
+
+bool HistoryReader::readInPieces(const rate::RatedInput& input, const rate::ColumnPositions& race,
+                                 const HorseColumns& at, const RunKeyColumns& runAt, bool& records) {
+#if defined(__EMSCRIPTEN__)
+    return false;  // the page has one thread
+#else
+    if (jobs_ < 2 || variant_ != nullptr || reading_ == nullptr) return false;
+    const auto work = [&](Piece& p) {
+        p.count = 0;
+        p.records = false;
+        rate::ratePiece(input, p, [&](const rate::RatedLine& line, const table::Reporter&) {
+            if (line.kind != table::LineKind::Record) return;
+            p.records = true;
+            if (p.count == p.runs.size()) {
+                p.runs.emplace_back();
+                p.refused.emplace_back();
+            }
+            Refusal refused{};
+            const bool read = readPending(line, race, at, runAt, p.runs[p.count], p.nameKey, refused);
+            p.refused[p.count] = read ? std::nullopt : std::optional<Refusal>(refused);
+            ++p.count;
+        });
+    };
+    const auto enterPiece = [&](Piece& p) {
+        records = records || p.records;
+        for (std::size_t i = 0; i < p.count; ++i) {
+            const std::uint64_t order = order_++;
+            if (p.refused[i]) {
+                refusals_.count(*p.refused[i]);
+                continue;
+            }
+            PendingRun& run = pending_[(first_ + queued_) % kAhead];
+            std::swap(run, p.runs[i]);
+            run.order = order;
+            queue(run);
+        }
+        dataError_ = dataError_ || p.dataError;
+    };
+    const auto rest = [&](rate::RatedInput& restInput) {
+        for (rate::RatedLine line; restInput.next(line);) {
+            if (line.kind != table::LineKind::Record) continue;
+            records = true;
+            take(line, race, at, runAt);
+        }
+        dataError_ = dataError_ || restInput.dataError();
+    };
+    return rate::ratePieces<Piece>(input, *reading_, jobs_, report_, work, enterPiece, rest);
+#endif
+}
+
+}  // namespace kestrova::form
