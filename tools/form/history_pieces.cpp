@@ -12,10 +12,11 @@
 namespace kestrova::form {
 
 struct HistoryReader::Piece : rate::RatedPiece {
-    // The piece's records in order: each a run, or its refusal. Kept from
+    // The piece's lines in order: each record a run, or its refusal. Kept from
     // piece to piece, so that the runs' texts seldom allocate.
     std::vector<PendingRun> runs;
     std::vector<std::optional<Refusal>> refused;
+    std::vector<bool> isRecord;  // else a blank line
     std::size_t count = 0;
     bool records = false;
     std::string nameKey;
@@ -31,21 +32,28 @@ bool HistoryReader::readInPieces(const rate::RatedInput& input, const rate::Colu
         p.count = 0;
         p.records = false;
         rate::ratePiece(input, p, [&](const rate::RatedLine& line, const table::Reporter&) {
-            if (line.kind != table::LineKind::Record) return;
-            p.records = true;
+            // One entry a line, so that the piece's messages stand among its runs.
             if (p.count == p.runs.size()) {
                 p.runs.emplace_back();
                 p.refused.emplace_back();
+                p.isRecord.push_back(false);
             }
-            Refusal refused{};
-            const bool read = readPending(line, race, at, runAt, p.runs[p.count], p.nameKey, refused);
-            p.refused[p.count] = read ? std::nullopt : std::optional<Refusal>(refused);
+            p.isRecord[p.count] = line.kind == table::LineKind::Record;
+            if (p.isRecord[p.count]) {
+                p.records = true;
+                Refusal refused{};
+                const bool read = readPending(line, race, at, runAt, p.runs[p.count], p.nameKey, refused);
+                p.refused[p.count] = read ? std::nullopt : std::optional<Refusal>(refused);
+            }
             ++p.count;
         });
     };
-    const auto enterPiece = [&](Piece& p) {
+    const auto enterPiece = [&](Piece& p, const auto& sayUpTo) {
         records = records || p.records;
         for (std::size_t i = 0; i < p.count; ++i) {
+            // What reading line i reported comes before the run, as with one job.
+            sayUpTo(i);
+            if (!p.isRecord[i]) continue;
             const std::uint64_t order = order_++;
             if (p.refused[i]) {
                 refusals_.count(*p.refused[i]);

@@ -43,7 +43,7 @@ bool RateRun::inPieces() const noexcept {
 bool RateRun::rateInPieces(const RatedInput& input, table::InputBytes& bytes, const std::string& label) {
     return ratePieces<Piece>(
         input, bytes, options_.jobs, report_, [&](Piece& p) { ratePiece(input, p, label); },
-        [&](Piece& p) {
+        [&](Piece& p, const auto&) {
             out_.writeThrough(p.out);
             dataError_ = dataError_ || p.dataError || p.writeError;
         },

@@ -26,7 +26,11 @@ namespace kestrova::rate {
 
 struct RatedPiece {
     table::InputPieces::Piece input;
-    std::vector<std::pair<std::string, std::string>> messages;  // where, what: said once the piece is taken
+    struct Message {
+        std::size_t before;  // the lines of the piece given to use before it was reported
+        std::string where, what;
+    };
+    std::vector<Message> messages;  // said as the piece is taken
     bool dataError = false;
     // The line of the first record the piece cannot read alone; it and all
     // after it are read by the rest's reading.
@@ -43,12 +47,13 @@ void ratePiece(const RatedInput& from, RatedPiece& p, Use&& use) {
         p.messages.clear();
         p.stoppedAt.reset();
         p.failure = nullptr;
-        const table::Reporter keep = [&p](std::string_view where, std::string_view what) {
-            p.messages.emplace_back(where, what);
+        std::size_t given = 0;
+        const table::Reporter keep = [&p, &given](std::string_view where, std::string_view what) {
+            p.messages.push_back({given, std::string(where), std::string(what)});
         };
         table::MemoryBytes bytes(p.input.bytes);
         RatedInput input(bytes, from, p.input.firstLine, keep);
-        for (RatedLine line;;) {
+        for (RatedLine line;; ++given) {
             const std::size_t said = p.messages.size();
             const bool erred = input.dataError();
             if (!input.next(line)) break;
@@ -98,8 +103,11 @@ private:
 }  // namespace pieces_detail
 
 // Reads the records after input's header (just given) on jobs threads:
-// work(piece) on a thread, take(piece) on the caller's in input order, and
-// rest(input) for the rest of an input a piece could not end. False, with
+// work(piece) on a thread, take(piece, sayUpTo) on the caller's in input
+// order, and rest(input) for the rest of an input a piece could not end.
+// take may call sayUpTo(n) to have the messages reported before the piece's
+// line n was given said first, where they stand among its own; the rest
+// are said after it. False, with
 // nothing read, when the input cannot be cut here. Throws as the bytes'
 // read does, or a piece's work, once the pieces before it are taken.
 template <class Piece, class Work, class Take, class Rest>
@@ -126,8 +134,13 @@ bool ratePieces(const RatedInput& input, table::InputBytes& bytes, unsigned jobs
         if (workers.empty()) break;
         Piece& p = workers.oldest();
         if (p.failure) std::rethrow_exception(p.failure);
-        take(p);
-        for (const auto& [where, what] : p.messages) say(where, what);
+        std::size_t said = 0;
+        const auto sayUpTo = [&](std::size_t lines) {
+            for (; said < p.messages.size() && p.messages[said].before <= lines; ++said)
+                say(p.messages[said].where, p.messages[said].what);
+        };
+        take(p, sayUpTo);
+        sayUpTo(static_cast<std::size_t>(-1));
         if (p.stoppedAt) {
             const std::size_t line = *p.stoppedAt;
             std::string rested = p.input.bytes.substr(table::offsetOfLine(p.input.bytes, p.input.firstLine, line));

@@ -1,4 +1,4 @@
-// kestrova-rate --jobs N against one job: standard output, standard error and
+// kestrova-rate and kestrova-form --jobs N against one job: standard output, standard error and
 // the exit status byte for byte, on inputs big enough to be cut into several
 // pieces and holding what a cut must not break (quoted line ends, malformed
 // records, an open quote, a record too long, CR LF, CP932) and on inputs too
@@ -19,7 +19,9 @@ namespace {
 using kestrova::test::ProgramCall;
 using kestrova::test::runProgram;
 
-const std::string kProgram = KESTROVA_RATE_PROGRAM;
+enum class Tool { Rate, Form };
+const std::string kRate = KESTROVA_RATE_PROGRAM;
+const std::string kForm = KESTROVA_FORM_PROGRAM;
 
 // Pieces are about a megabyte: 4 MB of records make several.
 constexpr std::size_t kBig = std::size_t{4} << 20;
@@ -48,12 +50,31 @@ std::string withCrLf(const std::string& text) {
     return out;
 }
 
+// A history of runs: horse H0 to H399 on dates and times that repeat, so
+// that some runs are read twice (counted once) and some with two times
+// (conflicting).
+std::string history(std::size_t bytes, std::size_t nth, const std::function<std::string(std::size_t)>& odd) {
+    std::string text = "日付,馬名,開催地,馬場状態,芝・ダート,距離,分,秒,1/100\n";
+    for (std::size_t i = 0; text.size() < bytes; ++i) {
+        if (nth != 0 && i % nth == nth - 1) {
+            text += odd(i);
+            continue;
+        }
+        const std::size_t day = i % 2000;
+        text += "2024/" + std::to_string(day % 12 + 1) + "/" + std::to_string(day % 28 + 1) + ",H" +
+                std::to_string(i % 400) + ",東京,良,芝,1600,1," + std::to_string(33 + (i % 7 == 0 ? i % 3 : 0)) +
+                ",5\n";
+    }
+    return text;
+}
+
 struct JobsCase {
     const char* name;
     std::function<std::string()> input;
     std::vector<std::string> args;
     int status;          // of one job: 65 when the input holds what is reported
     bool piped = false;  // through standard input, a pipe
+    Tool tool = Tool::Rate;
 };
 
 void PrintTo(const JobsCase& c, std::ostream* os) {
@@ -187,11 +208,52 @@ const JobsCase kCases[] = {
      [] { return kHeader + records(kBig, 0, {}, kRaces) + "東京,良,芝,1600,1,33,5,\"x"; },
      {},
      65},
+    // kestrova-form: runs of 400 horses, some read twice, some with two times.
+    {"form_history", [] { return history(kBig, 0, {}); }, {}, 0, false, Tool::Form},
+    {"form_quoted_line_ends_and_malformed_records",
+     [] {
+         return history(kBig, 50, [](std::size_t i) {
+             return i % 2 == 0 ? std::string("2024/1/1,\"キタ\nノカゼ\",東京,良,芝,1600,1,33,5\n")
+                               : std::string("2024/1/2,ミナミ,東京,良,芝,\"1600\"x,1,33,5\n");
+         });
+     },
+     {"--format", "text"},
+     65,
+     false,
+     Tool::Form},
+    {"form_cp932_crlf",
+     [] {
+         return std::string("date,horse,venue,going,surface,distance,minutes,seconds,tenths\r\n") +
+                records(kBig, 0, {},
+                        {"2024/5/5,A1," + kTokyoCp932 + "," + kGoodCp932 + "," + kTurfCp932 + ",1600,1,33,5\r\n",
+                         "2024/5/6,B2," + kTokyoCp932 + "," + kGoodCp932 + "," + kTurfCp932 + ",1600,1,34,5\r\n"});
+     },
+     {"--japanese"},
+     0,
+     false,
+     Tool::Form},
+    {"form_standard_input",
+     [] { return history(kBig, 0, {}); },
+     {"--horse", "H7", "--horse", "H8"},
+     0,
+     true,
+     Tool::Form},
+    {"form_a_quote_left_open",
+     [] {
+         return history(kBig / 2, 0, {}) + "2024/1/1,\"H1,東京,良,芝,1600,1,33,5\n" +
+                history(kBig / 2, 0, {}).substr(60);
+     },
+     {},
+     65,
+     false,
+     Tool::Form},
+    {"form_fewer_records_than_jobs", [] { return history(200, 0, {}); }, {}, 0, false, Tool::Form},
+    {"form_empty", [] { return std::string(); }, {}, 65, false, Tool::Form},
 };
 
-class RateJobs : public testing::TestWithParam<JobsCase> {};
+class JobCounts : public testing::TestWithParam<JobsCase> {};
 
-TEST_P(RateJobs, give_what_one_job_gives) {
+TEST_P(JobCounts, give_what_one_job_gives) {
     const JobsCase& c = GetParam();
     const std::string dir = testing::TempDir();
     const std::string path = dir + "kestrova-rate-jobs-" + c.name + ".csv";
@@ -201,7 +263,7 @@ TEST_P(RateJobs, give_what_one_job_gives) {
         << "venue,going,surface,distance,minutes,seconds,tenths,note\n東京,良,芝,1600,1,33,5,🐎\n";
     const auto run = [&](const std::string& jobs) {
         ProgramCall call;
-        call.program = kProgram;
+        call.program = c.tool == Tool::Rate ? kRate : kForm;
         call.directory = dir;
         call.args = {"--jobs", jobs};
         call.args.insert(call.args.end(), c.args.begin(), c.args.end());
@@ -227,6 +289,6 @@ TEST_P(RateJobs, give_what_one_job_gives) {
     std::remove(path.c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, RateJobs, testing::ValuesIn(kCases), kestrova::testing_support::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Inputs, JobCounts, testing::ValuesIn(kCases), kestrova::testing_support::CaseName{});
 
 }  // namespace
