@@ -167,14 +167,14 @@ INSTANTIATE_TEST_SUITE_P(
                {"--format", "text", "--venue", "京都", "--surface", "turf", "--going", "良,不良", "--distance",
                 "1000-1200/100,1150", "--index", "1000,80,100"},
                "京都 turf 良\n"
-               "distance      80     100         1000\n"
+               "distance    80.0   100.0       1000.0\n"
                "    1000  0:58.1  0:56.1  unreachable\n"
                "    1100  1:04.2  1:02.0  unreachable\n"
                "    1150  1:07.3  1:05.0  unreachable\n"
                "    1200  1:10.4  1:08.0  unreachable\n"
                "\n"
                "京都 turf 不良\n"
-               "distance      80     100         1000\n"
+               "distance    80.0   100.0       1000.0\n"
                "    1000  0:58.5  0:56.5  unreachable\n"
                "    1100  1:04.7  1:02.5  unreachable\n"
                "    1150  1:07.9  1:05.6  unreachable\n"
@@ -189,8 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
                {"--format", "Text", "--japanese", "--venue", "京都", "--surface", "芝", "--going", "良", "--distance",
                 "2000", "--index", "-2000,100,1000"},
                "京都 芝 良\n"
-               "距離  -2000     100      1000\n"
-               "2000   上限  1:58.0  到達不能\n"}),
+               "距離  -2000.0   100.0    1000.0\n"
+               "2000     上限  1:58.0  到達不能\n"}),
     [](const ::testing::TestParamInfo<Output>& p) { return std::string(p.param.name); });
 
 struct BadUsage {

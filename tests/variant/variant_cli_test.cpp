@@ -126,6 +126,164 @@ TEST_P(VariantCli, writes_the_whole_output_worked_by_hand) {
 INSTANTIATE_TEST_SUITE_P(Fixtures, VariantCli, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<CliCase>& param) { return std::string(param.param.name); });
 
+// --write-variant-file on card.csv in each form an output takes: the days
+// written as --variant-file reads them, in the output's encoding, byte-order
+// mark, delimiter and line ends; and read back with the same options, every
+// day takes the variant it was worked out with, so the output is the same.
+struct WrittenForm {
+    const char* name;
+    bool cp932 = false;
+    bool crlf = false;
+    bool tabs = false;
+    bool bom = false;
+    std::vector<std::string> more = {};   // options for both runs
+    std::vector<std::string> first = {};  // for the run that writes only
+    const char* lastDay = "2024-11-03,京都,turf,1.0";
+};
+
+const WrittenForm kWrittenForms[] = {
+    {"Utf8"},
+    {"Cp932AsExcelSavesIt", true, true},
+    {"TabsAsAPageCopies", false, false, true},
+    {"Utf8WithByteOrderMark", false, true, false, true},
+    {"DelimiterAndEncodingGiven", true, false, true, false, {"--delimiter", "tab", "--encoding", "cp932"}},
+    // The file's day stands in what is written too.
+    {"WithAVariantFile",
+     false,
+     false,
+     false,
+     false,
+     {},
+     {"--variant-file", "variants.csv"},
+     "2024-11-03,京都,turf,-2.0"},
+};
+
+void PrintTo(const WrittenForm& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// UTF-8 text with LF and commas in the form asked for.
+std::string inForm(std::string text, const WrittenForm& form) {
+    if (form.tabs) std::replace(text.begin(), text.end(), ',', '\t');
+    if (form.crlf) {
+        std::string lines;
+        for (const char c : text) {
+            if (c == '\n') lines.push_back('\r');
+            lines.push_back(c);
+        }
+        text = lines;
+    }
+    if (form.cp932) {
+        std::string converted;
+        kestrova::encoding::Converter(kestrova::encoding::Encoding::Utf8, kestrova::encoding::Encoding::Cp932)
+            .convert(text, converted);
+        text = converted;
+    }
+    return form.bom ? "\xEF\xBB\xBF" + text : text;
+}
+
+void writeScratch(const std::string& path, const std::string& bytes) {
+    std::ofstream file(path, std::ios::binary);
+    file << bytes;
+}
+
+class WritesVariants : public testing::TestWithParam<WrittenForm> {};
+
+TEST_P(WritesVariants, that_read_back_give_the_same_adjusted_indices) {
+    const WrittenForm& form = GetParam();
+    const std::string scratch = std::string(KESTROVA_TEST_SCRATCH_DIR) + "/written-" + form.name;
+    const std::string input = scratch + "-card.csv";
+    const std::string days = scratch + "-days.csv";
+    writeScratch(input, inForm(kestrova::test::readFile(kFixtures + "/card.csv"), form));
+
+    std::vector<std::string> args = form.more;
+    args.insert(args.end(), form.first.begin(), form.first.end());
+    args.insert(args.end(), {"--variant", "--write-variant-file", days, input});
+    const auto first = runProgram(callWith(args));
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.err, "");
+    EXPECT_EQ(kestrova::test::readFile(days),
+              inForm(std::string("date,venue,surface,variant\n2024-10-26,京都,turf,2.0\n2024-10-27,京都,turf,-2.5\n") +
+                         form.lastDay + "\n",
+                     form));
+
+    std::vector<std::string> again = form.more;
+    again.insert(again.end(), {"--variant-file", days, input});
+    const auto second = runProgram(callWith(again));
+    EXPECT_EQ(second.status, 0) << second.err;
+    EXPECT_EQ(second.out, first.out);
+    std::remove(input.c_str());
+    std::remove(days.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, WritesVariants, testing::ValuesIn(kWrittenForms),
+                         [](const testing::TestParamInfo<WrittenForm>& param) {
+                             return std::string(param.param.name);
+                         });
+
+// What --write-variant-file refuses before it reads anything, and a file
+// that cannot be written; an input named to be written keeps its bytes.
+struct RefusedWrite {
+    const char* name;
+    std::vector<std::string> args;
+    std::string expectedErr;
+    int status;
+};
+
+const RefusedWrite kRefusedWrites[] = {
+    {"WithoutVariant",
+     {"--write-variant-file", "days.csv", "card.csv"},
+     messages({"--write-variant-file writes the day variants: give --variant too"}) + kHelpHint,
+     64},
+    {"NoName",
+     {"--variant", "--write-variant-file", "", "card.csv"},
+     messages({"--write-variant-file names no file"}) + kHelpHint,
+     64},
+    {"TheInputByAnotherPath",
+     {"--variant", "--write-variant-file", "../fixtures/card.csv", "card.csv"},
+     messages({"--write-variant-file ../fixtures/card.csv is read by this run too; name another file"}) + kHelpHint,
+     64},
+    {"TheVariantFileItReads",
+     {"--variant-file", "variants.csv", "--write-variant-file", "./variants.csv", "card.csv"},
+     messages({"--write-variant-file ./variants.csv is read by this run too; name another file"}) + kHelpHint,
+     64},
+    {"InAFolderThatIsNone",
+     {"--variant", "--write-variant-file", "no-such-folder/days.csv", "card.csv"},
+     messages({"no-such-folder/days.csv: No such file or directory"}),
+     74},
+#ifndef _WIN32
+    // A full disk must not pass for success; Windows has no full device.
+    {"OnAFullDisk",
+     {"--variant", "--write-variant-file", "/dev/full", "card.csv"},
+     messages({"/dev/full: No space left on device"}),
+     74},
+#endif
+};
+
+void PrintTo(const RefusedWrite& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RefusesWrite : public testing::TestWithParam<RefusedWrite> {};
+
+TEST_P(RefusesWrite, with_a_message_and_its_exit_status) {
+    const std::string card = kestrova::test::readFile(kFixtures + "/card.csv");
+    const std::string variants = kestrova::test::readFile(kFixtures + "/variants.csv");
+    const auto run = runProgram(callWith(GetParam().args));
+    EXPECT_EQ(run.err, GetParam().expectedErr);
+    EXPECT_EQ(run.status, GetParam().status);
+    if (run.status == 64) {
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_EQ(kestrova::test::readFile(kFixtures + "/card.csv"), card);
+    EXPECT_EQ(kestrova::test::readFile(kFixtures + "/variants.csv"), variants);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RefusesWrite, testing::ValuesIn(kRefusedWrites),
+                         [](const testing::TestParamInfo<RefusedWrite>& param) {
+                             return std::string(param.param.name);
+                         });
+
 // kestrova-form --adjusted on card_horses.csv, the card above with horses:
 // ミスエー won on 10/26 (100 - 2.0 = 98.0), on 10/27 (98 + 2.5 = 100.5) and on
 // 11/02, a day of two races and so no variant: that run is refused. trend is

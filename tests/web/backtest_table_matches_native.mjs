@@ -3,6 +3,7 @@
 // bytes, the same messages and the same exit status, and the cells the
 // page shows those of the output read back.
 import { spawnSync } from 'node:child_process';
+import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { caseDirectory, check, equal, finish, launch, nativeResult, ok, serve } from './harness.mjs';
 import { nativeTable } from './native_table.mjs';
@@ -32,17 +33,23 @@ const CASES = [
     { japanese: true, since: '2014-01-15', until: '2014/03/15' }],
   ['two files, the last 3, as an aligned table', [f('a.csv', 5000, 3), f('b.csv', 5000, 4)], { last: 3, format: 'text' }],
   ['earlier runs on the surface within 200 m', [f('season.csv', 8000, 5)], { sameSurface: true, within: 200 }],
+  ['rated on a lines file in place of the built-in lines', [f('season.csv', 8000, 6)],
+    { lines: 'venue,surface,going,a,b,status\n中京,ダート,良,0.004,56,ok\n東京,芝,良,0.0031,55.4,ok\n京都,ダート,良,0.006,52,ok\n', replaceBuiltin: true }],
+  ['a lines file whose JRA rows are set aside', [f('season.csv', 5000, 7)],
+    { lines: 'venue,surface,going,a,b,status\n東京,芝,良,0.0031,55.4,ok\n' }],
 ];
 const REFUSED = [
   ['a segment that is none', { by: 'going' }],
   ['until before since', { since: '2024-02-01', until: '2024-01-01' }],
 ];
 
+// A file an option names is in the case's directory, named lines.csv.
 function nativeArguments(options) {
   const args = [];
   for (const [name, value] of Object.entries(options)) {
     const flag = `--${name.replace(/[A-Z]/g, (c) => `-${c.toLowerCase()}`)}`;
-    if (value === true) args.push(flag);
+    if (name === 'lines') args.push(flag, 'lines.csv');
+    else if (value === true) args.push(flag);
     else args.push(flag, String(value));
   }
   return args;
@@ -74,6 +81,7 @@ const pageRun = (files, options) => page.evaluate(async (list, opts) => {
 for (const [label, files, options] of CASES) {
   await check(label, async () => {
     const dir = caseDirectory('backtest-cases', label, files, bytesOf);
+    if (options.lines !== undefined) writeFileSync(join(dir, 'lines.csv'), options.lines);
     const expected = nativeRun(dir, files, options);
     const actual = await pageRun(files, options);
     ok(!actual.thrown, `threw ${actual.thrown}: ${actual.message}`);

@@ -2,10 +2,10 @@
 // generated tables of every form, the same output bytes, the same messages
 // and the same exit status.
 import { spawnSync } from 'node:child_process';
-import { writeFileSync } from 'node:fs';
+import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { caseDirectory, check, equal, finish, launch, nativeResult, ok, serve } from './harness.mjs';
-import { tableText } from './rate_inputs.mjs';
+import { seasonText, tableText } from './rate_inputs.mjs';
 import { nativeTable } from './native_table.mjs';
 
 const native = process.env.KESTROVA_NATIVE_RATE;
@@ -51,6 +51,13 @@ const CASES = [
   ['a comma file read as tab-separated', [f('forced.csv', 'english', 1000, 20)], { delimiter: 'tab' }],
   ['the delimiter named in capitals', [f('paste.tsv', 'results', 1000, 21, { delimiter: '\t' })], { delimiter: 'TAB' }],
   ['the day\'s variant and the adjusted index, a flag given true', [f('season.csv', 'history', 5000, 22)], { variant: true }],
+  // Whole cards, so that days have variants.
+  ['the day variants as a file, as --write-variant-file writes it', [{ name: 'season.csv', raw: Buffer.from(seasonText(20, 23)) }],
+    { variant: true, writeVariantFile: true }],
+  ['the day variants of a CP932 season saved with CR LF, in its encoding and line ends',
+    [{ name: 'excel.csv', encoding: 'cp932', raw: cp932(seasonText(20, 24).replaceAll('\n', '\r\n')) }], { variant: true, writeVariantFile: true }],
+  ['the day variants of a season with a byte-order mark',
+    [{ name: 'bom.csv', raw: Buffer.from(`\ufeff${seasonText(12, 25)}`) }], { variant: true, writeVariantFile: true }],
   ['a venue beyond the ten on the lines given, a JRA row set aside',
     [f('oi.csv', 'english', 2000, 21, { extra: 'ホシ,大井,良,ダート,1200,1,13,2\nホシ,大井,重,ダート,1200,1,13,2\nホシ,東京,良,芝,1600,1,33,5\n' })],
     { lines: 'venue,surface,going,a,b,status\n大井,ダート,良,0.005,55,ok\n東京,芝,良,0.0031,55.4,ok\n' }],
@@ -68,6 +75,7 @@ function nativeArguments(options) {
   if (options.variant) args.push('--variant');
   if (options.lines !== undefined) args.push('--lines', 'lines.csv');
   if (options.replaceBuiltin) args.push('--replace-builtin');
+  if (options.writeVariantFile) args.push('--write-variant-file', 'days.csv');
   for (const name of ['encoding', 'decimals', 'delimiter', 'venue', 'going', 'surface', 'distance', 'course']) {
     if (options[name] !== undefined) args.push(`--${name}`, String(options[name]));
   }
@@ -94,9 +102,10 @@ async function pageRun(files, options) {
     const r = await rateTable(inputs, opts);
     let text = '';
     for (let i = 0; i < r.bytes.length; i += 0x8000) text += String.fromCharCode(...r.bytes.subarray(i, i + 0x8000));
-    return { data: btoa(text), messages: r.messages, status: r.status, records: r.records, refused: r.refused, table: r.table };
+    const days = r.dayVariants === null ? null : btoa(String.fromCharCode(...r.dayVariants));
+    return { data: btoa(text), messages: r.messages, status: r.status, records: r.records, refused: r.refused, table: r.table, days };
   }, files.map((x) => ({ name: x.name, data: bytesOf(x).toString('base64') })), options);
-  return { ...out, bytes: Buffer.from(out.data, 'base64') };
+  return { ...out, bytes: Buffer.from(out.data, 'base64'), days: out.days === null ? null : Buffer.from(out.days, 'base64') };
 }
 
 function firstDifference(a, b) {
@@ -116,6 +125,13 @@ for (const [label, files, options] of CASES) {
     ok(at < 0, `output differs at byte ${at}: page ${JSON.stringify(actual.bytes.subarray(at, at + 40).toString('latin1'))}, native ${JSON.stringify(expected.bytes.subarray(at, at + 40).toString('latin1'))}`);
     equal(actual.messages, expected.messages, 'messages');
     equal(actual.status, expected.status, 'exit status');
+    if (options.writeVariantFile) {
+      const days = readFileSync(join(dir, 'days.csv'));
+      ok(days.length > 40, `${days.length} bytes of day variants`);
+      ok(actual.days?.equals(days), `day variants differ: page ${actual.days?.subarray(0, 80).toString('latin1')}, native ${days.subarray(0, 80).toString('latin1')}`);
+    } else {
+      equal(actual.days, null, 'no day variants asked for');
+    }
     // The counts rateTable gives, against the native output read back; a
     // record longer than the header has its refusal after its own fields.
     const encoding = files[0].encoding === 'cp932' || options.encoding === 'cp932' ? 'cp932' : 'utf-8';
@@ -140,6 +156,7 @@ const REFUSED_OPTIONS = [
   ['an encoding the tools do not know', { encoding: 'latin1' }],
   ['course with distance', { course: '芝1600', distance: '1600' }],
   ['a delimiter that is none', { delimiter: 'semicolon' }],
+  ['the day variants asked for without the variant', { writeVariantFile: true }],
 ];
 for (const [label, options] of REFUSED_OPTIONS) {
   await check(`refused like the command line: ${label}`, async () => {
@@ -162,18 +179,23 @@ for (const [label, options] of REFUSED_OPTIONS) {
 }
 
 // A field of the wrong type is the page's TypeError, before any run.
-await check('a flag given a text is a TypeError', async () => {
-  const thrown = await page.evaluate(async () => {
-    const { rateTable } = await import('./kestrova.mjs');
-    try {
-      await rateTable(new TextEncoder().encode('a,b\n1,2\n'), { variant: 'yes' });
-      return null;
-    } catch (e) {
-      return { type: e.constructor.name, message: e.message };
-    }
+for (const [label, options, message] of [
+  ['a flag given a text', { variant: 'yes' }, 'variant must be true or false'],
+  ['the day variants asked for by a file name', { variant: true, writeVariantFile: 'days.csv' }, 'writeVariantFile must be true or false'],
+]) {
+  await check(`${label} is a TypeError`, async () => {
+    const thrown = await page.evaluate(async (opts) => {
+      const { rateTable } = await import('./kestrova.mjs');
+      try {
+        await rateTable(new TextEncoder().encode('a,b\n1,2\n'), opts);
+        return null;
+      } catch (e) {
+        return { type: e.constructor.name, message: e.message };
+      }
+    }, options);
+    equal(thrown, { type: 'TypeError', message }, 'thrown');
   });
-  equal(thrown, { type: 'TypeError', message: 'variant must be true or false' }, 'thrown');
-});
+}
 
 await check('asked for Japanese, the messages and a refused option come in the catalogue\'s words', async () => {
   const said = await page.evaluate(async () => {

@@ -433,6 +433,27 @@ await check('検証 scores each figure on the loaded history as kestrova-backtes
   ok((await page.$eval('#backtestStatus', (e) => e.textContent)).includes('レースを検証しました'), 'status');
 });
 
+await check('検証 on a lines file picked scores as kestrova-backtest --lines does', async () => {
+  writeFileSync(join(dir, 'backtest-lines.csv'), 'venue,surface,going,a,b,status\n中京,ダート,良,0.004,56,ok\n東京,芝,良,0.0031,55.4,ok\n京都,ダート,良,0.006,52,ok\n');
+  await (await page.$('#tableLines')).uploadFile(join(dir, 'backtest-lines.csv'));
+  await page.click('#tableReplaceBuiltin');
+  await rateBy(page, () => drop(page, ['backtest-season.csv']));
+  await page.waitForSelector('#formSection:not([hidden])');
+  await page.select('#backtestBy', 'surface');
+  await page.click('#backtestRun');
+  await page.waitForSelector('#backtestResult:not([hidden])');
+  const backtest = (more) => nativeTable(spawnSync(nativeBacktest, ['--japanese', '--by', 'surface', ...more, '--', 'backtest-season.csv'],
+    { cwd: dir, maxBuffer: 1 << 30 }).stdout, 'utf-8');
+  const expected = backtest(['--lines', 'backtest-lines.csv', '--replace-builtin']);
+  ok(JSON.stringify(expected.rows) !== JSON.stringify(backtest([]).rows), 'the lines change the scores');
+  await page.waitForFunction((n) => document.querySelectorAll('#backtestGrid tbody tr:not(.spacer)').length === n, {}, expected.rows.length);
+  equal(await gridCells(page, 'backtestGrid'), expected.rows, 'every segment\'s lines, scored on the lines picked');
+  await page.click('#tableReplaceBuiltin');
+  await page.$eval('#tableLines', (e) => {
+    e.value = '';
+  });
+});
+
 await check('a race card pasted with its title lines above the header is the field the command line reads', async () => {
   await rateBy(page, () => drop(page, ['history.csv']));
   await page.waitForFunction(() => ![...document.querySelectorAll('#formGrid thead th')].some((th) => th.textContent === '血統登録番号'));
@@ -466,6 +487,16 @@ await check('with 馬場差 the table is rated as kestrova-rate --variant rates 
   ok(rows.some((r) => r.cells[2] !== '') && rows.every((r) => !/\.\d{2,}/.test(r.cells[2])), 'adjusted indices to one decimal');
 });
 
+await check('with 馬場差 the day variants download as kestrova-rate --write-variant-file writes them, named after the table', async () => {
+  const file = await downloaded(page, '#tableVariantDownload');
+  equal(file.name, 'season-variants.csv', 'download name');
+  const run = spawnSync(native, ['--variant', '--write-variant-file', 'season-days.csv', 'season.csv'], { cwd: dir, maxBuffer: 1 << 30 });
+  equal(run.status, 0, `kestrova-rate: ${run.stderr}`);
+  const expected = readFileSync(join(dir, 'season-days.csv'));
+  ok(expected.toString().split('\n').length > 3, 'a few days with a variant');
+  ok(file.bytes.equals(expected), 'day variants differ from kestrova-rate --write-variant-file\'s');
+});
+
 await check('with 馬場差 the figures count the adjusted index, as kestrova-form --adjusted counts it', async () => {
   await page.waitForSelector('#formSection:not([hidden])');
   await page.waitForFunction(() => document.querySelectorAll('#formGrid tbody tr:not(.spacer)').length > 0);
@@ -479,6 +510,7 @@ const seasonField = formOfFile('season.csv', []).rows.slice(0, 18).map((r) => r[
 await check('the field\'s 馬柱 has a block a horse in rank order, its last five runs newest first, refused runs greyed with the reason', async () => {
   await page.select('#tableVariant', '');
   await page.waitForFunction(() => ![...document.querySelectorAll('#tableGrid thead th')].some((th) => th.textContent === '馬場差'));
+  equal(await page.$eval('#tableVariantDownload', (e) => e.hidden), true, 'no day variants to download without 馬場差');
   await page.waitForFunction(() => document.querySelectorAll('#formGrid tbody tr:not(.spacer)').length > 0);
   await rankEntries(page, seasonField.join('\n'));
   await page.waitForFunction((n) => document.querySelectorAll('#fieldBlocks .horse-block').length === n, {}, seasonField.length);

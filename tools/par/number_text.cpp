@@ -20,6 +20,12 @@ void appendShortest(std::string& out, double value) {
     out.append(chars.begin(), end);
 }
 
+void appendIndexLabel(std::string& out, double value) {
+    const std::size_t at = out.size();
+    appendShortest(out, value);
+    if (out.find('.', at) == std::string::npos) out.append(".0");
+}
+
 void appendClockTime(std::string& out, int tenths) {
     appendInt(out, tenths / 600);
     out.push_back(':');

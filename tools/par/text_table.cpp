@@ -35,7 +35,7 @@ void appendBlock(std::string& out, std::span<const ParRow> rows, const Selection
 
     std::vector<std::vector<std::string>> lines(1);
     lines[0].emplace_back(labels.column(Column::Distance));
-    for (const double i : s.indices) appendShortest(lines[0].emplace_back(), i);
+    for (const double i : s.indices) appendIndexLabel(lines[0].emplace_back(), i);
     for (std::size_t d = 0; d < s.distances.size(); ++d) {
         std::vector<std::string>& line = lines.emplace_back();
         appendShortest(line.emplace_back(), s.distances[d]);

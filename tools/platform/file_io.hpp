@@ -22,6 +22,10 @@ int openForWriting(const std::string& utf8Path);
 
 void closeFile(int fd) noexcept;
 
+// Whether both names are one existing file, however written (a link, another
+// path to it): a file about to be written must not be one being read.
+bool sameFile(const std::string& utf8PathA, const std::string& utf8PathB) noexcept;
+
 // Reads what is there, at most out.size() bytes; 0 only at the end. Throws
 // std::system_error.
 std::size_t readSome(int fd, std::span<char> out);

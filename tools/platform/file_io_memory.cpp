@@ -17,11 +17,15 @@ namespace {
 
 struct OpenFile {
     const std::string* bytes;
-    std::string* writable;  // a scratch file's; an input is never written
+    std::string* writable;  // a scratch file's or one the run makes; an input is never written
     std::size_t at = 0;
 };
 
 std::map<std::string, std::string, std::less<>> files;
+// Files the run may make, named by the page before it, which takes them after:
+// any other file the run would write is refused as on a read-only disk, so
+// that nothing written is lost unseen.
+std::map<std::string, std::string, std::less<>> made;
 std::string output;
 // Descriptors from 3 on; a closed one is null and is not given out again in the run.
 std::vector<std::unique_ptr<OpenFile>> open;
@@ -61,6 +65,19 @@ std::string& standardOutput() {
     return output;
 }
 
+void expectFile(std::string_view name) {
+    made.try_emplace(std::string(name));
+}
+
+std::string_view madeFile(std::string_view name) {
+    const auto f = made.find(name);
+    return f == made.end() ? std::string_view{} : std::string_view(f->second);
+}
+
+void clearMadeFiles() {
+    made.clear();
+}
+
 }  // namespace kestrova::web
 
 namespace kestrova::platform {
@@ -73,9 +90,16 @@ int openForReading(const std::string& utf8Path) {
     return web::openOver(&f->second);
 }
 
-// The page keeps no files: what a tool makes is standard output.
-int openForWriting(const std::string&) {
-    throw std::system_error(EROFS, std::generic_category());
+// Only a file the page will take; any other has nowhere to go.
+int openForWriting(const std::string& utf8Path) {
+    const auto f = web::made.find(utf8Path);
+    if (f == web::made.end()) throw std::system_error(EROFS, std::generic_category());
+    f->second.clear();
+    return web::openOver(&f->second, &f->second);
+}
+
+bool sameFile(const std::string& utf8PathA, const std::string& utf8PathB) noexcept {
+    return utf8PathA == utf8PathB && web::files.contains(utf8PathA);
 }
 
 void closeFile(int fd) noexcept {
@@ -99,7 +123,7 @@ int writeAll(int fd, std::string_view bytes) noexcept {
     }
     const auto i = static_cast<std::size_t>(fd - 3);
     if (fd < 3 || i >= web::open.size() || !web::open[i] || !web::open[i]->writable) return EBADF;
-    web::open[i]->writable->append(bytes);  // a scratch file is only written at its end
+    web::open[i]->writable->append(bytes);  // written only at their ends
     return 0;
 }
 

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -23,6 +24,13 @@ int openForWriting(const std::string& utf8Path) {
 
 void closeFile(int fd) noexcept {
     ::close(fd);
+}
+
+bool sameFile(const std::string& utf8PathA, const std::string& utf8PathB) noexcept {
+    struct stat a {};
+    struct stat b {};
+    return ::stat(utf8PathA.c_str(), &a) == 0 && ::stat(utf8PathB.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+           a.st_ino == b.st_ino;
 }
 
 std::size_t readSome(int fd, std::span<char> out) {

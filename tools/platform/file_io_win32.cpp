@@ -54,6 +54,35 @@ void closeFile(int fd) noexcept {
     ::_close(fd);
 }
 
+namespace {
+
+// The volume and the file's index on it, which name one file however it is
+// reached; false when the file cannot be opened to ask.
+bool fileIdentity(const std::string& utf8Path, BY_HANDLE_FILE_INFORMATION& info) noexcept {
+    std::wstring path;
+    try {
+        path = toUtf16(utf8Path);
+    } catch (...) {
+        return false;
+    }
+    const HANDLE file = ::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    const bool known = ::GetFileInformationByHandle(file, &info) != 0;
+    ::CloseHandle(file);
+    return known;
+}
+
+}  // namespace
+
+bool sameFile(const std::string& utf8PathA, const std::string& utf8PathB) noexcept {
+    BY_HANDLE_FILE_INFORMATION a{};
+    BY_HANDLE_FILE_INFORMATION b{};
+    return fileIdentity(utf8PathA, a) && fileIdentity(utf8PathB, b) &&
+           a.dwVolumeSerialNumber == b.dwVolumeSerialNumber && a.nFileIndexHigh == b.nFileIndexHigh &&
+           a.nFileIndexLow == b.nFileIndexLow;
+}
+
 std::size_t readSome(int fd, std::span<char> out) {
     const auto want = static_cast<unsigned>(std::min(out.size(), kMostAtOnce));
     const int n = ::_read(fd, out.data(), want);

@@ -19,4 +19,11 @@ void clearFiles();
 // What the run wrote to standard output so far.
 std::string& standardOutput();
 
+// A file the run may write under that name (openForWriting), which the
+// page takes after it; any other is refused. Its bytes, empty for any other
+// name; kept through clearFiles(), until clearMadeFiles().
+void expectFile(std::string_view name);
+std::string_view madeFile(std::string_view name);
+void clearMadeFiles();
+
 }  // namespace kestrova::web

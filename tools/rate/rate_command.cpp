@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "common/ascii_case.hpp"
@@ -15,7 +16,9 @@
 #include "lib/cli/reporter.hpp"
 #include "lib/cli/usage_error.hpp"
 #include "lib/fitted/lines_file.hpp"
+#include "lib/table/encoding/converter.hpp"
 #include "lib/table/encoding/encoding.hpp"
+#include "lib/variant/variant_file.hpp"
 #include "lib/variant/variant_pass.hpp"
 #include "lib/variant/variant_tally.hpp"
 #include "platform/file_io.hpp"
@@ -48,14 +51,56 @@ int rateAll(const std::vector<std::string>& files, const RunOptions& options) {
 
 struct VariantOptions {
     bool asked = false;
-    std::string file;  // empty: none
+    std::string file;     // empty: none
+    std::string writeTo;  // --write-variant-file; empty: none
     std::optional<kestrova::variant::WeightRule> weight;
+};
+
+// --write-variant-file: the days' variants as --variant-file reads them, in
+// the encoding, byte-order mark, delimiter and line ends of the output, so
+// that the file goes back in with the same options. Gives the exit status.
+int writeDayVariants(int fd, const std::string& path, const VariantPass& pass, const RunTally& form) {
+    std::string text;
+    if (form.byteOrderMark) text.append(encoding::kUtf8ByteOrderMark);
+    variant::appendVariantFile(text, pass.dayVariants(), form.delimiter, form.crlf ? "\r\n" : "\n");
+    if (form.encoding == encoding::Encoding::Cp932) {
+        std::string converted;
+        encoding::Converter(encoding::Encoding::Utf8, encoding::Encoding::Cp932).convertReplacing(text, converted);
+        text.swap(converted);
+    }
+    if (const int error = platform::writeAll(fd, text); error != 0) {
+        cli::report(path, i18n::errorText(error));
+        return tools::kExitIoError;
+    }
+    return tools::kExitOk;
+}
+
+// The file --write-variant-file names, made empty before any input is read.
+class MadeFile {
+public:
+    explicit MadeFile(const std::string& path) : fd_(platform::openForWriting(path)) {}
+    ~MadeFile() { platform::closeFile(fd_); }
+    MadeFile(const MadeFile&) = delete;
+    MadeFile& operator=(const MadeFile&) = delete;
+    int fd() const noexcept { return fd_; }
+
+private:
+    int fd_;
 };
 
 // Two readings of the same inputs: the first tallies every race, the second
 // writes every record with its day's variant. Only per-race sums are held
 // between them, never the records.
 int rateWithVariants(const std::vector<std::string>& files, RunOptions options, const VariantOptions& asked) {
+    std::optional<MadeFile> written;
+    if (!asked.writeTo.empty()) {
+        try {
+            written.emplace(asked.writeTo);
+        } catch (const std::system_error& e) {
+            cli::report(asked.writeTo, i18n::errorText(e.code()));
+            return tools::kExitIoError;
+        }
+    }
     const VariantRequest request{.file = asked.file, .weight = asked.weight, .keepRatings = true};
     // The variant's own columns (race names, dates) are read in UTF-8 too.
     options.input.everyFieldInUtf8 = true;
@@ -64,7 +109,12 @@ int rateWithVariants(const std::vector<std::string>& files, RunOptions options, 
     options.variant = &settled->pass;
     options.input.ratings = settled->ratings.get();
     if (settled->standardInput) options.standardInput = &*settled->standardInput;
-    const int status = tools::worseStatus(rateAll(files, options), settled->status);
+    RunTally form;
+    if (options.tally == nullptr) options.tally = &form;
+    int status = tools::worseStatus(rateAll(files, options), settled->status);
+    if (written)
+        status =
+            tools::worseStatus(writeDayVariants(written->fd(), asked.writeTo, settled->pass, *options.tally), status);
     // Every record is still written; only the figures count each run once.
     if (const std::uint64_t twice = settled->pass.duplicates(); twice > 0)
         cli::report(
@@ -83,6 +133,20 @@ void chooseCell(const std::string& choice, InputOptions& options) {
             {choice}));
     if (equals + 1 == choice.size()) throw cli::UsageError(message("--column {1} names no header cell", {choice}));
     options.cells[static_cast<std::size_t>(*column)] = choice.substr(equals + 1);
+}
+
+// Throws UsageError when the file to be written is one the run reads (an
+// input, the variant file or the lines), however its name is written.
+void refuseToOverwrite(const std::string& path, const cli::OptionValues& given) {
+    if (path.empty()) throw cli::UsageError(translate("--write-variant-file names no file"));
+    std::vector<std::string> read = given.texts(RateOption::Files);
+    read.push_back(given.text(RateOption::VariantFile));
+    read.push_back(given.text(RateOption::Lines));
+    for (const std::string& r : read) {
+        if (r != "-" && !r.empty() && platform::sameFile(path, r))
+            throw cli::UsageError(
+                message("--write-variant-file {1} is read by this run too; name another file", {path}));
+    }
 }
 
 // The run the options ask for; throws UsageError for one that cannot be used.
@@ -109,6 +173,12 @@ int rateGiven(const cli::OptionValues& given, RunTally* tally) {
     VariantOptions variant;
     variant.file = given.text(RateOption::VariantFile);
     variant.asked = given.given(RateOption::Variant) || !variant.file.empty();
+    if (given.given(RateOption::WriteVariantFile)) {
+        variant.writeTo = given.text(RateOption::WriteVariantFile);
+        if (!variant.asked)
+            throw cli::UsageError(translate("--write-variant-file writes the day variants: give --variant too"));
+        refuseToOverwrite(variant.writeTo, given);
+    }
     if (given.given(RateOption::WeightBase)) {
         if (!variant.asked)
             throw cli::UsageError(

@@ -195,6 +195,8 @@ bool RateRun::acceptHeader(const RatedInput& input, const std::string& label) {
     if (options_.tally) {
         options_.tally->encoding = input.encoding();
         options_.tally->delimiter = input.delimiter();
+        options_.tally->crlf = input.crlf();
+        options_.tally->byteOrderMark = input.encoding() == Encoding::Utf8 && input.hadByteOrderMark();
     }
     writeHeader_ = true;
     startInput(input);

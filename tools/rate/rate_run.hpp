@@ -26,6 +26,8 @@ struct RunTally {
     std::size_t refused = 0;
     std::optional<encoding::Encoding> encoding;  // of the output; none before a usable header
     char delimiter = ',';
+    bool crlf = false;               // lines end in CR LF
+    bool byteOrderMark = false;      // the output starts with UTF-8's
     csv::CellSink* cells = nullptr;  // given the cells of every record written, when set
 };
 

@@ -121,9 +121,10 @@ async function rankField() {
   }
 }
 
-// Each figure scored on the loaded history, as kestrova-backtest scores it.
+// Each figure scored on the loaded history, as kestrova-backtest scores it,
+// on the lines file the table was rated on (--lines) when one was picked.
 async function runBacktest() {
-  const options = { japanese: true, language: 'ja', outputEncoding: 'utf-8' };
+  const options = { ...lines, japanese: true, language: 'ja', outputEncoding: 'utf-8' };
   for (const [id, name] of [['backtestBy', 'by'], ['backtestSince', 'since'], ['backtestUntil', 'until']]) {
     const v = $(id).value.trim();
     if (v !== '') options[name] = v;

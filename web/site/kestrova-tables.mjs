@@ -176,10 +176,22 @@ function rowsOf(bytes, encoding) {
   return rows.map((r) => r.split('\x1f').slice(0, -1));
 }
 
-async function run(wasm, tool, program, inputs, args, extraFiles = [], wanted = 'en') {
+// The bytes of a file the run was to write under that name: empty when it
+// wrote none, null for a name not expected.
+function madeFile(wasm, name) {
+  putText(wasm, wasm._kestrova_tools_name, name);
+  const at = wasm._kestrova_tools_made();
+  return at === 0 ? null : wasm.HEAPU8.slice(at, at + wasm._kestrova_tools_made_size());
+}
+
+async function run(wasm, tool, program, inputs, args, extraFiles = [], wanted = 'en', made = []) {
   // Nothing may wait between handing over the files and the run, or a
   // failure in between would leave them for the next call.
   await speak(wasm, wanted);
+  for (const name of made) {
+    putText(wasm, wasm._kestrova_tools_name, name);
+    wasm._kestrova_tools_expect();
+  }
   for (const { name, bytes } of extraFiles) {
     putText(wasm, wasm._kestrova_tools_name, name);
     put(wasm, wasm._kestrova_tools_file, bytes);
@@ -204,25 +216,38 @@ async function run(wasm, tool, program, inputs, args, extraFiles = [], wanted = 
   const written = new Int32Array(wasm.HEAPU8.buffer, wasm._kestrova_tools_written(), 4).slice();
   const cellsAt = wasm._kestrova_tools_rows();
   const cells = rowsOf(wasm.HEAPU8.subarray(cellsAt, cellsAt + wasm._kestrova_tools_rows_size()), written[2]);
+  const files = Object.fromEntries(made.map((name) => [name, madeFile(wasm, name)]));
   wasm._kestrova_tools_release();
   const said = messages;
   messages = [];
   // The program's own words on a bad option, without its hint at --help.
   if (status === 64) throw new RangeError(said.filter((l) => l !== '' && !l.includes('--help')).join('\n'));
-  return { bytes, status, messages: said, written, cells };
+  return { bytes, status, messages: said, written, cells, files };
 }
 
 // bytes: the table (a Uint8Array or ArrayBuffer), or several as
 // [{name, bytes}]; options: kestrova-rate's options as fields, name (the
 // input's name in messages) and language ('en', or 'ja' for the messages
-// in Japanese). Resolves to {bytes, table: {header, rows, index, refusal}
-// (the cells of bytes, and the columns of the index and refusal), encoding,
-// delimiter, records, refused, messages, status}.
+// in Japanese); writeVariantFile: true (with variant) for the day variants
+// as --write-variant-file writes them. Resolves to {bytes, table: {header,
+// rows, index, refusal} (the cells of bytes, and the columns of the index
+// and refusal), encoding, delimiter, records, refused, messages, status,
+// dayVariants (the bytes of that file, or null)}.
 export async function rateTable(bytes, options = {}) {
   const wasm = await loadTools();
   const inputs = inputsOf(bytes, options);
-  const { args, files } = optionArguments(options, optionTable(wasm, RATE), ['name', 'language'], inputs);
-  const out = await run(wasm, RATE, 'kestrova-rate', inputs, args, files, options.language ?? 'en');
+  const { writeVariantFile } = options;
+  if (writeVariantFile !== undefined && typeof writeVariantFile !== 'boolean') throw new TypeError('writeVariantFile must be true or false');
+  const { args, files } = optionArguments(options, optionTable(wasm, RATE), ['name', 'language', 'writeVariantFile'], inputs);
+  // The file is the page's own: a name no input or option file has.
+  const made = [];
+  if (writeVariantFile) {
+    let name = 'variants.csv';
+    while ([...inputs, ...files].some((i) => i.name === name)) name = `_${name}`;
+    made.push(name);
+    args.push(optionTable(wasm, RATE).writeVariantFile.option, name);
+  }
+  const out = await run(wasm, RATE, 'kestrova-rate', inputs, args, files, options.language ?? 'en', made);
   const [records, refused, encoding, delimiter] = out.written;
   const [header = [], ...rows] = out.cells;
   return {
@@ -234,6 +259,8 @@ export async function rateTable(bytes, options = {}) {
     refused,
     messages: out.messages,
     status: out.status,
+    // A file written has its header at least: empty, the run wrote none.
+    dayVariants: made.length > 0 && out.files[made[0]].length > 0 ? out.files[made[0]] : null,
   };
 }
 

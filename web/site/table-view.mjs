@@ -11,15 +11,15 @@ const $ = (id) => document.getElementById(id);
 const encoder = new TextEncoder();
 
 let grid = null;
-let downloadUrl = null;
+const downloadUrls = {};
 let japanese = {};
 let lastInputs = null;
 
-// The rated file's name: the input's own with -rated before its extension.
-export function ratedName(name) {
+// A file made from the input: its name with -rated (or another word) before its extension.
+export function ratedName(name, word = 'rated') {
   const m = /^(.*?)(\.(?:csv|tsv|txt))?$/i.exec(name);
   const base = m[1] === '' ? 'table' : m[1];
-  return `${base}-rated${m[2] ?? '.csv'}`;
+  return `${base}-${word}${m[2] ?? '.csv'}`;
 }
 
 function raceOptions() {
@@ -35,7 +35,7 @@ function raceOptions() {
 function ratingChoices() {
   const options = {};
   if ($('tableDecimals').value !== '') options.decimals = $('tableDecimals').value;
-  if ($('tableVariant').value !== '') options.variant = true;
+  if ($('tableVariant').value !== '') Object.assign(options, { variant: true, writeVariantFile: true });
   return options;
 }
 
@@ -86,15 +86,18 @@ function showMessages(lines) {
   $('tableMessagesBox').hidden = lines.length === 0;
 }
 
-function offerDownload(bytes, encoding, name) {
-  if (downloadUrl) URL.revokeObjectURL(downloadUrl);
+// The link of that id offers the bytes under the name; with no bytes it hides.
+function offerDownload(id, bytes, encoding, name, text = `${name} をダウンロード`) {
+  const link = $(id);
+  if (downloadUrls[id]) URL.revokeObjectURL(downloadUrls[id]);
+  downloadUrls[id] = null;
+  link.hidden = bytes === null;
+  if (bytes === null) return;
   const type = `text/csv; charset=${encoding === 'cp932' ? 'Shift_JIS' : 'UTF-8'}`;
-  downloadUrl = URL.createObjectURL(new Blob([bytes], { type }));
-  const link = $('tableDownload');
-  link.href = downloadUrl;
+  downloadUrls[id] = URL.createObjectURL(new Blob([bytes], { type }));
+  link.href = downloadUrls[id];
   link.download = name;
-  link.textContent = `${name} をダウンロード`;
-  link.hidden = false;
+  link.textContent = text;
 }
 
 function show(result, name) {
@@ -110,7 +113,10 @@ function show(result, name) {
   };
   grid.render();
   $('tableResult').hidden = false;
-  offerDownload(result.bytes, result.encoding, ratedName(name));
+  offerDownload('tableDownload', result.bytes, result.encoding, ratedName(name));
+  // The day variants as kestrova-rate --write-variant-file writes them, for --variant-file later.
+  const days = ratedName(name, 'variants');
+  offerDownload('tableVariantDownload', result.dayVariants, result.encoding, days, `各日の馬場差 ${days} をダウンロード`);
   const encoding = result.encoding === 'cp932' ? 'Shift_JIS' : 'UTF-8';
   const delimiter = result.delimiter === '\t' ? 'タブ区切り' : 'カンマ区切り';
   say(`${result.records} 件を評価しました（うち指数なし ${result.refused} 件）。${encoding}・${delimiter}。`);
@@ -141,6 +147,7 @@ async function rate(inputs, name) {
     if (result.records === 0 && result.status !== 0) {
       // No table came out: the messages say why.
       $('tableResult').hidden = true;
+      $('tableVariantDownload').hidden = true;
       $('formSection').hidden = true;
       say('表を評価できませんでした。');
       showMessages(result.messages);
@@ -152,6 +159,7 @@ async function rate(inputs, name) {
     formFor(inputs, { decimals: shownDecimals($('tableDecimals').value), adjusted: $('tableVariant').value !== '' }, table, given);
   } catch (e) {
     $('tableResult').hidden = true;
+    $('tableVariantDownload').hidden = true;
     $('formSection').hidden = true;
     say(`評価できませんでした: ${e.message}`);
     showMessages([]);

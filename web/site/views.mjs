@@ -39,6 +39,7 @@ const TABLE_VIEW = `
     <select id="tableDecimals"><option value="">表示は1桁、ファイルはウインドウと同じ</option><option value="0">0桁</option><option value="1">1桁</option><option value="2">2桁</option><option value="3">3桁</option></select>
     <label for="tableVariant">馬場差</label>
     <select id="tableVariant"><option value="">使わない</option><option value="on">馬場差で補正する（馬柱も補正指数で）</option></select>
+    <a id="tableVariantDownload" class="download" hidden></a>
   </fieldset>
   <fieldset class="lines">
     <legend>基準線（kestrova-lines で求めたもの）</legend>

@@ -171,10 +171,27 @@ EMSCRIPTEN_KEEPALIVE std::size_t kestrova_tools_rows_size() {
     return rows.text().size();
 }
 
+// The next run may write a file under the name written last
+// (--write-variant-file), which the page takes after it.
+EMSCRIPTEN_KEEPALIVE void kestrova_tools_expect() {
+    kestrova::web::expectFile(fileName);
+}
+
+// The bytes the last run wrote under the name written last, or null for a
+// name not expected.
+EMSCRIPTEN_KEEPALIVE const char* kestrova_tools_made() {
+    return kestrova::web::madeFile(fileName).data();  // a view of no file has no data
+}
+
+EMSCRIPTEN_KEEPALIVE std::size_t kestrova_tools_made_size() {
+    return kestrova::web::madeFile(fileName).size();
+}
+
 // Gives the output's memory back once the page has its copy.
 EMSCRIPTEN_KEEPALIVE void kestrova_tools_release() {
     std::string().swap(kestrova::web::standardOutput());
     std::string().swap(rows.text());
+    kestrova::web::clearMadeFiles();
 }
 
 EMSCRIPTEN_KEEPALIVE const std::int32_t* kestrova_tools_written() {

@@ -27,6 +27,7 @@ enum class RateOption {
     ReplaceBuiltin,
     Variant,
     VariantFile,
+    WriteVariantFile,
     WeightBase,
     PerKg,
     Jobs,
@@ -72,6 +73,9 @@ inline constexpr Option kRateOptionList[] = {
      i18n::marked("add the day's track variant and the adjusted index (index - variant) as two more columns")},
     {"--variant-file", Takes::File, "FILE",
      i18n::marked("CSV of date, venue, surface, variant: these days take the file's variant (implies --variant)")},
+    {"--write-variant-file", Takes::Text, "FILE",
+     i18n::marked("write every day's variant to FILE as --variant-file reads it, in the output's encoding and line "
+                  "ends (with --variant)")},
     kWeightBaseOption,
     kPerKgOption,
     kJobsOption,

@@ -50,6 +50,12 @@ RaceKey KeyMaker::race(std::string_view date, std::string_view venue, std::strin
             .number = numberOf(numbers_, number, [](std::string_view f) { return raceNumberKey(f); })};
 }
 
+std::vector<std::string_view> KeyMaker::byNumber(const Kind& kind) {
+    std::vector<std::string_view> texts(kind.read.size());
+    for (const auto& [text, n] : kind.read) texts[n] = text;
+    return texts;
+}
+
 RaceKey KeyMaker::raceWithId(std::string_view id) {
     const std::string_view trimmed = trimBlanks(id);
     auto found = ids_.find(trimmed);

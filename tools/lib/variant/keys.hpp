@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "kestrova/race_keys.hpp"
 
@@ -18,6 +19,17 @@ namespace kestrova::variant {
 // A date, venue and surface: the date's number and the venue's with the
 // surface in its lowest bit.
 using DayKey = std::uint64_t;
+
+// The parts of a day's key, as KeyMaker::day() puts them together.
+constexpr std::uint32_t dateNumberOf(DayKey day) noexcept {
+    return static_cast<std::uint32_t>(day >> 32);
+}
+constexpr std::uint32_t venueNumberOf(DayKey day) noexcept {
+    return static_cast<std::uint32_t>(day & 0xFFFFFFFFu) >> 1;
+}
+constexpr Surface daySurfaceOf(DayKey day) noexcept {
+    return (day & 1) != 0 ? Surface::Dirt : Surface::Turf;
+}
 
 // A date, venue and race number; or, from a race-id column, the id's number
 // alone.
@@ -60,6 +72,12 @@ public:
     RaceKey race(std::string_view date, std::string_view venue, std::string_view number);
     // A race-id column's text, without its blanks.
     RaceKey raceWithId(std::string_view id);
+
+    // The dates and venues as read (2024-10-27, 東京), by the numbers a
+    // DayKey holds: what a file of days is written with, so that reading it
+    // back meets the same days.
+    std::vector<std::string_view> datesRead() const { return byNumber(dates_); }
+    std::vector<std::string_view> venuesRead() const { return byNumber(venues_); }
 
 private:
     struct TextHash {
@@ -116,6 +134,7 @@ private:
     template <class Read>
     std::uint32_t numberMet(Kind& kind, std::string_view field, Read& reading);
     std::uint32_t venueNumber(std::string_view field);
+    static std::vector<std::string_view> byNumber(const Kind& kind);
 
     Kind dates_, venues_, numbers_;
     Numbers ids_;

@@ -72,6 +72,8 @@ public:
 
     // The day's variant in tenths of a point, the given one first.
     std::optional<long long> variantTenths(DayKey day) const;
+    // Every day that has one, once settled.
+    const std::unordered_map<DayKey, long long>& variants() const noexcept { return worked_; }
 
     // For reports and tests: the pars as settled. With no class read for
     // any race, every race is of one class, whose par is kept apart here.

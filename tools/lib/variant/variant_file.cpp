@@ -6,6 +6,7 @@
 #include "kestrova/number_text.hpp"
 #include "lib/decimal/rounding.hpp"
 #include "lib/table/column_names.hpp"
+#include "lib/table/csv/field_writer.hpp"
 #include "lib/variant/text_forms.hpp"
 #include "names/names.hpp"
 
@@ -76,6 +77,23 @@ VariantFileReader::Row VariantFileReader::readRow(std::span<const std::string_vi
     const std::optional<long long> tenths = value ? decimal::roundToTenths(*value) : std::nullopt;
     if (!tenths) return {std::nullopt, i18n::translate("a variant that is no number")};
     return {Day{date, venue, surface, *tenths}, {}};
+}
+
+void appendVariantFile(std::string& out, std::span<const VariantFileReader::Day> days, char delimiter,
+                       std::string_view lineEnd) {
+    for (std::size_t c = 0; c < kFileColumns.size(); ++c) {
+        if (c > 0) out.push_back(delimiter);
+        out.append(table::quantityName(kFileColumns[c]));
+    }
+    out.append(lineEnd);
+    for (const VariantFileReader::Day& day : days) {
+        csv::appendField(out, day.date, delimiter);
+        out.push_back(delimiter);
+        csv::appendField(out, day.venue, delimiter);
+        out.push_back(delimiter);
+        out.append(day.surface == Surface::Dirt ? "dirt" : "turf").push_back(delimiter);
+        out.append(decimal::tenthsText(day.tenths)).append(lineEnd);
+    }
 }
 
 }  // namespace kestrova::variant

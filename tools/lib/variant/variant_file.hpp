@@ -40,4 +40,9 @@ private:
     std::array<std::size_t, 4> at_{};
 };
 
+// The days as the reader above reads them back: the header, then a record a
+// day, each ended by lineEnd; in UTF-8, with the delimiter given.
+void appendVariantFile(std::string& out, std::span<const VariantFileReader::Day> days, char delimiter,
+                       std::string_view lineEnd);
+
 }  // namespace kestrova::variant

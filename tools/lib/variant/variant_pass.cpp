@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <tuple>
 
 #include "lib/decimal/rounding.hpp"
 #include "lib/rating/course_text.hpp"
@@ -104,6 +105,24 @@ void VariantPass::settle() {
     if (!season_) season_.emplace(variant::FigureRule::BestThreeIndices);  // no input had a usable header
     for (const auto& [day, tenths] : given_) season_->giveVariant(day, tenths);
     season_->settle();
+}
+
+std::vector<variant::VariantFileReader::Day> VariantPass::dayVariants() const {
+    const std::vector<std::string_view> dates = keys_.datesRead();
+    const std::vector<std::string_view> venues = keys_.venuesRead();
+    std::vector<std::pair<variant::DayKey, long long>> days(season_->variants().begin(), season_->variants().end());
+    // Venues by their numbers: the ten in the table's order, then as met.
+    const auto order = [&](variant::DayKey d) {
+        return std::tuple(dates[variant::dateNumberOf(d)], variant::venueNumberOf(d), d & 1);
+    };
+    std::sort(days.begin(), days.end(), [&](const auto& a, const auto& b) { return order(a.first) < order(b.first); });
+    std::vector<variant::VariantFileReader::Day> out;
+    out.reserve(days.size());
+    for (const auto& [day, tenths] : days) {
+        out.push_back({dates[variant::dateNumberOf(day)], venues[variant::venueNumberOf(day)],
+                       variant::daySurfaceOf(day), tenths});
+    }
+    return out;
 }
 
 std::optional<Surface> VariantPass::surfaceOf(std::span<const std::string_view> fields) const {

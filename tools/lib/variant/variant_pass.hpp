@@ -19,6 +19,7 @@
 #include "lib/variant/columns.hpp"
 #include "lib/variant/keys.hpp"
 #include "lib/variant/season.hpp"
+#include "lib/variant/variant_file.hpp"
 #include "names/names.hpp"
 
 namespace kestrova::rate {
@@ -54,6 +55,10 @@ public:
 
     // Between the readings.
     void settle();
+
+    // Once settled, every day that has a variant (the file's included), as
+    // --variant-file reads them back: by date, then venue, turf first.
+    std::vector<variant::VariantFileReader::Day> dayVariants() const;
 
     // Second reading: the texts of the record's variant and adjusted columns,
     // empty where there is none.
