@@ -12,6 +12,11 @@
 namespace kestrova::table {
 namespace {
 
+// Pieces of a megabyte (InputPieces::kPieceBytes): each costs its reader,
+// rater and display-text cache anew, about 0.5 ms. Measured with --jobs 4 on
+// realistic-1M (perf stat, 7 runs, one run): 256 kB pieces took 16 % more
+// CPU time and 512 kB 6 % more than 1 MB, for no shorter wall time.
+
 // A piece grows past its size while its last record is not known to end;
 // this much beyond it, it is cut at a line end all the same, and the reader
 // of the piece finds the record it cannot read alone.
