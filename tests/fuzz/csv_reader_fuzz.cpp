@@ -15,12 +15,12 @@
 #include <string_view>
 #include <vector>
 
-#include "lib/rating/course_text.hpp"
 #include "lib/rating/rated_input.hpp"
 #include "lib/table/csv/field_writer.hpp"
 #include "lib/table/csv/reader.hpp"
 #include "lib/table/encoding/converter.hpp"
 #include "lib/table/encoding/utf8_check.hpp"
+#include "lib/text/course_text.hpp"
 #include "memory_source.hpp"
 
 namespace {

@@ -1,22 +1,24 @@
 // Every program that reads a table of races given the same table: kestrova-rate,
 // its --variant, kestrova-form, its --adjusted, and the same table as the race
-// card of --entries. Each case writes the hand-worked card of the variant's
-// tests in another form a user's file may take; every reading must read what
-// the plain form reads (the same indices, variants, horses and refusals), or
-// every one refuse it alike.
+// card of --entries. Each case of tests/table/agreement/cases.tsv writes the
+// hand-worked card of the variant's tests in another form a user's file may
+// take; every reading must read what the plain form reads (the same indices,
+// variants, horses and refusals), or every one refuse it alike. The page's
+// module reads the same cases (tests/web/agreement.mjs) and must write what
+// these programs write.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "case_name.hpp"
 #include "lib/table/encoding/converter.hpp"
 #include "run_program.hpp"
 
@@ -27,85 +29,8 @@ using kestrova::test::ProgramRun;
 using kestrova::test::readFile;
 using kestrova::test::runProgram;
 
-using Row = std::vector<std::string>;
-using Table = std::vector<Row>;
-
 const std::string kScratch = KESTROVA_TEST_SCRATCH_DIR;
-
-// date, venue, race, finish, course, going, time, weight, horse: the card of
-// tests/variant/fixtures, cut to what every reading needs.
-Table plainTable() {
-    const char* kLines[] = {
-        "日付,開催,R,着順,コース,馬場,タイム,斤量,馬名",    "2024/10/26,京都,1,1,芝2000,良,1:58.0,57,ミスエー",
-        "2024/10/26,京都,1,2,芝2000,良,1:58.2,56,ニシノ",   "2024/10/26,京都,1,3,芝2000,良,1:58.4,54.5,ヒガシ",
-        "2024/10/26,京都,2,1,芝2000,良,1:57.8,55,ビーワン", "2024/10/26,京都,2,2,芝2000,良,1:58.6,55,キタノ",
-        "2024/10/26,京都,2,3,芝2000,良,1:58.8,55,ミナミ",   "2024/10/26,京都,3,1,芝2000,良,1:59.0,55,ソラ",
-        "2024/10/26,京都,3,2,芝2000,良,1:59.2,55,ウミ",     "2024/10/26,京都,3,3,芝2000,良,1:59.4,55,ヤマ",
-        "2024/10/27,京都,1,1,芝2000,良,1:59.2,55,ミスエー", "2024/10/27,京都,1,2,芝2000,良,1:59.4,55,ニシノ",
-        "2024/10/27,京都,1,3,芝2000,良,1:59.6,55,ヒガシ",   "2024/10/27,京都,2,1,芝2000,良,1:58.6,55,ビーワン",
-        "2024/10/27,京都,2,2,芝2000,良,1:58.8,55,キタノ",   "2024/10/27,京都,2,3,芝2000,良,1:59.0,55,ミナミ",
-        "2024/10/27,京都,3,1,芝2000,良,1:59.0,55,ソラ",     "2024/10/27,京都,3,2,芝2000,良,1:59.6,55,ウミ",
-        "2024/10/27,京都,3,3,芝2000,良,1:59.8,55,ヤマ",
-    };
-    Table table;
-    for (const char* line : kLines) {
-        Row row;
-        std::stringstream s(line);
-        for (std::string cell; std::getline(s, cell, ',');) row.push_back(cell);
-        table.push_back(row);
-    }
-    return table;
-}
-
-std::size_t columnOf(const Table& t, const std::string& cell) {
-    return static_cast<std::size_t>(std::find(t[0].begin(), t[0].end(), cell) - t[0].begin());
-}
-
-Table renamed(Table t, const std::string& from, const std::string& to) {
-    t[0][columnOf(t, from)] = to;
-    return t;
-}
-
-// 2024/10/26 as three columns 年, 月, 日 in its place.
-Table dateInParts(Table t) {
-    const std::size_t at = columnOf(t, "日付");
-    for (std::size_t r = 0; r < t.size(); ++r) {
-        Row parts =
-            r == 0 ? Row{"年", "月", "日"} : Row{t[r][at].substr(0, 4), t[r][at].substr(5, 2), t[r][at].substr(8, 2)};
-        t[r].erase(t[r].begin() + static_cast<long>(at));
-        t[r].insert(t[r].begin() + static_cast<long>(at), parts.begin(), parts.end());
-    }
-    return t;
-}
-
-// Every horse named alike, told apart by a horse_id column as English
-// exports write it: read, the horses stay apart.
-Table horsesById(Table t) {
-    const std::size_t name = columnOf(t, "馬名");
-    for (std::size_t r = 0; r < t.size(); ++r) {
-        t[r].push_back(r == 0 ? "horse_id" : "ID-" + t[r][name]);
-        if (r > 0) t[r][name] = "同名";
-    }
-    return t;
-}
-
-// Columns before the rest, as a card copied from a page has them.
-Table withCardColumns(Table t, const std::string& header) {
-    for (std::size_t r = 0; r < t.size(); ++r) t[r].insert(t[r].begin(), r == 0 ? header : std::to_string(r));
-    return t;
-}
-
-std::string text(const Table& t, char delimiter, bool quoteFirstHeaderCell = false) {
-    std::string all;
-    for (std::size_t r = 0; r < t.size(); ++r) {
-        for (std::size_t c = 0; c < t[r].size(); ++c) {
-            if (c > 0) all += delimiter;
-            all += r == 0 && c == 0 && quoteFirstHeaderCell ? "\"" + t[r][c] + "\"" : t[r][c];
-        }
-        all += '\n';
-    }
-    return all;
-}
+const std::string kCases = std::string(KESTROVA_SOURCE_DIR) + "/tests/table/agreement";
 
 std::string converted(const std::string& text, kestrova::encoding::Encoding from, kestrova::encoding::Encoding to) {
     kestrova::encoding::Converter converter(from, to);
@@ -123,35 +48,44 @@ std::string utf8(const std::string& cp932) {
 }
 
 struct AgreementCase {
-    const char* name;
-    std::function<std::string()> bytes;  // the table's file
-    std::vector<std::string> args;       // given to every reading
-    std::string variants = {};           // a --variant-file, given to the variant's readings; empty: none
-    std::string refusal = {};            // empty: read as the plain table is; else what every reading says
-    bool cp932 = false;                  // the files, and so the output, in CP932
+    std::string name;
+    std::string table;              // its file in tests/table/agreement
+    std::vector<std::string> args;  // given to every reading
+    std::string variants = {};      // a variant file, given to the variant's readings; empty: none
+    std::string refusal = {};       // empty: read as the plain table is; else what every reading says
+    bool cp932 = false;             // the files, and so the output, in CP932
+    friend void PrintTo(const AgreementCase& c, std::ostream* os) { *os << c.name; }
 };
 
-const std::string kPlainVariants = "date,venue,surface,variant\n2024/10/27,京都,芝,-1.5\n";
+std::vector<std::string> split(const std::string& line, char at) {
+    std::vector<std::string> parts;
+    std::stringstream s(line);
+    for (std::string part; std::getline(s, part, at);) parts.push_back(part);
+    if (!line.empty() && line.back() == at) parts.emplace_back();
+    return parts;
+}
 
-const AgreementCase kCases[] = {
-    {"the_plain_table", [] { return text(plainTable(), ','); }, {}},
-    {"a_date_header_kaisaibi", [] { return text(renamed(plainTable(), "日付", "開催日"), ','); }, {}},
-    {"a_date_in_year_month_and_day_columns", [] { return text(dateInParts(plainTable()), ','); }, {}},
-    {"horses_of_one_name_told_apart_by_horse_id", [] { return text(horsesById(plainTable()), ','); }, {}},
-    {"a_card_header_with_a_quoted_comma_before_a_tab",
-     [] { return text(withCardColumns(plainTable(), "枠,番"), '\t', true); },
-     {}},
-    {"tab_separated_with_delimiter_tab_and_a_tab_separated_variant_file",
-     [] { return text(plainTable(), '\t'); },
-     {"--delimiter", "tab"},
-     "date\tvenue\tsurface\tvariant\n2024/10/27\t京都\t芝\t-1.5\n"},
-    {"cp932_with_encoding_cp932", [] { return text(plainTable(), ','); }, {"--encoding", "cp932"}, {}, {}, true},
-    {"utf8_with_encoding_cp932",
-     [] { return text(plainTable(), ','); },
-     {"--encoding", "cp932"},
-     {},
-     "table.csv:1: bytes that are not CP932 (Shift_JIS) in the header; input skipped"},
-};
+// The cases of tests/table/agreement/cases.tsv, which the page's test reads too.
+std::vector<AgreementCase> agreementCases() {
+    std::stringstream lines(readFile(kCases + "/cases.tsv"));
+    std::vector<AgreementCase> cases;
+    bool header = true;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty() || line.starts_with("#")) continue;
+        if (std::exchange(header, false)) continue;
+        const std::vector<std::string> f = split(line, '\t');
+        if (f.size() != 6) throw std::runtime_error("cases.tsv: not six fields: " + line);
+        std::vector<std::string> args;
+        for (const std::string& a : split(f[2], ' ')) {
+            if (!a.empty()) args.push_back(a);
+        }
+        cases.push_back(
+            {f[0], f[1], args, f[3].empty() ? std::string{} : readFile(kCases + "/" + f[3]), f[5], f[4] == "cp932"});
+    }
+    return cases;
+}
+
+const std::string kPlainVariants = readFile(kCases + "/variants.csv");
 
 // The readings, each as a program's arguments before the table's name.
 struct Reading {
@@ -235,13 +169,14 @@ class Agreement : public ::testing::TestWithParam<AgreementCase> {};
 
 TEST_P(Agreement, every_reading_reads_the_table_as_the_plain_one_or_every_one_refuses_it_alike) {
     const AgreementCase& c = GetParam();
-    const std::string plain = caseDirectory(std::string(c.name) + "_plain");
+    const std::string plain = caseDirectory(c.name + "_plain");
     const std::string given = caseDirectory(c.name);
     for (const std::string& d : {plain, given}) std::filesystem::create_directories(d);
-    write(plain + "/table.csv", text(plainTable(), ','));
+    write(plain + "/table.csv", readFile(kCases + "/plain.csv"));
     write(plain + "/variants.csv", kPlainVariants);
     const std::string variants = c.variants.empty() ? kPlainVariants : c.variants;
-    write(given + "/table.csv", c.cp932 ? cp932(c.bytes()) : c.bytes());
+    const std::string table = readFile(kCases + "/" + c.table);
+    write(given + "/table.csv", c.cp932 ? cp932(table) : table);
     write(given + "/variants.csv", c.cp932 ? cp932(variants) : variants);
     for (const Reading& reading : kReadings) {
         SCOPED_TRACE(reading.name);
@@ -270,6 +205,7 @@ TEST_P(Agreement, every_reading_reads_the_table_as_the_plain_one_or_every_one_re
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, Agreement, ::testing::ValuesIn(kCases), kestrova::testing_support::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Tables, Agreement, ::testing::ValuesIn(agreementCases()),
+                         [](const ::testing::TestParamInfo<AgreementCase>& c) { return c.param.name; });
 
 }  // namespace

@@ -64,8 +64,10 @@ const std::vector<Quantity> kRated{Quantity::Venue,   Quantity::Going,    Quanti
                                    Quantity::Time,    Quantity::Finish,   Quantity::Date,    Quantity::Year,
                                    Quantity::Month,   Quantity::Day,      Quantity::Race,    Quantity::RaceId,
                                    Quantity::Class,   Quantity::RaceName, Quantity::Weight};
-const std::vector<Quantity> kForm{Quantity::Horse, Quantity::HorseId, Quantity::Date,
-                                  Quantity::Year,  Quantity::Month,   Quantity::Day};
+// The history's columns, and the card's place of a runner (--format target).
+const std::vector<Quantity> kForm{Quantity::Horse,   Quantity::HorseId,    Quantity::Date,
+                                  Quantity::Year,    Quantity::Month,      Quantity::Day,
+                                  Quantity::Meeting, Quantity::MeetingDay, Quantity::Number};
 
 struct Document {
     std::string name;

@@ -241,8 +241,34 @@ TEST(Converter, Cp932GivesWhatIconvGivesForEverySequence) {
         const auto expected = byIconv(text);
         ASSERT_EQ(fault.has_value(), !expected.has_value()) << testing::PrintToString(text);
         ASSERT_EQ(out, "kept" + expected.value_or("")) << testing::PrintToString(text);
+        ASSERT_EQ(toUtf8.check(text), fault) << testing::PrintToString(text);
     }
 }
 #endif
+
+// A stray byte anywhere in a long mix of ASCII and two-byte characters, so
+// that it falls at every place of a 16-byte step and of a character (a lead
+// ending a step, its trail the next one's first byte): the check names the
+// fault convert() names.
+TEST(Converter, Cp932CheckFindsTheFaultConvertFinds) {
+    std::string text;
+    while (text.size() < 100) {
+        for (const std::string_view piece : {"\x8B\x9E\x93\x73"sv, ","sv, "\x97\xC7"sv, ",2000,1,33,5\n"sv, "\xB1"sv,
+                                             "\x83\x5F\x81\x5B\x83\x67"sv}) {  // 京都 良 ｱ ダート
+            text += piece;
+        }
+    }
+    Converter toUtf8(Encoding::Cp932, Encoding::Utf8);
+    std::string out;
+    ASSERT_EQ(toUtf8.check(text), std::nullopt);
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        for (const char stray : {'\xFF', '\x81'}) {
+            std::string spoiled = text;
+            spoiled[k] = stray;
+            EXPECT_EQ(toUtf8.check(spoiled), toUtf8.convert(spoiled, out)) << k;
+            out.clear();
+        }
+    }
+}
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include "i18n/translate.hpp"
 #include "lib/text/ascii_forms.hpp"
 #include "lib/text/field_text.hpp"
+#include "lib/text/text_forms.hpp"
 #include "lib/variant/columns.hpp"
-#include "lib/variant/text_forms.hpp"
 
 namespace kestrova::backtest {
 namespace {

@@ -5,9 +5,9 @@
 #include "form/race_course.hpp"
 #include "form/run_key.hpp"
 #include "lib/text/field_text.hpp"
+#include "lib/text/race_fields.hpp"
+#include "lib/text/text_forms.hpp"
 #include "lib/variant/keys.hpp"
-#include "lib/variant/race_fields.hpp"
-#include "lib/variant/text_forms.hpp"
 
 namespace kestrova::backtest {
 namespace {

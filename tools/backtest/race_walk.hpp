@@ -21,7 +21,7 @@
 #include "form/form_table.hpp"
 #include "form/race_course.hpp"
 #include "lib/refusals/refusal_tally.hpp"
-#include "lib/variant/race_class.hpp"
+#include "lib/text/race_class.hpp"
 
 namespace kestrova::backtest {
 

@@ -5,8 +5,8 @@
 
 #include "lib/text/ascii_forms.hpp"
 #include "lib/text/field_text.hpp"
-#include "lib/variant/race_fields.hpp"
-#include "lib/variant/text_forms.hpp"
+#include "lib/text/race_fields.hpp"
+#include "lib/text/text_forms.hpp"
 
 namespace kestrova::backtest {
 namespace {

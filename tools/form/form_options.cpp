@@ -7,7 +7,7 @@
 #include "lib/cli/backtest_options.hpp"
 #include "lib/cli/form_options.hpp"
 #include "lib/cli/usage_error.hpp"
-#include "names/names.hpp"
+#include "lib/text/names.hpp"
 
 namespace kestrova::form {
 namespace {
@@ -59,7 +59,7 @@ void readTarget(const cli::OptionValues& given, FormOptions& o) {
     t.nichi = whole(FormOption::Nichi);
     t.race = whole(FormOption::Race);
     if (o.format != Format::Target) {
-        if (t.any())
+        if (t.any() || given.given(FormOption::Layout) || given.given(FormOption::RaceId))
             throw cli::UsageError(i18n::translate(
                 "--layout, --race-id, --with-rank, --output-dir, --date, --venue, --kai, --nichi and --race "
                 "go with --format target"));
@@ -99,7 +99,7 @@ void readHistoryOptions(const cli::OptionValues& given, FormOptions& o) {
     if (given.given(Id::Delimiter)) o.delimiter = named(given.text(Id::Delimiter), "tab") ? '\t' : ',';
     o.windowFallback = given.given(Id::WindowFallback);
     if (given.given(Id::Decimals)) o.style.decimals = static_cast<int>(given.whole(Id::Decimals));
-    if (given.given(Id::Last)) o.style.lastN = static_cast<std::size_t>(given.whole(Id::Last));
+    o.style.lastN = static_cast<std::size_t>(given.whole(Id::Last));
     o.style.japanese = given.given(Id::Japanese);
     const std::string& format = given.text(Id::Format);
     o.format = named(format, "text") ? Format::Text : named(format, "target") ? Format::Target : Format::Csv;

@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "kestrova/number_text.hpp"
-#include "lib/rating/course_text.hpp"
+#include "lib/text/course_text.hpp"
 #include "lib/text/field_text.hpp"
-#include "names/names.hpp"
+#include "lib/text/names.hpp"
 
 namespace kestrova::form {
 namespace {

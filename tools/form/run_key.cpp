@@ -1,9 +1,9 @@
 #include "form/run_key.hpp"
 
 #include "lib/text/field_text.hpp"
+#include "lib/text/race_fields.hpp"
 #include "lib/variant/columns.hpp"
 #include "lib/variant/keys.hpp"
-#include "lib/variant/race_fields.hpp"
 
 namespace kestrova::form {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "i18n/translate.hpp"
 #include "lib/text/field_text.hpp"
-#include "lib/variant/text_forms.hpp"
+#include "lib/text/text_forms.hpp"
 
 namespace kestrova::form {
 namespace {

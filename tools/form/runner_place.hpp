@@ -11,7 +11,7 @@
 #include "form/race_id.hpp"
 #include "form/race_place_columns.hpp"
 #include "lib/text/date_text.hpp"
-#include "names/names.hpp"
+#include "lib/text/names.hpp"
 
 namespace kestrova::form {
 

@@ -21,9 +21,10 @@ struct TargetCommandLine {
     std::optional<unsigned> kai;
     std::optional<unsigned> nichi;
     std::optional<unsigned> race;
+    // Any given but the layout and race-ID form, which the table gives a
+    // default.
     bool any() const noexcept {
-        return !layout.empty() || !raceId.empty() || withRank || !outputDir.empty() || !date.empty() ||
-               !venue.empty() || kai || nichi || race;
+        return withRank || !outputDir.empty() || !date.empty() || !venue.empty() || kai || nichi || race;
     }
 };
 

@@ -17,8 +17,8 @@
 #include "lib/table/file_source.hpp"
 #include "lib/text/date_text.hpp"
 #include "lib/text/field_text.hpp"
+#include "lib/text/race_fields.hpp"
 #include "lib/variant/columns.hpp"
-#include "lib/variant/race_fields.hpp"
 #include "platform/file_io.hpp"
 
 namespace kestrova::lines {

@@ -11,11 +11,9 @@
 
 namespace kestrova::lines {
 
-inline constexpr std::size_t kDefaultMinRaces = 30;
-
 struct LinesOptions {
     std::vector<std::string> files;  // "-" or none: standard input
-    std::size_t minRaces = kDefaultMinRaces;
+    std::size_t minRaces = 0;        // --min-races, whose default is the option table's
     RaceChoice choice;
     bool byCourse = false;
     rate::InputOptions input;  // the encoding and delimiter, if given

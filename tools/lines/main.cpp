@@ -11,7 +11,7 @@
 #include "lib/cli/usage_error.hpp"
 #include "lib/table/encoding/encoding.hpp"
 #include "lib/text/date_text.hpp"
-#include "lib/variant/race_class.hpp"
+#include "lib/text/race_class.hpp"
 #include "lines/lines_program.hpp"
 #include "lines/usage_text.hpp"
 #include "platform/program_start.hpp"
@@ -49,8 +49,7 @@ std::string classesOf(const std::vector<std::string>& texts, std::vector<variant
 int fitGiven(const cli::OptionValues& given) {
     lines::LinesOptions options;
     options.files = given.texts(LinesOption::Files);
-    if (given.given(LinesOption::MinRaces))
-        options.minRaces = static_cast<std::size_t>(given.whole(LinesOption::MinRaces));
+    options.minRaces = static_cast<std::size_t>(given.whole(LinesOption::MinRaces));
     options.byCourse = given.given(LinesOption::ByCourse);
     std::string problem = classesOf(given.texts(LinesOption::Class), options.choice.classes);
     if (problem.empty() && given.given(LinesOption::Since))

@@ -12,8 +12,8 @@
 
 #include "kestrova/race_keys.hpp"
 #include "lib/fitted/course_word.hpp"
+#include "lib/text/race_class.hpp"
 #include "lib/variant/keys.hpp"
-#include "lib/variant/race_class.hpp"
 #include "lines/line_fit.hpp"
 
 namespace kestrova::lines {

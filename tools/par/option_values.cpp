@@ -6,7 +6,7 @@
 #include "i18n/translate.hpp"
 #include "lib/cli/usage_error.hpp"
 #include "lib/text/ascii_forms.hpp"
-#include "names/names.hpp"
+#include "lib/text/names.hpp"
 #include "par/number_list.hpp"
 #include "par/number_text.hpp"
 

@@ -25,8 +25,8 @@ template <class Results>
 std::string_view fieldAt(const csv::Record& record, const Results& results, const ResultColumns& at, std::size_t i) {
     if (i == at.index) return results.index;
     if (i == at.refusal) return results.refusal;
-    if (at.withVariant && i == at.variant) return results.variant.variant;
-    if (at.withVariant && i == at.adjusted) return results.variant.adjusted;
+    if (at.withVariant && i == at.variant) return results.variant->variant;
+    if (at.withVariant && i == at.adjusted) return results.variant->adjusted;
     return i < record.fields.size() ? record.fields[i] : std::string_view{};
 }
 
@@ -36,8 +36,8 @@ void forEachResultAfter(const Results& results, const ResultColumns& at, Visit&&
     if (!at.index) visit(results.index);
     if (!at.refusal) visit(results.refusal);
     if (at.withVariant) {
-        if (!at.variant) visit(results.variant.variant);
-        if (!at.adjusted) visit(results.variant.adjusted);
+        if (!at.variant) visit(results.variant->variant);
+        if (!at.adjusted) visit(results.variant->adjusted);
     }
 }
 
@@ -57,8 +57,7 @@ void OutputSink::emit(const csv::Record& record, const Results& results, const R
         put(quoted_);
     };
     const std::size_t fields = std::max(record.fields.size(), width);
-    if (record.plain && !at.index && !at.refusal && !at.variant && !at.adjusted && inputDelimiter_ == delimiter_ &&
-        fields == record.fields.size()) {
+    if (copiesWhole(record, at, width)) {
         put(record.text);
     } else {
         for (std::size_t i = 0; i < fields; ++i) {
@@ -90,10 +89,46 @@ void OutputSink::giveCells(const csv::Record& record, const Results& results, co
     cells_->endRow();
 }
 
+bool OutputSink::copiesWhole(const csv::Record& record, const ResultColumns& at, std::size_t width) const noexcept {
+    return record.plain && !at.index && !at.refusal && !at.variant && !at.adjusted && inputDelimiter_ == delimiter_ &&
+           width <= record.fields.size();
+}
+
+// The common record, copied whole with its index and refusal after it, goes
+// into the buffer in one reservation: a put per piece reloaded and stored the
+// buffer's size five times a record. Measured on realistic-1M, one core, in
+// turns: 186 against 193 ms of CPU time (perf stat, six runs each).
+bool OutputSink::putPlain(const csv::Record& record, std::string_view index, std::string_view refusal,
+                          const ResultColumns& at, std::size_t width) {
+    if (recode_ != nullptr || cells_ != nullptr || at.withVariant || !copiesWhole(record, at, width) ||
+        csv::needsQuotes(index, delimiter_) || csv::needsQuotes(refusal, delimiter_))
+        return false;
+    const std::size_t n = record.text.size() + index.size() + refusal.size() + 2 + lineEnd_.size();
+    if (n > capacity_ - size_) makeRoom(n);
+    char* to = buffer_.get() + size_;
+    const auto copy = [&to](std::string_view bytes) {
+        if (bytes.empty()) return;  // an empty view may have no data at all
+        std::memcpy(to, bytes.data(), bytes.size());
+        to += bytes.size();
+    };
+    copy(record.text);
+    *to++ = delimiter_;
+    copy(index);
+    *to++ = delimiter_;
+    copy(refusal);
+    copy(lineEnd_);
+    size_ = static_cast<std::size_t>(to - buffer_.get());
+    return true;
+}
+
 std::size_t OutputSink::writeRecord(const csv::Record& record, std::string_view index, std::string_view refusal,
                                     const ResultColumns& at, std::size_t width, const VariantTexts& variant) {
+    if (putPlain(record, index, refusal, at, width)) {
+        recordDone();
+        return 0;
+    }
     std::size_t replaced = 0;
-    const Results results{index, refusal, variant};
+    const Results results{index, refusal, &variant};
     if (recode_ == nullptr) {
         emit(record, results, at, width, [this](std::string_view b) { put(b); });
     } else {

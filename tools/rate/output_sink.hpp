@@ -98,8 +98,11 @@ private:
     }
     struct Results {
         std::string_view index, refusal;
-        VariantTexts variant;
+        const VariantTexts* variant;  // by reference: a copy read back the caller's fresh stores whole
     };
+    bool copiesWhole(const csv::Record& record, const ResultColumns& at, std::size_t width) const noexcept;
+    bool putPlain(const csv::Record& record, std::string_view index, std::string_view refusal, const ResultColumns& at,
+                  std::size_t width);
     template <class Put>
     void emit(const csv::Record& record, const Results& results, const ResultColumns& at, std::size_t width, Put&& put);
     void giveCells(const csv::Record& record, const Results& results, const ResultColumns& at, std::size_t width);

@@ -169,11 +169,28 @@ export async function refusalTexts() {
 
 // The cells of the rated table as the run gave them, each followed by 0x1F,
 // each row by 0x1E, in the output's encoding (1 CP932): the header first.
+// The text is cut at its separators in one walk: split into rows and each
+// row into cells, which made every row's text and then copied its cells
+// again, took 0.45 of rateTable's time on a UTF-8 file. Measured in
+// Chromium on bench/web's english-100k.csv, the two builds in turns: 178
+// against 202 ms.
 function rowsOf(bytes, encoding) {
   const text = new TextDecoder(encoding === 1 ? 'shift_jis' : 'utf-8').decode(bytes);
-  const rows = text.split('\x1e');
-  rows.pop();
-  return rows.map((r) => r.split('\x1f').slice(0, -1));
+  const rows = [];
+  let row = [];
+  for (let at = 0; at < text.length;) {
+    if (text.charCodeAt(at) === 0x1e) {
+      rows.push(row);
+      row = [];
+      ++at;
+      continue;
+    }
+    const end = text.indexOf('\x1f', at);
+    if (end < 0) break;
+    row.push(text.slice(at, end));
+    at = end + 1;
+  }
+  return rows;
 }
 
 // The bytes of a file the run was to write under that name: empty when it

@@ -1,11 +1,12 @@
 // The CP932 converter of the page's tools, for converter_browser.cpp: the
 // browser's TextDecoder("shift_jis") decodes CP932 as Windows and glibc do;
 // its mapping is read out of it once per page, and used both ways.
+// kestrovaCodec is this library's helper, which Emscripten puts beside the
+// functions that list it in their __deps.
+/* global kestrovaCodec */
 mergeInto(LibraryManager.library, {
-  // Converts n bytes at source (from: 0 UTF-8, 1 CP932) into at most room
-  // bytes at target. Gives the bytes written, or -1 when some character does
-  // not convert.
-  kestrova_browser_convert: function (from, source, n, target, room) {
+  // The codec, made on first use.
+  $kestrovaCodec: function () {
     if (!Module.kestrovaCodec) {
       const utf8 = new TextDecoder('utf-8', { fatal: true });
       // Every two-byte code once, each followed by a line end, through the
@@ -42,6 +43,11 @@ mergeInto(LibraryManager.library, {
         });
       };
       Module.kestrovaCodec = {
+        // The code unit of every two-byte code, 0 for none.
+        pairs() {
+          if (!forth) turnRound();
+          return forth;
+        },
         // CP932 bytes to UTF-8 in to; the bytes written, or -1.
         decode(bytes, to) {
           if (!forth) turnRound();
@@ -93,7 +99,21 @@ mergeInto(LibraryManager.library, {
         },
       };
     }
-    const codec = Module.kestrovaCodec;
+    return Module.kestrovaCodec;
+  },
+  // Writes the code unit of every two-byte code (lead << 8 | trail), 0 for
+  // none, as 65 536 16-bit units at target: the module decodes CP932 itself
+  // by them.
+  kestrova_browser_cp932_pairs__deps: ['$kestrovaCodec'],
+  kestrova_browser_cp932_pairs: function (target) {
+    new Uint16Array(HEAPU8.buffer, target, 0x10000).set(kestrovaCodec().pairs());
+  },
+  // Converts n bytes at source (from: 0 UTF-8, 1 CP932) into at most room
+  // bytes at target. Gives the bytes written, or -1 when some character does
+  // not convert.
+  kestrova_browser_convert__deps: ['$kestrovaCodec'],
+  kestrova_browser_convert: function (from, source, n, target, room) {
+    const codec = kestrovaCodec();
     const bytes = HEAPU8.subarray(source, source + n);
     const to = HEAPU8.subarray(target, target + room);
     try {

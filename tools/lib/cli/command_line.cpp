@@ -1,6 +1,7 @@
 #include "lib/cli/command_line.hpp"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <memory>
 
 #include "common/exit_status.hpp"
@@ -12,7 +13,12 @@
 namespace kestrova::cli {
 
 OptionValues::OptionValues(const ProgramTable& program) : slots_(program.options.size()) {
-    for (std::size_t i = 0; i < slots_.size(); ++i) slots_[i].defaultValue = program.options[i].defaultValue;
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        const Option& o = program.options[i];
+        slots_[i].defaultValue = o.defaultValue;
+        if (o.takes == Takes::Whole && !o.defaultValue.empty())
+            std::from_chars(o.defaultValue.data(), o.defaultValue.data() + o.defaultValue.size(), slots_[i].whole);
+    }
 }
 
 // CLI11 filled in from the table; the values land in the slots, whose
@@ -51,8 +57,10 @@ private:
     CLI::Option* add(const Option& o, std::size_t i) {
         OptionValues::Slot& slot = values_.slots_[i];
         const std::string name(o.name);
-        // A help text may name the most a value takes as {1}.
-        const std::string help = i18n::message(o.help, {std::to_string(o.most)});
+        // A help text may name the most a value takes as {1}; the table's
+        // default follows it.
+        std::string help = i18n::message(o.help, {std::to_string(o.most)});
+        if (!o.defaultValue.empty()) help = i18n::message("{1} (default {2})", {help, std::string(o.defaultValue)});
         CLI::Option* added = nullptr;
         switch (o.takes) {
             case Takes::Nothing: return app_.add_flag(name, flags_[i], help);

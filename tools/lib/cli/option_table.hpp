@@ -26,9 +26,12 @@ struct Option {
     Takes takes;
     std::string_view valueName = {};  // NAME, FILE, N in --help; empty: CLI11's own
     const char* help;                 // a marked message, translated where it is shown
+    // The value when the option is not given (a Whole option's as digits);
+    // --help shows it and the manual pages must give it.
     std::string_view defaultValue = {};
     // The values taken, in any ASCII case; empty: any. A value outside them
-    // is refused with refusal, {1} the value given.
+    // is refused with refusal, {1} the value given. With accepts, the values
+    // help and manual pages name, of the more that accepts takes.
     std::span<const std::string_view> allowed = {};
     const char* refusal = nullptr;
     bool (*accepts)(std::string_view) = nullptr;  // in place of allowed

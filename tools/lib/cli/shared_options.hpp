@@ -11,6 +11,9 @@ namespace kestrova::cli {
 
 inline constexpr std::string_view kDelimiters[] = {"comma", "tab"};
 inline constexpr std::string_view kFormats[] = {"csv", "text"};
+// The encodings named in help and manual pages; isEncodingName takes their
+// aliases too.
+inline constexpr std::string_view kEncodings[] = {"utf-8", "cp932"};
 
 inline constexpr const char* kEncodingRefusal = i18n::marked("--encoding: \"{1}\" is no encoding; give utf-8 or cp932");
 inline constexpr const char* kDelimiterRefusal =
@@ -27,6 +30,7 @@ inline constexpr std::string_view kNeedsWeightBase[] = {"--weight-base"};
 inline constexpr Option kDelimiterOption{
     .name = "--delimiter",
     .takes = Takes::Text,
+    .valueName = "NAME",
     .help = i18n::marked("comma or tab: split every input's fields so rather than tell it from the header line"),
     .allowed = kDelimiters,
     .refusal = kDelimiterRefusal};
@@ -57,14 +61,13 @@ inline constexpr Option kReplaceBuiltinOption{
     .takes = Takes::Nothing,
     .help = i18n::marked("with --lines: its lines for the ten JRA venues take the place of the built-in ones"),
     .needs = kNeedsLines};
-inline constexpr Option kFormatOption{
-    .name = "--format",
-    .takes = Takes::Text,
-    .valueName = "NAME",
-    .help = i18n::marked("csv (the default) or text, an aligned table for a terminal"),
-    .defaultValue = "csv",
-    .allowed = kFormats,
-    .refusal = kFormatRefusal};
+inline constexpr Option kFormatOption{.name = "--format",
+                                      .takes = Takes::Text,
+                                      .valueName = "NAME",
+                                      .help = i18n::marked("csv or text, an aligned table for a terminal"),
+                                      .defaultValue = "csv",
+                                      .allowed = kFormats,
+                                      .refusal = kFormatRefusal};
 
 // The most threads --jobs takes: more than a desktop has cores, and a fixed
 // amount of memory each.
@@ -73,7 +76,8 @@ inline constexpr Option kJobsOption{
     .name = "--jobs",
     .takes = Takes::Whole,
     .valueName = "N",
-    .help = i18n::marked("1 to 64: read and rate the records of each input on N threads (1); the output is the same"),
+    .help = i18n::marked("1 to 64: read and rate the records of each input on N threads; the output is the same"),
+    .defaultValue = "1",
     .least = 1,
     .most = kMostJobs};
 
@@ -84,7 +88,8 @@ inline constexpr Option kHistoryFilesOption{
 inline constexpr Option kLastOption{.name = "--last",
                                     .takes = Takes::Whole,
                                     .valueName = "N",
-                                    .help = i18n::marked("How many of the latest rated runs best and indices read (5)"),
+                                    .help = i18n::marked("How many of the latest rated runs best and indices read"),
+                                    .defaultValue = "5",
                                     .least = 1,
                                     .most = 100};
 inline constexpr Option kJapaneseOption{
@@ -94,6 +99,7 @@ inline constexpr Option kHistoryEncodingOption{
     .takes = Takes::Text,
     .valueName = "NAME",
     .help = i18n::marked("utf-8 or cp932: read every input in this encoding, and write the output in it"),
+    .allowed = kEncodings,
     .refusal = kEncodingRefusal,
     .accepts = isEncodingName};
 inline constexpr Option kOutputEncodingOption{
@@ -101,6 +107,7 @@ inline constexpr Option kOutputEncodingOption{
     .takes = Takes::Text,
     .valueName = "NAME",
     .help = i18n::marked("utf-8 or cp932: write the output in this encoding rather than the first input's"),
+    .allowed = kEncodings,
     .refusal = i18n::marked("--output-encoding: \"{1}\" is no encoding; give utf-8 or cp932"),
     .accepts = isEncodingName};
 inline constexpr Option kBomOption{

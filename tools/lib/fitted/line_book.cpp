@@ -1,7 +1,7 @@
 #include "lib/fitted/line_book.hpp"
 
 #include "lib/text/field_text.hpp"
-#include "names/names.hpp"
+#include "lib/text/names.hpp"
 
 namespace kestrova::fitted {
 

@@ -19,7 +19,7 @@
 #include "lib/table/encoding/fields_in_utf8.hpp"
 #include "lib/table/file_source.hpp"
 #include "lib/text/field_text.hpp"
-#include "names/names.hpp"
+#include "lib/text/names.hpp"
 
 namespace kestrova::fitted {
 namespace {

@@ -13,11 +13,11 @@
 #include "kestrova/speed_index.hpp"
 #include "lib/fitted/line_book.hpp"
 #include "lib/rating/columns.hpp"
-#include "lib/rating/course_text.hpp"
 #include "lib/rating/index_text_cache.hpp"
 #include "lib/refusals/refusals.hpp"
+#include "lib/text/course_text.hpp"
 #include "lib/text/field_text.hpp"
-#include "names/names.hpp"
+#include "lib/text/names.hpp"
 
 namespace kestrova::rate {
 

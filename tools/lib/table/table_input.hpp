@@ -99,7 +99,13 @@ public:
 
     // After the header: of a CP932 input only these fields are converted
     // (by position; the others stay as read). All of them unless called.
-    void convertOnly(std::vector<bool> fields) { convert_ = std::move(fields); }
+    void convertOnly(std::vector<bool> fields) {
+        convert_ = std::move(fields);
+        convertAt_.clear();
+        for (std::size_t i = 0; i < convert_.size(); ++i) {
+            if (convert_[i]) convertAt_.push_back(i);
+        }
+    }
 
     // The next line, valid until the next call; false at the end. Inline:
     // a record of the common kind (UTF-8 told from the bytes, as wide as the
@@ -177,12 +183,15 @@ private:
     bool readingRecords_ = false;  // the lines above and the header are given
     bool whole_ = false;           // UTF-8 told from the bytes: every record decodes as it is
     std::vector<std::string> headerUtf8_;
-    std::vector<bool> convert_;  // empty: every field
+    std::vector<bool> convert_;            // empty: every field
+    std::vector<std::size_t> convertAt_;   // the fields convert_ names
+    std::vector<std::size_t> everyField_;  // 0, 1, ... to the width of the last record
     std::unique_ptr<encoding::Converter> toUtf8_;
     std::vector<std::string_view> fields_;
     std::span<const std::string_view> decoded_;  // the last record's fields in UTF-8
     char lineDelimiter_ = ',';                   // the one the last line was split at
-    std::vector<std::string> converted_;
+    std::vector<std::string> converted_;         // fields the converter's quick way does not take
+    std::string arena_;                          // and those it does, one after another
     bool usable_ = false;
     bool dataError_ = false;
     bool usageError_ = false;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "lib/decimal/exact.hpp"
-#include "lib/variant/race_class.hpp"
+#include "lib/text/race_class.hpp"
 
 namespace kestrova::variant {
 

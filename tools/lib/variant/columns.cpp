@@ -1,7 +1,7 @@
 #include "lib/variant/columns.hpp"
 
 #include "i18n/translate.hpp"
-#include "lib/variant/text_forms.hpp"
+#include "lib/text/text_forms.hpp"
 
 namespace kestrova::variant {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "lib/variant/race_fields.hpp"
-#include "lib/variant/text_forms.hpp"
-#include "names/names.hpp"
+#include "lib/text/names.hpp"
+#include "lib/text/race_fields.hpp"
+#include "lib/text/text_forms.hpp"
 
 namespace kestrova::variant {
 

@@ -4,7 +4,7 @@
 
 #include "lib/decimal/median.hpp"
 #include "lib/decimal/rounding.hpp"
-#include "lib/variant/text_forms.hpp"
+#include "lib/text/text_forms.hpp"
 
 namespace kestrova::variant {
 namespace {

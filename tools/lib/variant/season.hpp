@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "kestrova/race_keys.hpp"
+#include "lib/text/race_class.hpp"
 #include "lib/variant/class_pars.hpp"
 #include "lib/variant/keys.hpp"
-#include "lib/variant/race_class.hpp"
 #include "lib/variant/tallied_prints.hpp"
 
 namespace kestrova::variant {

@@ -7,8 +7,8 @@
 #include "lib/decimal/rounding.hpp"
 #include "lib/table/column_names.hpp"
 #include "lib/table/csv/field_writer.hpp"
-#include "lib/variant/text_forms.hpp"
-#include "names/names.hpp"
+#include "lib/text/names.hpp"
+#include "lib/text/text_forms.hpp"
 
 namespace kestrova::variant {
 namespace {

@@ -5,9 +5,9 @@
 #include <tuple>
 
 #include "lib/decimal/rounding.hpp"
-#include "lib/rating/course_text.hpp"
+#include "lib/text/course_text.hpp"
 #include "lib/text/field_text.hpp"
-#include "lib/variant/race_fields.hpp"
+#include "lib/text/race_fields.hpp"
 
 namespace kestrova::rate {
 namespace {

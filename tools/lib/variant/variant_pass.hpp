@@ -15,12 +15,12 @@
 #include "lib/rating/columns.hpp"
 #include "lib/rating/rated_input.hpp"
 #include "lib/rating/record_rater.hpp"
+#include "lib/text/names.hpp"
 #include "lib/variant/adjusted.hpp"
 #include "lib/variant/columns.hpp"
 #include "lib/variant/keys.hpp"
 #include "lib/variant/season.hpp"
 #include "lib/variant/variant_file.hpp"
-#include "names/names.hpp"
 
 namespace kestrova::rate {
 

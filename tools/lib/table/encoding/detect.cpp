@@ -55,7 +55,6 @@ std::size_t cp932PieceEnd(std::string_view piece) {
 std::size_t cp932Fault(const Read& read) {
     Converter toUtf8(Encoding::Cp932, Encoding::Utf8);
     std::vector<char> buffer(kPiece);
-    std::string scratch;
     std::size_t kept = 0;
     std::size_t done = 0;
     for (;;) {
@@ -63,8 +62,7 @@ std::size_t cp932Fault(const Read& read) {
         const std::size_t size = kept + n;
         const std::string_view all(buffer.data(), size);
         const std::size_t end = n == 0 ? size : cp932PieceEnd(all);
-        scratch.clear();
-        if (const auto fault = toUtf8.convert(all.substr(0, end), scratch)) return done + *fault;
+        if (const auto fault = toUtf8.check(all.substr(0, end))) return done + *fault;
         if (n == 0) return kNoFault;
         kept = size - end;
         std::memmove(buffer.data(), buffer.data() + end, kept);

@@ -2,7 +2,7 @@
 
 #include "common/ascii_case.hpp"
 #include "lib/text/ascii_forms.hpp"
-#include "names/names.hpp"
+#include "lib/text/names.hpp"
 
 namespace kestrova::names {
 namespace {

@@ -1,4 +1,4 @@
-#include "lib/rating/course_text.hpp"
+#include "lib/text/course_text.hpp"
 
 #include <charconv>
 #include <cstddef>

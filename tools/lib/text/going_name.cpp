@@ -1,7 +1,7 @@
 #include <array>
 
 #include "common/ascii_case.hpp"
-#include "names/names.hpp"
+#include "lib/text/names.hpp"
 
 namespace kestrova::names {
 namespace {

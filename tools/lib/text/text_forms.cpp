@@ -1,4 +1,4 @@
-#include "lib/variant/text_forms.hpp"
+#include "lib/text/text_forms.hpp"
 
 namespace kestrova::variant {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "names/names.hpp"
+#include "lib/text/names.hpp"
 
 namespace kestrova::rate {
 

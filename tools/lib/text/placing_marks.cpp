@@ -1,4 +1,4 @@
-#include "lib/variant/placing_marks.hpp"
+#include "lib/text/placing_marks.hpp"
 
 #include <array>
 

@@ -1,5 +1,6 @@
-// The small readings the variant method's columns need beside the names
-// library's: blanks trimmed, wide ASCII forms folded, and plain digits.
+// The small readings the field readers and columns need beside the venue,
+// going and surface names: blanks trimmed, wide ASCII forms folded, and
+// plain digits.
 #pragma once
 
 #include <string>

@@ -1,10 +1,10 @@
-#include "lib/variant/race_fields.hpp"
+#include "lib/text/race_fields.hpp"
 
 #include <algorithm>
 #include <array>
 
-#include "lib/variant/placing_marks.hpp"
-#include "lib/variant/text_forms.hpp"
+#include "lib/text/placing_marks.hpp"
+#include "lib/text/text_forms.hpp"
 
 namespace kestrova::variant {
 namespace {

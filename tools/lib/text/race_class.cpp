@@ -1,8 +1,8 @@
-#include "lib/variant/race_class.hpp"
+#include "lib/text/race_class.hpp"
 
 #include <string>
 
-#include "lib/variant/text_forms.hpp"
+#include "lib/text/text_forms.hpp"
 
 namespace kestrova::variant {
 namespace {

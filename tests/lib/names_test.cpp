@@ -1,4 +1,4 @@
-#include "names/names.hpp"
+#include "lib/text/names.hpp"
 
 #include <gtest/gtest.h>
 

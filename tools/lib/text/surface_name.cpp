@@ -1,5 +1,5 @@
 #include "common/ascii_case.hpp"
-#include "names/names.hpp"
+#include "lib/text/names.hpp"
 
 namespace kestrova::names {
 
