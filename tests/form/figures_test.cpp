@@ -44,8 +44,8 @@ std::vector<Row> rowsOf(const HistoryCase& c) {
         // The course as a コース column gives it: 東京 and 芝1600, the venue's two characters first.
         if (Horse* latest =
                 book.add({r.horse, r.name, kestrova::text::RunDate{r.date}, order++, r.index, r.surface, r.distance}))
-            latest->lastCourse.keep(kestrova::rate::CourseForm::Course, r.course.substr(0, 6),
-                                    {r.course.substr(6), {}});
+            latest->lastCourse.keep(r.course.substr(0, 6),
+                                    r.course.substr(6, 3) == "ダ" ? Surface::Dirt : Surface::Turf, r.course.substr(9));
     }
     std::vector<Row> rows;
     for (const FormRow& row : bookTable(book, c.style).rows) rows.push_back(row.cells);

@@ -1,6 +1,6 @@
 // A horse is one key however a site prints its name: every width, blank and
 // origin mark, on either side, against every form of the name.
-#include "form/horse_key.hpp"
+#include "lib/variant/horse_key.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,8 @@
 
 namespace kestrova::form {
 namespace {
+
+using variant::horseNameKey;
 
 struct Form {
     std::string_view label;

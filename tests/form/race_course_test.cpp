@@ -1,12 +1,17 @@
 // The distance a run is filtered and shown by is the one the engine rated it
-// on, whatever form the record writes it in.
+// on, whatever form the record writes it in: taken from the rating, which
+// carries the race as the rater read it.
 #include "form/race_course.hpp"
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "case_name.hpp"
+#include "lib/rating/rated_input.hpp"
+#include "lib/table/input_bytes.hpp"
 
 namespace kestrova::form {
 namespace {
@@ -22,11 +27,28 @@ struct CourseCase {
 
 class RaceCourses : public ::testing::TestWithParam<CourseCase> {};
 
+// The one record of a table of the case's columns, rated.
+std::optional<RaceCourse> ratedCourse(const CourseCase& c) {
+    const std::string course = c.form == rate::CourseForm::Course
+                                   ? "コース\n" + std::string(c.first)
+                                   : "芝・ダート,距離\n" + std::string(c.first) + "," + std::string(c.second);
+    const std::string text = "開催地,馬場状態,分,秒,1/100," + course.substr(0, course.find('\n')) +
+                             "\n東京,良,1,35,0," + course.substr(course.find('\n') + 1) + "\n";
+    rate::InputOptions options;
+    table::MemoryBytes bytes(text);
+    rate::RatedInput input(bytes, "in", options, [](std::string_view, std::string_view) {});
+    for (rate::RatedLine line; input.next(line);) {
+        if (line.kind == table::LineKind::Record && !line.rating.refusal()) return raceCourseOf(line.rating);
+    }
+    return std::nullopt;
+}
+
 TEST_P(RaceCourses, read_the_distance_the_engine_rates) {
     const CourseCase& c = GetParam();
-    const RaceCourse course = raceCourseOf(c.form, {c.first, c.second});
-    EXPECT_EQ(course.surface, c.surface);
-    EXPECT_EQ(course.distance, c.metres);
+    const std::optional<RaceCourse> course = ratedCourse(c);
+    ASSERT_TRUE(course.has_value());
+    EXPECT_EQ(course->surface, c.surface);
+    EXPECT_EQ(course->distance, c.metres);
 }
 
 constexpr auto kApart = rate::CourseForm::SurfaceAndDistance;

@@ -77,6 +77,30 @@ const CliCase kCases[] = {
      "card_best_twice.expected",
      messages({"--variant: runs of a race's figure read twice, tallied once: 41"}),
      0},
+    // card_horses.csv, the card with horses, and runs of it again: a run is
+    // its horse in its race, however the record spells them (20241026,
+    // 5京都8, 1R, ﾐｽｴｰ); a second record with another time refuses every
+    // record of the run, and the race, left with two placed horses, has no
+    // figure, nor 10/26 a variant.
+    {"ARunSpelledOtherwiseIsTalliedOnce",
+     {"--variant", "card_horses.csv", "card_horses_again.csv"},
+     "card_horses_again.expected",
+     messages({"--variant: runs of a race's figure read twice, tallied once: 1"}),
+     0},
+    {"TwoTimesForOneRunRefuseEveryRecordOfIt",
+     {"--variant", "card_horses.csv", "card_horses_conflict.csv"},
+     "card_horses_conflict.expected",
+     messages({"ミスエー: 2024-10-26 京都 1: two times for one run; both refused as conflicting-run"}),
+     0},
+    // The same without placings: the best three of a race. ミスエー's 100
+    // read again as 97, below the third best, is still the run of two
+    // times; race 1 had a fourth run, not kept, so without ミスエー its best
+    // three are not known and it has no figure.
+    {"TwoTimesForOneRunOfTheBestThreeLeaveTheRaceNoFigure",
+     {"--variant", "card_horses_best.csv", "card_horses_best_conflict.csv"},
+     "card_horses_best_conflict.expected",
+     messages({"ミスエー: 2024-10-26 京都 1: two times for one run; both refused as conflicting-run"}),
+     0},
     {"StandardInputThroughAPipeIsReadTwice", {"--variant"}, "card.expected", "", 0, "card.csv"},
     {"HeaderWithoutRaceNumber",
      {"--variant", "no_race_number.csv"},

@@ -55,5 +55,26 @@ for (const [name, entry, separator, kind] of throwing) {
     }
   }
 }
-console.log(`${cases.length + throwing.length - failed} of ${cases.length + throwing.length} cases as expected`);
+
+// The runs of a horse as the chart and 馬柱 show them: a record refused
+// before its course was read shows no course, not a made-up 芝0.
+const { horseRuns } = await import(pathToFileURL(join(site, 'kestrova-tables.mjs')));
+const history = '日付,開催,R,着順,コース,馬場,タイム,馬名\n'
+  + '2024/10/26,東京,11,1,芝1600,良,1:33.5,キタノカゼ\n'
+  + '2024/11/02,東京,10,1,芝1800,良,1:46.0,キタノカゼ,余り\n'
+  + '2024/11/09,東京,9,1,障3000,良,3:20.0,キタノカゼ\n';
+const courses = [
+  ['a rated run shows its course', '2024-10-26', '東京芝1600'],
+  ['a record with more fields than the header shows none', '2024-11-02', ''],
+  ['a run on no turf or dirt shows none', '2024-11-09', ''],
+];
+const runs = await horseRuns([{ name: 'history.csv', bytes: Buffer.from(history) }]);
+for (const [name, date, course] of courses) {
+  const run = runs.find((r) => r.date === date);
+  if (!run || run.course !== course) {
+    ++failed;
+    console.log(`FAIL ${name}: ${JSON.stringify(run)}`);
+  }
+}
+console.log(`${cases.length + throwing.length + courses.length - failed} of ${cases.length + throwing.length + courses.length} cases as expected`);
 process.exit(failed ? 1 : 0);

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "form/race_course.hpp"
-#include "form/run_key.hpp"
 #include "lib/text/field_text.hpp"
 #include "lib/text/race_fields.hpp"
 #include "lib/text/text_forms.hpp"
 #include "lib/variant/keys.hpp"
+#include "lib/variant/run_key.hpp"
 
 namespace kestrova::backtest {
 namespace {
@@ -37,27 +37,30 @@ void RaceReader::readRecords(rate::RatedInput& input, const std::string& label) 
                                       : RaceColumnsCheck{};
     const std::optional<form::HorseColumns> horses = horseColumnsOf(input, label, race.problems);
     if (!horses) return;
-    const form::RunKeyColumns runAt = form::locateRunKeyColumns(input.header());
+    const variant::RunKeyColumns runAt = variant::locateRunKeyColumns(input.header());
     bool records = false;
     for (rate::RatedLine line; input.next(line);) {
         if (line.kind != table::LineKind::Record) continue;
         records = true;
-        take(line, rating, *horses, race.columns, runAt);
+        take(line, input, *horses, race.columns, runAt);
         if (walk_.outOfOrder()) return;  // read again, holding every day
     }
     recordsRead(records, label);
 }
 
-void RaceReader::take(const rate::RatedLine& line, const rate::ColumnPositions& rating,
-                      const form::HorseColumns& horses, const RaceColumns& race, const form::RunKeyColumns& runAt) {
+void RaceReader::take(const rate::RatedLine& line, const rate::RatedInput& input, const form::HorseColumns& horses,
+                      const RaceColumns& race, const variant::RunKeyColumns& runAt) {
     const std::uint64_t order = order_++;
     const form::RunReading run = form::readRun(line, horses, variant_, nameKey_);
-    if (run.refusal) refusals_.count(*run.refusal);
+    const rate::ColumnPositions& rating = input.columns();
+    const std::span<const std::string_view> fields = line.fields;
+    if (run.refusal)
+        countRefusal(run, input, at(fields, rating.find(rate::Column::Venue)), variant::raceTextOf(fields, runAt),
+                     runAt.raceId.has_value());
     if (!run.known) return;
     Day* day = walk_.dayFor(run.date);
     if (day == nullptr) return;
 
-    const std::span<const std::string_view> fields = line.fields;
     DayEntry e;
     e.keyAt = static_cast<std::uint32_t>(day->texts.size());
     e.keyLength = static_cast<std::uint32_t>(run.horse.size());
@@ -65,13 +68,12 @@ void RaceReader::take(const rate::RatedLine& line, const rate::ColumnPositions& 
     e.hash = form::FormBook::hashOf(run.horse);
     e.order = order;
     e.byId = run.byId;
-    e.runKey = form::runKeyOf(run.date, at(fields, rating.find(rate::Column::Venue)), form::raceTextOf(fields, runAt),
-                              runAt.raceId.has_value());
+    e.runKey = variant::runKeyOf(run.date, at(fields, rating.find(rate::Column::Venue)),
+                                 variant::raceTextOf(fields, runAt), runAt.raceId.has_value());
     e.rated = run.rated();
     e.index = run.index;
     e.adjusted = run.adjusted;
-    if (e.rated && walk_.needsCourse())
-        e.course = form::raceCourseOf(rating.course, form::courseFieldsOf(rating, fields));
+    if (e.rated && walk_.needsCourse()) e.course = form::raceCourseOf(line.rating);
     e.starter.place = readStarterPlace(at(fields, rating.find(rate::Column::Finish)));
     e.starter.odds = readOdds(at(fields, race.find(RaceColumn::Odds)));
     e.starter.popularity = readPopularity(at(fields, race.find(RaceColumn::Popularity)));

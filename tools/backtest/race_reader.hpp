@@ -11,8 +11,8 @@
 #include "backtest/race_columns.hpp"
 #include "backtest/race_walk.hpp"
 #include "form/history_reader.hpp"
-#include "form/run_key.hpp"
 #include "i18n/translate.hpp"
+#include "lib/variant/run_key.hpp"
 
 namespace kestrova::backtest {
 
@@ -42,8 +42,8 @@ public:
 
 private:
     void readRecords(rate::RatedInput& input, const std::string& label) override;
-    void take(const rate::RatedLine& line, const rate::ColumnPositions& rating, const form::HorseColumns& horses,
-              const RaceColumns& race, const form::RunKeyColumns& runAt);
+    void take(const rate::RatedLine& line, const rate::RatedInput& input, const form::HorseColumns& horses,
+              const RaceColumns& race, const variant::RunKeyColumns& runAt);
 
     Walk& walk_;
     std::array<std::uint64_t, kLeftOutTexts.size()> leftOut_{};

@@ -87,13 +87,7 @@ std::string Walk::bucketKey(std::string_view key, const form::RaceCourse& course
 // any further one.
 void Walk::countFate(form::RunFate fate) noexcept {
     if (fate == form::RunFate::Duplicate) ++duplicates_;
-    if (refusals_ == nullptr) return;
-    if (fate == form::RunFate::Conflict) {
-        refusals_->count(Refusal::ConflictingRun);
-        refusals_->count(Refusal::ConflictingRun);
-    } else if (fate == form::RunFate::FurtherConflict) {
-        refusals_->count(Refusal::ConflictingRun);
-    }
+    if (refusals_ != nullptr) variant::countFate(fate, *refusals_);
 }
 
 void Walk::feed(text::RunDate date, const Day& day) {

@@ -1,9 +1,10 @@
 #include "form/form_book.hpp"
 
 #include <algorithm>
+#include <new>
 
 #include "form/figures.hpp"
-#include "form/horse_key.hpp"
+#include "lib/variant/horse_key.hpp"
 
 namespace kestrova::form {
 namespace {
@@ -18,7 +19,25 @@ std::uint32_t tagOf(std::size_t hash) noexcept {
 
 }  // namespace
 
-FormBook::FormBook(std::size_t lastN, RunFilter filter) : keep_(keptRuns(lastN)), filter_(filter), slots_(1024) {}
+// Room for many horses is asked for at once where untouched memory costs
+// nothing, so that the arrays never move as they grow: each move made and
+// touched a new array, moving every horse, and the kernel's making of those
+// pages was 6.6 % of history-1M's time. Measured (bench/form/run.sh -f
+// history-1M, A/B in one run): 0.611 s grown, 0.575 s with the room, and peak
+// memory 52 MB against 45 MB. Without the room (a limit on address space),
+// the arrays grow as before.
+constexpr std::size_t kHorsesAhead = std::size_t{1} << 20;
+constexpr std::size_t kRunBytesAhead = std::size_t{512} << 20;
+
+FormBook::FormBook(std::size_t lastN, RunFilter filter) : keep_(keptRuns(lastN)), filter_(filter), slots_(1024) {
+    if (!untouchedPagesAreFree() || sizeof(void*) < 8) return;
+    try {
+        horses_.reserve(kHorsesAhead);
+        if (kHorsesAhead * keep_ * sizeof(RatedRun) <= kRunBytesAhead) runs_.reserve(kHorsesAhead * keep_);
+    } catch (const std::bad_alloc&) {
+        // Grown as needed.
+    }
+}
 
 std::size_t FormBook::slotOf(std::string_view key, std::size_t hash) const noexcept {
     const std::size_t mask = slots_.size() - 1;
@@ -136,7 +155,7 @@ std::span<const Horse* const> FormBook::findByNameKey(std::string_view key) cons
         std::string folded;
         for (const Horse& h : horses_) {
             // A horse without an identifier was added under its name's key.
-            const std::string_view k = h.byId ? horseNameKey(h.name, folded) : std::string_view(h.key);
+            const std::string_view k = h.byId ? variant::horseNameKey(h.name, folded) : std::string_view(h.key);
             if (!k.empty()) (*byName_)[std::string(k)].push_back(&h);
         }
     }

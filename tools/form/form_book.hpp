@@ -18,6 +18,7 @@
 #include "form/run_filter.hpp"
 #include "form/run_history.hpp"
 #include "form/run_key_set.hpp"
+#include "lib/variant/run_fate.hpp"
 
 namespace kestrova::form {
 
@@ -35,13 +36,8 @@ struct RunRecord {
         std::nullopt;  // which run of the horse it is (runKeyOf); none: every record counts
 };
 
-// What became of a run given to the book.
-enum class RunFate {
-    Taken,
-    Duplicate,        // a run read before, with the same time: read once
-    Conflict,         // a run read before with another time: both refused, the first taken back
-    FurtherConflict,  // one more record of such a run: refused too
-};
+// What became of a run given to the book: the rule --variant keeps too.
+using RunFate = variant::RunFate;
 
 // What every run reads (the counters, the key it is found by) comes first,
 // in the horse's first cache line; the name and course, written only now

@@ -15,15 +15,15 @@ struct HistoryReader::Piece : rate::RatedPiece {
     // The piece's lines in order: each record a run, or its refusal. Kept from
     // piece to piece, so that the runs' texts seldom allocate.
     std::vector<PendingRun> runs;
-    std::vector<std::optional<Refusal>> refused;
+    std::vector<std::optional<RefusedRun>> refused;
     std::vector<bool> isRecord;  // else a blank line
     std::size_t count = 0;
     bool records = false;
     std::string nameKey;
 };
 
-bool HistoryReader::readInPieces(const rate::RatedInput& input, const rate::ColumnPositions& race,
-                                 const HorseColumns& at, const RunKeyColumns& runAt, bool& records) {
+bool HistoryReader::readInPieces(const rate::RatedInput& input, const HorseColumns& at,
+                                 const variant::RunKeyColumns& runAt, bool& records) {
 #if defined(__EMSCRIPTEN__)
     return false;  // the page has one thread
 #else
@@ -31,22 +31,23 @@ bool HistoryReader::readInPieces(const rate::RatedInput& input, const rate::Colu
     const auto work = [&](Piece& p) {
         p.count = 0;
         p.records = false;
-        rate::ratePiece(input, p, [&](const rate::RatedLine& line, const table::Reporter&) {
-            // One entry a line, so that the piece's messages stand among its runs.
-            if (p.count == p.runs.size()) {
-                p.runs.emplace_back();
-                p.refused.emplace_back();
-                p.isRecord.push_back(false);
-            }
-            p.isRecord[p.count] = line.kind == table::LineKind::Record;
-            if (p.isRecord[p.count]) {
-                p.records = true;
-                Refusal refused{};
-                const bool read = readPending(line, race, at, runAt, p.runs[p.count], p.nameKey, refused);
-                p.refused[p.count] = read ? std::nullopt : std::optional<Refusal>(refused);
-            }
-            ++p.count;
-        });
+        rate::ratePiece(
+            input, p, [&](const rate::RatedLine& line, const table::Reporter&, const rate::RatedInput& reading) {
+                // One entry a line, so that the piece's messages stand among its runs.
+                if (p.count == p.runs.size()) {
+                    p.runs.emplace_back();
+                    p.refused.emplace_back();
+                    p.isRecord.push_back(false);
+                }
+                p.isRecord[p.count] = line.kind == table::LineKind::Record;
+                if (p.isRecord[p.count]) {
+                    p.records = true;
+                    RefusedRun refused;
+                    const bool read = readPending(line, reading, at, runAt, p.runs[p.count], p.nameKey, refused);
+                    p.refused[p.count] = read ? std::nullopt : std::optional<RefusedRun>(refused);
+                }
+                ++p.count;
+            });
     };
     const auto enterPiece = [&](Piece& p, const auto& sayUpTo) {
         records = records || p.records;
@@ -56,7 +57,7 @@ bool HistoryReader::readInPieces(const rate::RatedInput& input, const rate::Colu
             if (!p.isRecord[i]) continue;
             const std::uint64_t order = order_++;
             if (p.refused[i]) {
-                refusals_.count(*p.refused[i]);
+                countRefusal(*p.refused[i]);
                 continue;
             }
             PendingRun& run = pending_[(first_ + queued_) % kAhead];
@@ -70,7 +71,7 @@ bool HistoryReader::readInPieces(const rate::RatedInput& input, const rate::Colu
         for (rate::RatedLine line; restInput.next(line);) {
             if (line.kind != table::LineKind::Record) continue;
             records = true;
-            take(line, race, at, runAt);
+            take(line, restInput, at, runAt);
         }
         dataError_ = dataError_ || restInput.dataError();
     };

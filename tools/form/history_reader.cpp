@@ -3,13 +3,16 @@
 #include <cstring>
 #include <system_error>
 
-#include "form/horse_key.hpp"
 #include "form/race_course.hpp"
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
 #include "lib/table/file_source.hpp"
 #include "lib/text/date_text.hpp"
 #include "lib/text/field_text.hpp"
+#include "lib/variant/horse_key.hpp"
+#include "lib/variant/keys.hpp"
+#include "lib/variant/run_fate.hpp"
+#include "lib/variant/run_key.hpp"
 
 namespace kestrova::form {
 namespace {
@@ -72,7 +75,7 @@ RunReading readRun(const rate::RatedLine& line, const HorseColumns& c, const rat
     // Without identifiers a horse is its name's key, so that one horse
     // printed in two widths or with its marks is one horse.
     run.byId = c.find(HorseColumn::HorseId).has_value();
-    run.horse = run.byId ? id : horseNameKey(run.name, nameKey);
+    run.horse = run.byId ? id : variant::horseNameKey(run.name, nameKey);
     if (run.horse.empty()) {
         run.refusal = Refusal::HorseMissing;
         return run;
@@ -164,54 +167,83 @@ void ResultReader::recordsRead(bool any, const std::string& label) {
     dataError_ = true;
 }
 
+ResultReader::RefusedRun ResultReader::refusedRunOf(const RunReading& run, const rate::RatedInput& input,
+                                                    std::string_view venue, std::string_view race, bool raceIsId) {
+    // A run refused with an index (adjusted-missing) is one run only at the
+    // same index, as a rated one is.
+    std::uint64_t indexBits;
+    std::memcpy(&indexBits, &run.index, sizeof indexBits);
+    const auto refusal = static_cast<std::uint64_t>(*run.refusal) << 56 ^ indexBits;
+    const std::uint64_t key =
+        run.known ? variant::mixBits((std::uint64_t{variant::runKeyOf(run.date, venue, race, raceIsId)} << 32 ^
+                                      std::hash<std::string_view>{}(run.horse)) +
+                                     variant::mixBits(refusal))
+                  : variant::mixBits(input.recordPrint() ^ refusal);
+    return {*run.refusal, key};
+}
+
+void ResultReader::countRefusal(const RefusedRun& refused) {
+    if (refusedRuns_.insert(refused.key).second) refusals_.count(refused.refusal);
+}
+
+void ResultReader::countRefusal(const RunReading& run, const rate::RatedInput& input, std::string_view venue,
+                                std::string_view race, bool raceIsId) {
+    countRefusal(refusedRunOf(run, input, venue, race, raceIsId));
+}
+
 void HistoryReader::readRecords(rate::RatedInput& input, const std::string& label) {
     const std::optional<HorseColumns> columns = horseColumnsOf(input, label);
     if (!columns) return;
-    const rate::ColumnPositions race = input.columns();
-    const RunKeyColumns runAt = locateRunKeyColumns(input.header());
+    const variant::RunKeyColumns runAt = variant::locateRunKeyColumns(input.header());
     bool records = false;
     for (rate::RatedLine line; input.next(line);) {
-        if (line.kind == table::LineKind::Header && readInPieces(input, race, *columns, runAt, records)) break;
+        if (line.kind == table::LineKind::Header && readInPieces(input, *columns, runAt, records)) break;
         if (line.kind != table::LineKind::Record) continue;
         records = true;
-        take(line, race, *columns, runAt);
+        take(line, input, *columns, runAt);
     }
     recordsRead(records, label);
 }
 
-void HistoryReader::take(const rate::RatedLine& line, const rate::ColumnPositions& race, const HorseColumns& c,
-                         const RunKeyColumns& runAt) {
+void HistoryReader::take(const rate::RatedLine& line, const rate::RatedInput& input, const HorseColumns& c,
+                         const variant::RunKeyColumns& runAt) {
     const std::uint64_t order = order_++;
     PendingRun& run = pending_[(first_ + queued_) % kAhead];
-    Refusal refused{};
-    if (!readPending(line, race, c, runAt, run, nameKey_, refused)) {
-        refusals_.count(refused);
+    RefusedRun refused;
+    if (!readPending(line, input, c, runAt, run, nameKey_, refused)) {
+        countRefusal(refused);
         return;
     }
     run.order = order;
     queue(run);
 }
 
-bool HistoryReader::readPending(const rate::RatedLine& line, const rate::ColumnPositions& race, const HorseColumns& c,
-                                const RunKeyColumns& runAt, PendingRun& run, std::string& nameKey,
-                                Refusal& refused) const {
+bool HistoryReader::readPending(const rate::RatedLine& line, const rate::RatedInput& input, const HorseColumns& c,
+                                const variant::RunKeyColumns& runAt, PendingRun& run, std::string& nameKey,
+                                RefusedRun& refused) const {
     const RunReading reading = readRun(line, c, variant_, nameKey);
+    const rate::ColumnPositions& race = input.columns();
+    const std::span<const std::string_view> fields = line.fields;
     if (reading.refusal) {
-        refused = *reading.refusal;
+        refused = refusedRunOf(reading, input, at(fields, race.find(rate::Column::Venue)),
+                               variant::raceTextOf(fields, runAt), runAt.raceId.has_value());
         return false;
     }
-    const std::span<const std::string_view> fields = line.fields;
     run.date = reading.date;
     run.index = variant_ ? *reading.adjusted : reading.index;
-    // Kept as texts: the course is read only for a filter, or when the run
-    // turns out to be a horse's latest.
-    const CourseFields course = courseFieldsOf(race, fields);
-    run.courseForm = race.course;
+    // The course as the rater read it: its metres are read only for a
+    // filter, or when the run turns out to be a horse's latest.
+    run.surface = line.rating.surface;
     const std::string_view venue = at(fields, race.find(rate::Column::Venue));
-    const std::string_view raceText = raceTextOf(fields, runAt);
-    run.setTexts({reading.horse, reading.name, venue, course.first, course.second, raceText});
+    const std::string_view raceText = variant::raceTextOf(fields, runAt);
+    run.setTexts({reading.horse, reading.name, venue, line.rating.distance, raceText});
     run.byId = reading.byId;
-    run.runKey = runKeyOf(run.date, venue, raceText, runAt.raceId.has_value());
+    // The venue as the rater read it: one of the ten is not read again. Measured
+    // (bench/form/run.sh -f history-1M, A/B in one run): 0.575 s read again, 0.536 s.
+    const std::int8_t v = line.rating.venue;
+    run.runKey = variant::runKeyOfVenueKey(
+        run.date, v >= 0 ? kVenueTexts[static_cast<std::size_t>(v)] : variant::venueKeyOf(venue), raceText,
+        runAt.raceId.has_value());
     run.hash = FormBook::hashOf(reading.horse);
     return true;
 }
@@ -251,9 +283,7 @@ void HistoryReader::flush() {
 
 void HistoryReader::enter(const PendingRun& run) {
     const RaceCourse course =
-        book_.readsCourse()
-            ? raceCourseOf(run.courseForm, {run.text(PendingRun::Course), run.text(PendingRun::Distance)})
-            : RaceCourse{};
+        book_.readsCourse() ? raceCourseOf(run.surface, run.text(PendingRun::Distance)) : RaceCourse{};
     Horse* latest = book_.add({run.text(PendingRun::Horse), run.text(PendingRun::Name), run.date, run.order, run.index,
                                course.surface, course.distance, run.byId, run.runKey},
                               run.hash);
@@ -261,17 +291,16 @@ void HistoryReader::enter(const PendingRun& run) {
         case RunFate::Taken: break;
         case RunFate::Duplicate: ++duplicates_; return;
         case RunFate::Conflict:
-            refusals_.count(Refusal::ConflictingRun);
-            refusals_.count(Refusal::ConflictingRun);
-            report_(run.text(run.text(PendingRun::Name).empty() ? PendingRun::Horse : PendingRun::Name),
-                    i18n::message("{1} {2} {3}: two times for one run; both refused as conflicting-run",
-                                  {dateText(run.date), run.text(PendingRun::Venue), run.text(PendingRun::Race)}));
+            variant::countFate(RunFate::Conflict, refusals_);
+            report_(
+                run.text(run.text(PendingRun::Name).empty() ? PendingRun::Horse : PendingRun::Name),
+                variant::conflictMessage(dateText(run.date), run.text(PendingRun::Venue), run.text(PendingRun::Race)));
             return;
-        case RunFate::FurtherConflict: refusals_.count(Refusal::ConflictingRun); return;
+        case RunFate::FurtherConflict: variant::countFate(RunFate::FurtherConflict, refusals_); return;
     }
     if (latest == nullptr) return;
-    latest->lastCourse.keep(run.courseForm, run.text(PendingRun::Venue),
-                            {run.text(PendingRun::Course), run.text(PendingRun::Distance)});
+    latest->lastCourse.keep(run.text(PendingRun::Venue), raceCourseOf(run.surface, {}).surface,
+                            run.text(PendingRun::Distance));
 }
 
 }  // namespace kestrova::form

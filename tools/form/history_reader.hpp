@@ -7,17 +7,19 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "form/form_book.hpp"
 #include "form/horse_columns.hpp"
 #include "form/race_course.hpp"
-#include "form/run_key.hpp"
 #include "form/standard_output.hpp"
 #include "lib/rating/rated_input.hpp"
 #include "lib/refusals/refusal_tally.hpp"
 #include "lib/table/encoding/encoding.hpp"
 #include "lib/table/file_source.hpp"
+#include "lib/variant/run_key.hpp"
 #include "lib/variant/variant_pass.hpp"
 
 namespace kestrova::form {
@@ -102,6 +104,20 @@ protected:
                                                const std::vector<std::string>& moreProblems = {});
     // After the records: an input of a header alone is reported.
     void recordsRead(bool any, const std::string& label);
+    // A refused run counted, once however often it is read: a run by its
+    // horse and run key (and refusal), a record read before its horse and
+    // date are by its bytes and its input's header.
+    void countRefusal(const RunReading& run, const rate::RatedInput& input, std::string_view venue,
+                      std::string_view race, bool raceIsId);
+    // The same in two steps, the first on any thread: the refusal and the key
+    // it is counted once by.
+    struct RefusedRun {
+        Refusal refusal{};
+        std::uint64_t key = 0;
+    };
+    static RefusedRun refusedRunOf(const RunReading& run, const rate::RatedInput& input, std::string_view venue,
+                                   std::string_view race, bool raceIsId);
+    void countRefusal(const RefusedRun& refused);
 
     const rate::InputOptions& options_;
     table::Reporter report_;
@@ -109,6 +125,7 @@ protected:
     const rate::VariantPass* variant_ = nullptr;
     table::FileSource* standardInput_ = nullptr;
     RefusalTally refusals_;
+    std::unordered_set<std::uint64_t> refusedRuns_;  // of countRefusal: few, next to the runs
     std::optional<InputForm> firstForm_;
     std::uint64_t order_ = 0;  // across inputs: a later file's record on one date is the later run
     unsigned jobs_ = 1;
@@ -143,15 +160,15 @@ private:
     // (bench/form/run.sh, A/B in one run): without it history-1M took 15 %
     // longer and history-2M 8 %.
     struct PendingRun {
-        // The horse, name, venue, course (surface or course text),
-        // distance and race fields, one after the other in one buffer.
-        enum Text { Horse, Name, Venue, Course, Distance, Race, kTexts };
+        // The horse, name, venue, the distance as the rater read it, and the
+        // race field, one after the other in one buffer.
+        enum Text { Horse, Name, Venue, Distance, Race, kTexts };
         std::string texts;
         std::array<std::size_t, kTexts + 1> ends{};
         text::RunDate date;
         std::uint64_t order = 0;
         double index = 0.0;
-        rate::CourseForm courseForm = rate::CourseForm::SurfaceAndDistance;
+        names::SurfaceName surface = names::SurfaceName::Turf;  // as the rater read it
         std::size_t hash = 0;
         bool byId = false;
         std::uint32_t runKey = 0;
@@ -169,16 +186,18 @@ private:
     void flush();
 
     struct Piece;
-    bool readInPieces(const rate::RatedInput& input, const rate::ColumnPositions& race, const HorseColumns& at,
-                      const RunKeyColumns& runAt, bool& records);
-    // The record as a pending run, all but its order; false when it is refused.
-    bool readPending(const rate::RatedLine& line, const rate::ColumnPositions& race, const HorseColumns& at,
-                     const RunKeyColumns& runAt, PendingRun& run, std::string& nameKey, Refusal& refused) const;
+    bool readInPieces(const rate::RatedInput& input, const HorseColumns& at, const variant::RunKeyColumns& runAt,
+                      bool& records);
+    // The record as a pending run, all but its order; false when it is
+    // refused, and refused says how.
+    bool readPending(const rate::RatedLine& line, const rate::RatedInput& input, const HorseColumns& at,
+                     const variant::RunKeyColumns& runAt, PendingRun& run, std::string& nameKey,
+                     RefusedRun& refused) const;
 
     void readRecords(rate::RatedInput& input, const std::string& label) override;
     void inputEnded() override { flush(); }
-    void take(const rate::RatedLine& line, const rate::ColumnPositions& race, const HorseColumns& at,
-              const RunKeyColumns& runAt);
+    void take(const rate::RatedLine& line, const rate::RatedInput& input, const HorseColumns& at,
+              const variant::RunKeyColumns& runAt);
 
     FormBook& book_;
     std::array<PendingRun, kAhead> pending_;

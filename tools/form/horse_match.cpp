@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "form/horse_key.hpp"
+#include "lib/variant/horse_key.hpp"
 
 namespace kestrova::form {
 
@@ -11,7 +11,7 @@ HorseMatch matchHorse(const FormBook& book, std::string_view id, std::string_vie
         if (const Horse* h = book.find(id); h != nullptr && h->byId) return {h, Match::ById, {}};
     }
     std::string folded;
-    const std::string_view key = horseNameKey(name, folded);
+    const std::string_view key = variant::horseNameKey(name, folded);
     if (key.empty()) return {};
     HorseMatch found;
     for (const Horse* h : book.findByNameKey(key)) {

@@ -42,6 +42,12 @@ void freeHugePages(void* p, std::size_t bytes, std::size_t alignment) noexcept {
     std::free(p);
 }
 
+// Large blocks come from the kernel as mappings whose pages are made when
+// first touched.
+bool untouchedPagesAreFree() noexcept {
+    return true;
+}
+
 #else  // no huge pages to ask for: the ordinary heap
 
 void* allocateHugePages(std::size_t bytes, std::size_t alignment) {
@@ -50,6 +56,10 @@ void* allocateHugePages(std::size_t bytes, std::size_t alignment) {
 
 void freeHugePages(void* p, std::size_t, std::size_t alignment) noexcept {
     ::operator delete (p, std::align_val_t{alignment});
+}
+
+bool untouchedPagesAreFree() noexcept {
+    return false;
 }
 
 #endif

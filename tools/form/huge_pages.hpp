@@ -7,6 +7,10 @@
 namespace kestrova::form {
 
 void* allocateHugePages(std::size_t bytes, std::size_t alignment);
+// Whether memory given by allocateHugePages costs nothing until it is first
+// written (its pages made then): room for a large array may be asked for
+// ahead of its use.
+bool untouchedPagesAreFree() noexcept;
 void freeHugePages(void* p, std::size_t bytes, std::size_t alignment) noexcept;
 
 template <class T>

@@ -6,7 +6,8 @@
 #include <string_view>
 
 #include "kestrova/race_keys.hpp"
-#include "lib/rating/columns.hpp"
+#include "lib/rating/record_rater.hpp"
+#include "lib/text/names.hpp"
 
 namespace kestrova::form {
 
@@ -15,29 +16,24 @@ struct RaceCourse {
     unsigned distance = 0;  // whole metres; 0 when the text gives none
 };
 
-// The fields a record gives its course in: the surface and the distance, or
-// a course text (then second is empty).
-struct CourseFields {
-    std::string_view first;
-    std::string_view second;
-};
-CourseFields courseFieldsOf(const rate::ColumnPositions& at, std::span<const std::string_view> fields);
-
-// Read through the readers the rating uses, so it is the course the run was
-// rated on. Only for a rated record.
-RaceCourse raceCourseOf(rate::CourseForm form, const CourseFields& fields);
+// The course a record was rated on, as the rater read it (its Rating): so
+// it is the course of the index. Only for a rated record.
+RaceCourse raceCourseOf(const rate::Rating& rating);
+// The same from the rater's reading kept apart: its surface and the
+// distance's text the engine was given.
+RaceCourse raceCourseOf(names::SurfaceName surface, std::string_view distance);
 
 // 東京芝1600, ダ for dirt as result tables write it: the venue as the table
 // names it, or as the record spells it (trimmed) when the table does not.
 void appendCourseText(std::string& out, std::string_view venueField, const RaceCourse& course);
 
-// A run's course as its fields give it, kept to be read only if it is shown:
-// most runs a horse is given are later followed by a later one.
+// A run's course as the rater read it, kept to be written out only if it
+// is shown: most runs a horse is given are later followed by a later one.
 struct KeptCourse {
-    rate::CourseForm form = rate::CourseForm::SurfaceAndDistance;
-    std::string fields;  // venue, first and second field, parted by US (0x1F)
+    Surface surface = Surface::Turf;
+    std::string fields;  // the venue's field and the distance's text, parted by US (0x1F); empty: none
 
-    void keep(rate::CourseForm f, std::string_view venueField, const CourseFields& course);
+    void keep(std::string_view venueField, Surface s, std::string_view distance);
     std::string text() const;  // as appendCourseText writes it
 };
 

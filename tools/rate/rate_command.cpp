@@ -115,6 +115,7 @@ int rateWithVariants(const std::vector<std::string>& files, RunOptions options, 
     if (written)
         status =
             tools::worseStatus(writeDayVariants(written->fd(), asked.writeTo, settled->pass, *options.tally), status);
+    for (const VariantPass::Conflict& c : settled->pass.conflicts()) cli::report(c.horse, c.message);
     // Every record is still written; only the figures count each run once.
     if (const std::uint64_t twice = settled->pass.duplicates(); twice > 0)
         cli::report(

@@ -48,7 +48,7 @@ bool RateRun::rateInPieces(const RatedInput& input, table::InputBytes& bytes, co
             dataError_ = dataError_ || p.dataError || p.writeError;
         },
         [&](RatedInput& rest) {
-            for (RatedLine line; rest.next(line);) rateLine(line, label);
+            for (RatedLine line; rest.next(line);) rateLine(line, label, rest);
             dataError_ = dataError_ || rest.dataError();
         });
 }
@@ -57,12 +57,12 @@ void RateRun::ratePiece(const RatedInput& from, Piece& p, const std::string& lab
     p.out.clear();
     if (!p.sink) p.sink = std::make_unique<OutputSink>(p.out);
     std::unique_ptr<RateRun> run;  // made with the piece's reporter
-    rate::ratePiece(from, p, [&](const RatedLine& line, const table::Reporter& report) {
+    rate::ratePiece(from, p, [&](const RatedLine& line, const table::Reporter& report, const RatedInput& reading) {
         if (!run) {
             run.reset(new RateRun(*this, *p.sink, report));
             run->startInput(from);
         }
-        run->rateLine(line, label);
+        run->rateLine(line, label, reading);
     });
     p.writeError = run && run->dataError_;
     p.sink->flush();

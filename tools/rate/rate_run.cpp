@@ -64,7 +64,7 @@ void RateRun::rateInput(table::InputBytes& bytes, const std::string& label) {
 void RateRun::rateLines(RatedInput& input, table::InputBytes& bytes, const std::string& label) {
     if (input.usable() && acceptHeader(input, label)) {
         for (RatedLine line; input.next(line);) {
-            rateLine(line, label);
+            rateLine(line, label, input);
             if (line.kind == table::LineKind::Header && inPieces() && rateInPieces(input, bytes, label)) break;
         }
     }
@@ -72,7 +72,7 @@ void RateRun::rateLines(RatedInput& input, table::InputBytes& bytes, const std::
     usageError_ = usageError_ || input.usageError();
 }
 
-void RateRun::rateLine(const RatedLine& line, const std::string& label) {
+void RateRun::rateLine(const RatedLine& line, const std::string& label, const RatedInput& input) {
     switch (line.kind) {
         case table::LineKind::Above:
             if (out_.writeLine(line.record->text) > 0) {
@@ -90,26 +90,30 @@ void RateRun::rateLine(const RatedLine& line, const std::string& label) {
             writeHeader_ = false;
             break;
         case table::LineKind::Blank: out_.writeBytes("\n"); break;
-        case table::LineKind::Record: writeRecord(line, label); break;
+        case table::LineKind::Record: writeRecord(line, label, input); break;
     }
 }
 
-void RateRun::writeRecord(const RatedLine& line, const std::string& label) {
+void RateRun::writeRecord(const RatedLine& line, const std::string& label, const RatedInput& input) {
     // A record of another width keeps its own fields; the results go after them.
     ResultColumns afterTheFields;
     afterTheFields.withVariant = results_.withVariant;
     const bool fits = line.record->fields.size() <= header_.size() && !line.malformed;
-    const std::optional<Refusal> refusal = line.rating.refusal();
+    // A record of a run read with two times is refused, as kestrova-form refuses it.
+    const bool conflicting =
+        options_.variant && !line.malformed && options_.variant->conflicting(line.fields, line.rating, input);
+    const Rating& rating = conflicting ? conflicted_ : line.rating;
+    const std::optional<Refusal> refusal = rating.refusal();
     std::string_view index;
     std::string_view refused;
     if (refusal) {
         refused = refusalText(*refusal);
     } else {
-        index = line.rating.result.displayText();
+        index = rating.result.displayText();
         if (options_.decimals) index = decimal::roundedIndex(index, *options_.decimals, rounded_);
     }
     if (options_.variant && !line.malformed) {
-        options_.variant->columnsOf(line.fields, line.rating, variantText_, adjustedText_);
+        options_.variant->columnsOf(line.fields, rating, variantText_, adjustedText_);
     } else {
         variantText_.clear();
         adjustedText_.clear();

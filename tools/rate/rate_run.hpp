@@ -67,12 +67,12 @@ private:
     RateRun(const RateRun& from, OutputSink& out, table::Reporter report);
 
     void rateLines(RatedInput& input, table::InputBytes& bytes, const std::string& label);
-    void rateLine(const RatedLine& line, const std::string& label);
+    void rateLine(const RatedLine& line, const std::string& label, const RatedInput& input);
     bool inPieces() const noexcept;
     bool rateInPieces(const RatedInput& input, table::InputBytes& bytes, const std::string& label);
     void ratePiece(const RatedInput& from, Piece& piece, const std::string& label) const;
     bool acceptHeader(const RatedInput& input, const std::string& label);
-    void writeRecord(const RatedLine& line, const std::string& label);
+    void writeRecord(const RatedLine& line, const std::string& label, const RatedInput& input);
     void startInput(const RatedInput& input);
     std::string_view refusalText(Refusal r) const noexcept;
 
@@ -87,6 +87,7 @@ private:
     std::unique_ptr<encoding::Converter> recode_;  // from this input's encoding to the output's
     std::string rounded_;
     std::string variantText_, adjustedText_;
+    const Rating conflicted_{.early = Refusal::ConflictingRun};
     std::array<std::string, kRefusalTexts.size()> japanese_;  // in the encoding of the input being rated
     bool writeHeader_ = false;                                // the first input's header is yet to be written
     bool dataError_ = false;

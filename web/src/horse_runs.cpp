@@ -18,12 +18,13 @@
 #include <vector>
 
 #include "form/horse_columns.hpp"
-#include "form/horse_key.hpp"
 #include "form/race_course.hpp"
-#include "form/run_key.hpp"
 #include "lib/rating/rated_input.hpp"
 #include "lib/text/date_text.hpp"
 #include "lib/text/field_text.hpp"
+#include "lib/text/names.hpp"
+#include "lib/variant/horse_key.hpp"
+#include "lib/variant/run_key.hpp"
 #include "platform/memory_files.hpp"
 
 namespace kestrova::web {
@@ -94,7 +95,7 @@ void appendRuns(rate::RatedInput& input, Runs& runs, std::size_t& record) {
     const form::HorseColumnsCheck check = form::locateHorseColumns(input.header(), true);
     if (!check.problems.empty()) return;
     const rate::ColumnPositions race = input.columns();
-    const form::RunKeyColumns runAt = form::locateRunKeyColumns(input.header());
+    const variant::RunKeyColumns runAt = variant::locateRunKeyColumns(input.header());
     const bool byId = check.columns.find(HorseColumn::HorseId).has_value();
     std::string course;
     std::string folded;
@@ -103,14 +104,19 @@ void appendRuns(rate::RatedInput& input, Runs& runs, std::size_t& record) {
         const std::size_t place = record++;
         const std::string_view name = fieldAt(line.fields, check.columns.find(HorseColumn::Horse));
         const std::string_view id = fieldAt(line.fields, check.columns.find(HorseColumn::HorseId));
-        const std::string_view horse = byId ? id : form::horseNameKey(name, folded);
+        const std::string_view horse = byId ? id : variant::horseNameKey(name, folded);
         const text::DateReading date = dateOf(line.fields, check.columns);
         if (horse.empty() || !std::holds_alternative<text::RunDate>(date)) continue;
         const text::RunDate day = std::get<text::RunDate>(date);
         const std::string_view venue = fieldAt(line.fields, race.find(rate::Column::Venue));
-        const form::RaceCourse c = form::raceCourseOf(race.course, form::courseFieldsOf(race, line.fields));
+        const form::RaceCourse c = form::raceCourseOf(line.rating);
         course.clear();
-        form::appendCourseText(course, venue, c);
+        // A record refused before its course was read (malformed, no turf or
+        // dirt, no distance) has no course to show: not 芝0.
+        const bool courseRead =
+            (line.rating.surface == names::SurfaceName::Turf || line.rating.surface == names::SurfaceName::Dirt) &&
+            c.distance != 0;
+        if (courseRead) form::appendCourseText(course, venue, c);
         std::string row;
         row.append(horse).push_back('\t');
         row.append(name.empty() ? id : name).push_back('\t');
@@ -126,7 +132,8 @@ void appendRuns(rate::RatedInput& input, Runs& runs, std::size_t& record) {
         if (const auto refusal = line.rating.refusal()) row.append(refusalName(*refusal));
         row.push_back('\t');
         row.append(std::to_string(place)).push_back('\n');
-        runs.add(horse, form::runKeyOf(day, venue, form::raceTextOf(line.fields, runAt), runAt.raceId.has_value()),
+        runs.add(horse,
+                 variant::runKeyOf(day, venue, variant::raceTextOf(line.fields, runAt), runAt.raceId.has_value()),
                  std::move(row), line.rating.index());
     }
 }

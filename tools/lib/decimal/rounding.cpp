@@ -20,8 +20,17 @@ Wide roundedUnits(const Exact& value, int decimals) noexcept {
     const bool negative = value.numerator() < 0;
     const Wide scaled = (negative ? -value.numerator() : value.numerator()) * powerOfTen(decimals);
     const Wide d = value.denominator();
-    Wide units = scaled / d;
-    if (2 * (scaled % d) >= d) ++units;
+    // In 64 bits where both fit, as a figure's mean and trend do: a 128-bit
+    // division is a call to the runtime.
+    constexpr Wide kNarrow = Wide{1} << 62;
+    Wide units;
+    if (scaled < kNarrow && d < kNarrow) {
+        const auto s = static_cast<std::uint64_t>(scaled), n = static_cast<std::uint64_t>(d);
+        units = static_cast<Wide>(s / n + (2 * (s % n) >= n ? 1 : 0));
+    } else {
+        units = scaled / d;
+        if (2 * (scaled % d) >= d) ++units;
+    }
     return negative ? -units : units;
 }
 

@@ -6,8 +6,9 @@
 //
 //   struct MyPiece : RatedPiece { std::string out; };
 //   ratePieces<MyPiece>(input, bytes, jobs, report,
-//       [&](MyPiece& p) { ratePiece(input, p, [&](const RatedLine& l, const table::Reporter& r) { ... }); },
-//       [&](MyPiece& p) { /* in input order */ },
+//       [&](MyPiece& p) { ratePiece(input, p, [&](const RatedLine& l, const table::Reporter& r,
+//                                                 const RatedInput& reading) { ... }); },
+//       [&](MyPiece& p, const auto& sayUpTo) { /* in input order */ },
 //       [&](RatedInput& rest) { /* the rest of the input, read by the caller's thread */ });
 #pragma once
 
@@ -38,8 +39,9 @@ struct RatedPiece {
     std::exception_ptr failure;
 };
 
-// On a worker thread: every line of the piece, rated, to use(line, report),
-// with report keeping the messages in the piece. The piece's dataError is
+// On a worker thread: every line of the piece, rated, to use(line, report,
+// reading), with report keeping the messages in the piece and reading the
+// piece's own RatedInput (whose record() and recordPrint() are the line's). The piece's dataError is
 // the reading's; use keeps any of its own.
 template <class Use>
 void ratePiece(const RatedInput& from, RatedPiece& p, Use&& use) {
@@ -63,7 +65,7 @@ void ratePiece(const RatedInput& from, RatedPiece& p, Use&& use) {
                 p.dataError = erred;
                 return;
             }
-            use(line, keep);
+            use(line, keep, input);
         }
         p.dataError = input.dataError();
     } catch (...) {

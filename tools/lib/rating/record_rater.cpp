@@ -172,13 +172,6 @@ Rating RecordRater::rate(std::span<const std::string_view> record) const {
         row_.insert(row_.end(), values_.begin(), values_.end());
         fields = row_;
     }
-    if (positions_.find(Column::Finish)) {
-        const std::string_view finish = text::trimBlanks(field(fields, Column::Finish));
-        if (std::find(std::begin(kNotRun), std::end(kNotRun), finish) != std::end(kNotRun)) {
-            return {.early = Refusal::NotRun};
-        }
-    }
-
     Course course{names::SurfaceName::Unknown, {}};
     switch (positions_.course) {
         case CourseForm::SurfaceAndDistance:
@@ -193,8 +186,17 @@ Rating RecordRater::rate(std::span<const std::string_view> record) const {
             break;
         }
     }
+    // Told after the course is read, so that a horse that did not run is
+    // still of its race's surface, and before the course is judged.
+    if (positions_.find(Column::Finish)) {
+        const std::string_view finish = text::trimBlanks(field(fields, Column::Finish));
+        if (std::find(std::begin(kNotRun), std::end(kNotRun), finish) != std::end(kNotRun)) [[unlikely]] {
+            return {.early = Refusal::NotRun, .surface = course.surface, .distance = course.distance};
+        }
+    }
     if (course.surface != names::SurfaceName::Turf && course.surface != names::SurfaceName::Dirt) {
-        return {.early = Refusal::BadSurface};  // jump races have no standard-pace line either
+        // Jump races have no standard-pace line either.
+        return {.early = Refusal::BadSurface, .surface = course.surface, .distance = course.distance};
     }
 
     TimeParts time;
@@ -218,7 +220,10 @@ Rating RecordRater::rate(std::span<const std::string_view> record) const {
     // text fails, and before its others.
     const bool noTime = time.fun.empty() && time.byo.empty() && time.ss.empty();
     if (noTime && !windowFallback_ && !venueText.empty() && !goingText.empty() && !course.distance.empty()) {
-        return {.early = Refusal::TimeMissing};
+        return {.early = Refusal::TimeMissing,
+                .surface = course.surface,
+                .distance = course.distance,
+                .venue = static_cast<std::int8_t>(venue)};
     }
     const RaceEntryView entry{.basyo = venue >= 0 ? kVenueTexts[static_cast<std::size_t>(venue)] : venueText,
                               .jyoutai = going >= 0 ? kGoingTexts[static_cast<std::size_t>(going)] : goingText,
@@ -230,7 +235,12 @@ Rating RecordRater::rate(std::span<const std::string_view> record) const {
     // One test for the rare records that do not go to the engine on the
     // table: those of a venue of the user's lines, or read for their entry.
     if (hooked_ && (venue < 0 || use_ != nullptr || lines_->replacesBuiltin())) [[unlikely]] {
-        if (auto rated = hooked({fields, entry, venue, going})) return *rated;
+        if (auto rated = hooked({fields, entry, venue, going})) {
+            rated->surface = course.surface;
+            rated->distance = course.distance;
+            rated->venue = static_cast<std::int8_t>(venue);
+            return *rated;
+        }
     }
     // Returned as it is made, so that the caller's rating is built in place:
     // the engine's answer given a text and then copied whole into the rating
@@ -240,12 +250,19 @@ Rating RecordRater::rate(std::span<const std::string_view> record) const {
     const MatchedKeys keys{venue, going};
     const bool venueKnown = venue >= 0 || windowFallback_;
     const bool goingKnown = going >= 0 || windowFallback_;
+    const auto venueRead = static_cast<std::int8_t>(venue);
     const SpeedIndexResult value = calculateSpeedIndexValueMatched(entry, keys);
     if (indexText_ && value.hasIndex()) {
         const double index = value.sisuu();
-        return {SpeedIndexResult(index, indexTexts_.textOf(index)), {}, venueKnown, goingKnown};
+        return {SpeedIndexResult(index, indexTexts_.textOf(index)),
+                {},
+                venueKnown,
+                goingKnown,
+                course.surface,
+                course.distance,
+                venueRead};
     }
-    return {value, {}, venueKnown, goingKnown};
+    return {value, {}, venueKnown, goingKnown, course.surface, course.distance, venueRead};
 }
 
 Rating RecordRater::read(std::span<const std::string_view> record,

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -30,6 +31,17 @@ struct Rating {
     std::optional<Refusal> early;  // a refusal the rater found itself
     bool venueKnown = true;        // a venue of the table's, or none asked for
     bool goingKnown = true;
+    // What the rater read of the race on its way, so that no later stage
+    // reads the record again: the surface (Unknown for a record refused
+    // before it: one of another width, or malformed), and the distance's
+    // text as the engine was given it (valid while the record's fields are;
+    // empty in a rating taken back from a RatingStore, which keeps the
+    // surface alone).
+    names::SurfaceName surface = names::SurfaceName::Unknown;
+    std::string_view distance = {};
+    // The venue as one of the table's (a Venue), or -1: not one of the ten,
+    // or a record refused before its venue was read.
+    std::int8_t venue = -1;
 
     // Nothing when there is an index. Unknown names are decided only for
     // records the engine rates: its own refusals come first.

@@ -36,13 +36,15 @@ void appendLine(std::string& list, const RefusalText& r, const RefusalListing& l
 
 std::string refusalList(const RefusalListing& l) {
     std::string list;
-    if (l.formRefusals) {
-        for (const RefusalText& r : kRefusalTexts) {
-            if (r.stage == RefusalStage::FormRun) appendLine(list, r, l);
-        }
+    // The form's own and a run's conflict come first where the form lists them.
+    const auto formsFirst = [&](const RefusalText& r) {
+        return l.formRefusals && (r.stage == RefusalStage::FormRun || r.stage == RefusalStage::Run);
+    };
+    for (const RefusalText& r : kRefusalTexts) {
+        if (formsFirst(r)) appendLine(list, r, l);
     }
     for (const RefusalText& r : kRefusalTexts) {
-        if (r.stage != RefusalStage::FormRun) appendLine(list, r, l);
+        if (r.stage != RefusalStage::FormRun && !formsFirst(r)) appendLine(list, r, l);
     }
     return list;
 }

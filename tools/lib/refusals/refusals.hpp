@@ -39,7 +39,9 @@ enum class Refusal {
 // When a refusal is met: a record whose fields cannot be trusted is refused
 // before anything is read from it; the form then gives each run a horse and
 // a date (and under --adjusted an adjusted index); the rating tests the rest.
-enum class RefusalStage { Record, FormRun, Rating };
+// A run read in more than one record is judged across them, by the form and
+// by kestrova-rate --variant alike.
+enum class RefusalStage { Record, FormRun, Rating, Run };
 
 struct RefusalText {
     Refusal refusal;
@@ -86,7 +88,7 @@ inline constexpr std::array<RefusalText, 20> kRefusalTexts{{
      i18n::marked("a date in no form the tool reads, or no such day")},
     {Refusal::AdjustedMissing, RefusalStage::FormRun, "adjusted-missing", "補正指数なし",
      i18n::marked("--adjusted: no track variant for the run's day, or no weight for --weight-base")},
-    {Refusal::ConflictingRun, RefusalStage::FormRun, "conflicting-run", "同一走の矛盾",
+    {Refusal::ConflictingRun, RefusalStage::Run, "conflicting-run", "同一走の矛盾",
      i18n::marked("records of one run (horse, date, venue, race) with different times: all refused")},
 }};
 
@@ -111,7 +113,8 @@ constexpr RefusalStage stageOf(Refusal r) noexcept {
     return refusalText(r).stage;
 }
 
-// Whether kestrova-rate can give it: every refusal but the form's own.
+// Whether kestrova-rate can give it: every refusal but the form's own
+// (a conflicting run under --variant).
 constexpr bool ratingGives(Refusal r) noexcept {
     return stageOf(r) != RefusalStage::FormRun;
 }
@@ -133,7 +136,8 @@ constexpr Refusal refusalOf(CalcFailure f) noexcept {
 inline constexpr std::array<Refusal, kRefusalTexts.size()> kTestedOrder = [] {
     std::array<Refusal, kRefusalTexts.size()> order{};
     std::size_t n = 0;
-    for (const RefusalStage stage : {RefusalStage::Record, RefusalStage::FormRun, RefusalStage::Rating}) {
+    for (const RefusalStage stage :
+         {RefusalStage::Record, RefusalStage::FormRun, RefusalStage::Run, RefusalStage::Rating}) {
         for (const RefusalText& t : kRefusalTexts) {
             if (t.stage == stage) order[n++] = t.refusal;
         }

@@ -40,6 +40,22 @@ Season::RaceTally* Season::findRace(const RaceKey& raceKey) noexcept {
     return found == races_.end() ? nullptr : &found->second;
 }
 
+namespace {
+
+// At which place of the best indices, highest first, an index stands.
+std::size_t placeAmongBest(const Season::RaceTally& race, double index) noexcept {
+    std::size_t at = race.bestHeld;
+    while (at > 0 && race.best[at - 1] < index) --at;
+    return at;
+}
+
+}  // namespace
+
+const Season::RaceTally* Season::findRace(const RaceKey& raceKey) const noexcept {
+    const auto found = races_.find(raceKey);
+    return found == races_.end() ? nullptr : &found->second;
+}
+
 void Season::addRun(RaceTally& race, double index, std::optional<int> position) const noexcept {
     if (rule_ == FigureRule::FirstThreeFinishers) {
         if (!position || *position > 3) return;
@@ -47,37 +63,52 @@ void Season::addRun(RaceTally& race, double index, std::optional<int> position) 
         ++race.count;
         return;
     }
-    // Keep the three best, highest first.
-    const std::size_t held = std::min<std::size_t>(race.count, 3);
-    std::size_t at = held;
-    while (at > 0 && race.best[at - 1] < index) --at;
-    if (at < 3) {
-        for (std::size_t i = std::min<std::size_t>(held, 2); i > at; --i) race.best[i] = race.best[i - 1];
+    // Keep the best, highest first.
+    const std::size_t at = placeAmongBest(race, index);
+    if (at < race.best.size()) {
+        for (std::size_t i = std::min<std::size_t>(race.bestHeld, race.best.size() - 1); i > at; --i)
+            race.best[i] = race.best[i - 1];
         race.best[at] = index;
+        if (race.bestHeld < race.best.size()) ++race.bestHeld;
     }
     ++race.count;
 }
 
 // Under BestThreeIndices a record read twice is among the three best if it
 // matters at all: while a race has fewer than three runs, all of them are.
-bool Season::addRun(RaceTally& race, double index, std::optional<int> position, std::uint64_t print) const noexcept {
-    if (race.prints.holds(print)) return false;
-    if (rule_ == FigureRule::FirstThreeFinishers) {
-        if (position && *position <= 3) race.prints.add(print);
-        addRun(race, index, position);
-        return true;
+RunFate Season::addRun(RaceTally& race, double index, std::optional<int> position, std::uint64_t print) const noexcept {
+    if (const std::optional<std::size_t> at = race.prints.find(print)) {
+        const double before = race.prints.indexAt(*at);
+        const RunFate fate = secondRecordFate(before, index);
+        if (fate == RunFate::Duplicate) return fate;
+        // Neither time is trusted: the first is taken back.
+        race.prints.removeAt(*at);
+        --race.count;
+        if (rule_ == FigureRule::FirstThreeFinishers) {
+            race.sum = race.sum - shown(before);
+        } else {
+            std::copy(race.best.begin() + static_cast<std::ptrdiff_t>(*at) + 1, race.best.begin() + race.bestHeld,
+                      race.best.begin() + static_cast<std::ptrdiff_t>(*at));
+            --race.bestHeld;
+            if (race.count > race.bestHeld) race.bestLost = true;  // the next best was not kept
+        }
+        return fate;
     }
-    const std::size_t held = std::min<std::size_t>(race.count, 3);
-    std::size_t at = held;
-    while (at > 0 && race.best[at - 1] < index) --at;
-    if (at < 3) race.prints.insertAt(at, print, 3);
+    if (!counts(race, index, position)) {
+        addRun(race, index, position);
+    } else if (rule_ == FigureRule::FirstThreeFinishers) {
+        race.prints.add(print, index);
+    } else if (const std::size_t at = placeAmongBest(race, index); at < race.best.size()) {
+        race.prints.insertAt(at, print, index, race.best.size());
+    }
     addRun(race, index, position);
-    return true;
+    return RunFate::Taken;
 }
 
 std::optional<Exact> Season::figureOf(const RaceTally& race) const {
     if (race.count < 3) return std::nullopt;
     if (rule_ == FigureRule::FirstThreeFinishers) return race.sum.dividedBy(race.count);
+    if (race.bestLost || race.bestHeld < 3) return std::nullopt;  // runs taken back for two times
     return (shown(race.best[0]) + shown(race.best[1]) + shown(race.best[2])).dividedBy(3);
 }
 

@@ -15,6 +15,7 @@
 #include "lib/text/race_class.hpp"
 #include "lib/variant/class_pars.hpp"
 #include "lib/variant/keys.hpp"
+#include "lib/variant/run_fate.hpp"
 #include "lib/variant/tallied_prints.hpp"
 
 namespace kestrova::variant {
@@ -30,6 +31,7 @@ enum class FigureRule { FirstThreeFinishers, BestThreeIndices };
 class Season {
 public:
     explicit Season(FigureRule rule) : rule_(rule) {}
+    FigureRule rule() const noexcept { return rule_; }
 
     // One rated run. The race's day and class are those of its first run
     // given; position counts only under FirstThreeFinishers.
@@ -42,9 +44,16 @@ public:
     struct RaceTally {
         std::uint32_t day;
         std::optional<RaceClass> raceClass;
-        std::array<double, 3> best{};  // BestThreeIndices: highest first
-        decimal::Exact sum{};          // FirstThreeFinishers, of the shown indices
+        // BestThreeIndices: highest first. A run of them taken back for two
+        // times (conflicting-run) leaves the next best unknown when the race
+        // had more runs: it then has no figure (bestLost). Measured (--variant
+        // on bench/variant's realistic-1M, 7 turns on one core): keeping five
+        // to know the next best took 0.80 s against 0.76 s.
+        std::array<double, 3> best{};
+        decimal::Exact sum{};  // FirstThreeFinishers, of the shown indices
         std::uint32_t count = 0;
+        std::uint8_t bestHeld = 0;
+        bool bestLost = false;
         TalliedPrints prints = {};  // of the runs counted, parallel to best under BestThreeIndices
     };
 
@@ -52,17 +61,25 @@ public:
     // race, found or added once, then each run. A race stays valid.
     RaceTally& raceFor(const RaceKey& raceKey, DayKey dayKey, std::optional<RaceClass> raceClass);
     RaceTally* findRace(const RaceKey& raceKey) noexcept;
+    const RaceTally* findRace(const RaceKey& raceKey) const noexcept;
     void addRun(RaceTally& race, double index, std::optional<int> position) const noexcept;
     // Whether the run would count for the race's figure as it stands: placed
     // 1 to 3, or among the three best indices (a tie with the third too, so
     // that a second record of it is found).
     bool counts(const RaceTally& race, double index, std::optional<int> position) const noexcept {
         if (rule_ == FigureRule::FirstThreeFinishers) return position && *position <= 3;
-        return race.count < 3 || race.best[2] <= index;
+        return race.bestHeld < race.best.size() || race.best.back() <= index;
     }
-    // The same for a record with a print of its bytes: false, and nothing
-    // tallied, when a record of that print counts for the race already.
-    bool addRun(RaceTally& race, double index, std::optional<int> position, std::uint64_t print) const noexcept;
+    // The same for a run with a print of its horse (run_fate.hpp): a run of
+    // that print counted for the race already is a duplicate when its index
+    // is the same, and nothing is tallied; with another index both are
+    // refused (Conflict), the first taken back out of the tally. A run that
+    // counts is kept with its print.
+    RunFate addRun(RaceTally& race, double index, std::optional<int> position, std::uint64_t print) const noexcept;
+    // Whether the run of that print is one the race's figure is made of now.
+    bool inFigure(const RaceTally& race, std::uint64_t print) const noexcept {
+        return race.prints.find(print).has_value();
+    }
 
     // A variant the user has for a day: it stands instead of the worked one.
     void giveVariant(DayKey day, long long tenths);

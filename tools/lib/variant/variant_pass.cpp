@@ -5,21 +5,16 @@
 #include <tuple>
 
 #include "lib/decimal/rounding.hpp"
-#include "lib/text/course_text.hpp"
+#include "lib/text/date_text.hpp"
 #include "lib/text/field_text.hpp"
 #include "lib/text/race_fields.hpp"
+#include "lib/variant/horse_key.hpp"
+#include "lib/variant/run_fate.hpp"
 
 namespace kestrova::rate {
 namespace {
 
 using variant::VariantColumn;
-
-// As the rater reads it: trimmed, half-width kana in full width.
-names::SurfaceName surfaceNamed(const ColumnPositions& at, std::string_view text) {
-    text::FieldReader reader;
-    if (at.course == CourseForm::SurfaceAndDistance) return names::readSurface(reader.read(text));
-    return readCourseText(reader.read(text)).surface;
-}
 
 // The tenths a value reaches before the one rounding gives none (1e14 points).
 constexpr long long kTenthsLimit = 1'000'000'000'000'000;
@@ -47,6 +42,11 @@ std::optional<long long> wholeTenths(std::string_view text) noexcept {
         n += tenth[0] - '0';
     }
     return negative ? -n : n;
+}
+
+// A column's field, trimmed; empty without the column.
+std::string_view fieldAt(std::span<const std::string_view> fields, std::optional<std::size_t> i) noexcept {
+    return i && *i < fields.size() ? text::trimBlanks(fields[*i]) : std::string_view();
 }
 
 std::string_view surfaceByte(Surface s) noexcept {
@@ -90,6 +90,13 @@ void VariantPass::adoptHeader(std::span<const std::string> header, const ColumnP
     rated_ = rated;
     for (std::size_t c = 0; c < kColumnCount; ++c) values_[c] = values[c].value_or(std::string());
     width_ = header.size();
+    horseAt_.reset();
+    horseIdAt_.reset();
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const std::optional<table::Quantity> q = table::quantityNamed(text::trimBlanks(cells[i]));
+        if (q == table::Quantity::Horse && !horseAt_) horseAt_ = i;
+        if (q == table::Quantity::HorseId && !horseIdAt_) horseIdAt_ = i;
+    }
     season_.emplace(rated.find(Column::Finish) ? variant::FigureRule::FirstThreeFinishers
                                                : variant::FigureRule::BestThreeIndices);
 }
@@ -125,26 +132,13 @@ std::vector<variant::VariantFileReader::Day> VariantPass::dayVariants() const {
     return out;
 }
 
-std::optional<Surface> VariantPass::surfaceOf(std::span<const std::string_view> fields) const {
+std::optional<Surface> VariantPass::surfaceOf(std::span<const std::string_view> fields, const Rating& rating) const {
     if (fields.size() != width_) return std::nullopt;
-    const Column from = rated_.course == CourseForm::SurfaceAndDistance ? Column::Surface
-                        : rated_.course == CourseForm::Course           ? Column::Course
-                                                                        : Column::Distance;
-    const std::string_view text = rated(fields, from);
-    // The table's own texts, as most files give them, need no reading.
-    if (from == Column::Surface) {
-        if (text == surfaceText(Surface::Turf)) return Surface::Turf;
-        if (text == surfaceText(Surface::Dirt)) return Surface::Dirt;
+    switch (rating.surface) {
+        case names::SurfaceName::Turf: return Surface::Turf;
+        case names::SurfaceName::Dirt: return Surface::Dirt;
+        default: return std::nullopt;  // a jump race, or none
     }
-    if (!surfaceKnown_ || text != surfaceField_) {
-        const names::SurfaceName read = surfaceNamed(rated_, text);
-        surface_ = read == names::SurfaceName::Turf   ? std::optional(Surface::Turf)
-                   : read == names::SurfaceName::Dirt ? std::optional(Surface::Dirt)
-                                                      : std::nullopt;  // a jump race, or none
-        surfaceField_.assign(text);
-        surfaceKnown_ = true;
-    }
-    return surface_;
 }
 
 std::string_view VariantPass::dateOf(std::span<const std::string_view> fields) const {
@@ -174,7 +168,7 @@ variant::RaceKey VariantPass::raceKeyOf(std::span<const std::string_view> fields
 
 void VariantPass::tally(std::span<const std::string_view> fields, const Rating& rating, const RatedInput& input) {
     if (rating.refusal()) return;
-    const std::optional<Surface> surface = surfaceOf(fields);
+    const std::optional<Surface> surface = surfaceOf(fields, rating);
     if (!surface) return;
     const std::string_view date = dateOf(fields);
     const std::string_view venue = rated(fields, Column::Venue);
@@ -201,17 +195,74 @@ void VariantPass::tally(std::span<const std::string_view> fields, const Rating& 
     std::optional<int> position;
     if (const auto f = rated_.find(Column::Finish)) position = variant::readFinishPosition(fields[*f]);
     const double index = rating.result.sisuu();
-    // Most runs count for no figure: those are tallied without a print.
-    if (!season_->counts(*tally, index, position)) {
+    // Most runs count for no figure: those are tallied without a print. Under
+    // the best three indices a horse's second record with a slower time may
+    // be of a run that counts, and is looked for among those (a record's
+    // bytes read twice give the same index); a placed run's second record is
+    // placed too. Measured (--variant on bench/variant's season-1M, placed,
+    // 5 turns on one core): looking for every horse's run took 0.96 s
+    // against 0.92 s.
+    const bool mayBeSecond =
+        horsesNamed() && season_->rule() == variant::FigureRule::BestThreeIndices && tally->prints.held() > 0;
+    if (!season_->counts(*tally, index, position) && !mayBeSecond) {
         season_->addRun(*tally, index, position);
-    } else if (!season_->addRun(*tally, index, position, input.recordPrint())) {
-        ++duplicates_;
+        return;
     }
+    const std::uint64_t print = runPrintOf(fields, input);
+    if (!conflicting_.empty() && conflicting_.contains(conflictKeyOf(tally, print))) return;  // a further record
+    switch (season_->addRun(*tally, index, position, print)) {
+        case variant::RunFate::Taken: break;
+        case variant::RunFate::Duplicate:
+            if (season_->inFigure(*tally, print)) ++duplicates_;
+            break;
+        case variant::RunFate::Conflict:
+        case variant::RunFate::FurtherConflict:
+            conflicting_.insert(conflictKeyOf(tally, print));
+            noteConflict(fields, date, venue);
+            break;
+    }
+}
+
+std::uint64_t VariantPass::runPrintOf(std::span<const std::string_view> fields, const RatedInput& input) const {
+    if (!horsesNamed()) return input.recordPrint();
+    // As kestrova-form tells horses: the identifier wins, else the name's key.
+    std::string_view horse = fieldAt(fields, horseIdAt_);
+    char kind = 'i';
+    if (!horseIdAt_) {
+        horse = variant::horseNameKey(fieldAt(fields, horseAt_), nameKey_);
+        kind = 'n';
+    }
+    if (horse.empty()) return input.recordPrint();
+    return variant::mixBits(std::hash<std::string_view>{}(horse) ^ static_cast<unsigned char>(kind));
+}
+
+std::uint64_t VariantPass::conflictKeyOf(const variant::Season::RaceTally* race, std::uint64_t print) const noexcept {
+    return variant::mixBits(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(race)) ^ print);
+}
+
+void VariantPass::noteConflict(std::span<const std::string_view> fields, std::string_view date,
+                               std::string_view venue) {
+    std::string_view horse = fieldAt(fields, horseAt_);
+    if (horse.empty()) horse = fieldAt(fields, horseIdAt_);
+    // The date as kestrova-form writes it, where it reads as one.
+    const text::DateReading read = text::readDate(text::trimBlanks(date));
+    const std::string shownDate =
+        std::holds_alternative<text::RunDate>(read) ? text::dateText(std::get<text::RunDate>(read)) : std::string(date);
+    const std::string_view race =
+        fieldAt(fields, at(VariantColumn::RaceId) ? at(VariantColumn::RaceId) : at(VariantColumn::RaceNumber));
+    conflicts_.push_back({std::string(horse), variant::conflictMessage(shownDate, text::trimBlanks(venue), race)});
+}
+
+bool VariantPass::conflictingRun(std::span<const std::string_view> fields, const Rating& rating,
+                                 const RatedInput& input) const {
+    if (!season_ || rating.refusal() || !surfaceOf(fields, rating)) return false;
+    const variant::Season::RaceTally* race = season_->findRace(raceKeyOf(fields));
+    return race != nullptr && conflicting_.contains(conflictKeyOf(race, runPrintOf(fields, input)));
 }
 
 VariantPass::Tenths VariantPass::tenthsOf(std::span<const std::string_view> fields, const Rating& rating) const {
     if (!season_) return {};
-    const std::optional<Surface> surface = surfaceOf(fields);
+    const std::optional<Surface> surface = surfaceOf(fields, rating);
     if (!surface) return {};
     const std::string_view date = dateOf(fields);
     const std::string_view venue = rated(fields, Column::Venue);

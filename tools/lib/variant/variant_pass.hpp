@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "lib/rating/columns.hpp"
@@ -41,11 +42,26 @@ public:
     std::optional<std::size_t> adjustedColumn() const noexcept { return at(variant::VariantColumn::Adjusted); }
 
     // First reading: one record, its fields in UTF-8, as it was rated, from
-    // input, whose print of the record is taken only for a run that counts.
+    // input. A run that counts for its race's figure is known by its horse
+    // (the identifier, else the name's key; the record's bytes when the
+    // input names no horse) within the race: a second record of it is a
+    // duplicate or, with another index, a conflict (run_fate.hpp).
     void tally(std::span<const std::string_view> fields, const Rating& rating, const RatedInput& input);
     // Records tallied already, read again and not tallied twice: those of
     // the runs a race's figure is made of.
     std::uint64_t duplicates() const noexcept { return duplicates_; }
+    // Runs of a race's figure read with two times: for each, the horse as
+    // the record names it and the message that names the run.
+    struct Conflict {
+        std::string horse;
+        std::string message;
+    };
+    const std::vector<Conflict>& conflicts() const noexcept { return conflicts_; }
+    // Second reading: whether the record, rated, is one of such a run, and
+    // so refused as conflicting-run.
+    bool conflicting(std::span<const std::string_view> fields, const Rating& rating, const RatedInput& input) const {
+        return !conflicting_.empty() && conflictingRun(fields, rating, input);
+    }
 
     // A variant from --variant-file for a day, which stands instead of the
     // worked one; or, for a day given already, that day's variant and nothing
@@ -80,16 +96,29 @@ private:
         const auto i = rated_.find(c);
         return i ? fields[*i] : std::string_view(values_[static_cast<std::size_t>(c)]);
     }
-    // The surface the record is rated on, as the rater reads it: nothing for
+    // The surface the record is rated on, as the rater read it: nothing for
     // a jump race, or a record of another width than the header's.
-    std::optional<Surface> surfaceOf(std::span<const std::string_view> fields) const;
+    std::optional<Surface> surfaceOf(std::span<const std::string_view> fields, const Rating& rating) const;
     variant::RaceKey raceKeyOf(std::span<const std::string_view> fields) const;
+    // Which run of its race the record is: a print of its horse, or of its
+    // bytes when it names none.
+    std::uint64_t runPrintOf(std::span<const std::string_view> fields, const RatedInput& input) const;
+    std::uint64_t conflictKeyOf(const variant::Season::RaceTally* race, std::uint64_t print) const noexcept;
+    bool conflictingRun(std::span<const std::string_view> fields, const Rating& rating, const RatedInput& input) const;
+    bool horsesNamed() const noexcept { return horseAt_.has_value() || horseIdAt_.has_value(); }
+    void noteConflict(std::span<const std::string_view> fields, std::string_view date, std::string_view venue);
     // The record's date: its date column, or its 年, 月 and 日 joined as
     // 2024/10/27, which the keys read as any date.
     std::string_view dateOf(std::span<const std::string_view> fields) const;
 
     std::optional<variant::WeightRule> weight_;
     std::uint64_t duplicates_ = 0;
+    std::vector<Conflict> conflicts_;
+    // Runs refused for two times, by race and print: few, if any.
+    std::unordered_set<std::uint64_t> conflicting_;
+    // The horse's columns, where the header has them.
+    std::optional<std::size_t> horseAt_, horseIdAt_;
+    mutable std::string nameKey_;
     ColumnPositions rated_;
     std::array<std::string, kColumnCount> values_;
     variant::VariantPositions columns_;
@@ -100,12 +129,9 @@ private:
     // date), so keys are made then too.
     mutable variant::KeyMaker keys_;
     mutable std::string joinedDate_;
-    // Runs of one race, and races of one day, come close together: the last
-    // surface text read, and the races and days met last, are kept where a
-    // look is cheaper than the season's tables.
-    mutable std::string surfaceField_;
-    mutable std::optional<Surface> surface_;
-    mutable bool surfaceKnown_ = false;
+    // Runs of one race, and races of one day, come close together: the races
+    // and days met last are kept where a look is cheaper than the season's
+    // tables.
     // What was made of a record's few short fields (date, venue, race number,
     // surface), kept by those fields' bytes: one look at a slot instead of a
     // key made field by field and looked up in the season's tables.

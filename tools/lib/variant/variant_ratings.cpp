@@ -10,8 +10,9 @@ namespace kestrova::rate {
 namespace {
 
 // A kept rating: the index, the record's print, the refusal (0 for none,
-// else the refusal's number + 1).
-constexpr std::size_t kIndexAt = 0, kPrintAt = 8, kRefusalAt = 16, kRecordBytes = 17;
+// else the refusal's number + 1), the surface read.
+constexpr std::size_t kIndexAt = 0, kPrintAt = 8, kRefusalAt = 16, kSurfaceAt = 17, kRecordBytes = 18;
+constexpr auto kSurfaces = static_cast<unsigned char>(names::SurfaceName::Unknown) + 1;
 constexpr std::size_t kBufferBytes = kRecordBytes * 4096;
 
 }  // namespace
@@ -44,6 +45,7 @@ void VariantRatings::keep(std::uint64_t print, const Rating& rating) {
     std::memcpy(buffer_.data() + at + kIndexAt, &index, sizeof index);
     std::memcpy(buffer_.data() + at + kPrintAt, &print, sizeof print);
     buffer_[at + kRefusalAt] = refusal ? static_cast<unsigned char>(static_cast<int>(*refusal) + 1) : 0;
+    buffer_[at + kSurfaceAt] = static_cast<unsigned char>(rating.surface);
     if (buffer_.size() + kRecordBytes > kBufferBytes) flush();
 }
 
@@ -91,12 +93,14 @@ std::optional<Rating> VariantRatings::take(std::uint64_t print, bool indexText) 
     std::uint64_t keptPrint;
     std::memcpy(&keptPrint, kept + kPrintAt, sizeof keptPrint);
     const unsigned char refusal = kept[kRefusalAt];
-    if (keptPrint != print || refusal > kRefusalTexts.size()) {
+    const unsigned char surface = kept[kSurfaceAt];
+    if (keptPrint != print || refusal > kRefusalTexts.size() || surface >= kSurfaces) {
         lost_ = true;
         return std::nullopt;
     }
     at_ += kRecordBytes;
-    if (refusal != 0) return Rating{.early = static_cast<Refusal>(refusal - 1)};
+    if (refusal != 0)
+        return Rating{.early = static_cast<Refusal>(refusal - 1), .surface = static_cast<names::SurfaceName>(surface)};
     double index;
     std::memcpy(&index, kept + kIndexAt, sizeof index);
     // As the engine makes its answer: the same text from the same double.
@@ -104,7 +108,8 @@ std::optional<Rating> VariantRatings::take(std::uint64_t print, bool indexText) 
         .result = indexText ? SpeedIndexResult(index, DecimalSeparator{}) : SpeedIndexResult::withoutText(index),
         .early = std::nullopt,
         .venueKnown = true,
-        .goingKnown = true};
+        .goingKnown = true,
+        .surface = static_cast<names::SurfaceName>(surface)};
 }
 
 }  // namespace kestrova::rate

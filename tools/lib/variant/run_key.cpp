@@ -1,11 +1,11 @@
-#include "form/run_key.hpp"
+#include "lib/variant/run_key.hpp"
 
 #include "lib/text/field_text.hpp"
 #include "lib/text/race_fields.hpp"
 #include "lib/variant/columns.hpp"
 #include "lib/variant/keys.hpp"
 
-namespace kestrova::form {
+namespace kestrova::variant {
 namespace {
 
 // FNV-1a, mixed once more: the key's bits must all count in 32.
@@ -45,8 +45,12 @@ std::string_view raceTextOf(std::span<const std::string_view> fields, const RunK
 }
 
 std::uint32_t runKeyOf(text::RunDate date, std::string_view venue, std::string_view race, bool raceIsId) {
+    return runKeyOfVenueKey(date, variant::venueKeyOf(venue), race, raceIsId);
+}
+
+std::uint32_t runKeyOfVenueKey(text::RunDate date, std::string_view venueKey, std::string_view race, bool raceIsId) {
     std::uint64_t h = variant::mixBits(std::uint64_t{date.value} << 1 | (raceIsId ? 1 : 0));
-    h = hashText(h, variant::venueKeyOf(venue));
+    h = hashText(h, venueKey);
     if (race.empty()) {
         // No race column: the date and venue tell a horse's runs apart.
     } else if (raceIsId) {
@@ -61,4 +65,4 @@ std::uint32_t runKeyOf(text::RunDate date, std::string_view venue, std::string_v
     return static_cast<std::uint32_t>(h ^ (h >> 32));
 }
 
-}  // namespace kestrova::form
+}  // namespace kestrova::variant

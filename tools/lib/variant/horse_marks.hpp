@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace kestrova::form {
+namespace kestrova::variant {
 
 // Whether the text may hold a mark: the test nearly every name fails.
 bool mayHoldHorseMark(std::string_view text) noexcept;
@@ -18,4 +18,4 @@ bool mayHoldHorseMark(std::string_view text) noexcept;
 // folded, so （外） and ［地］ arrive as (外) and [地].
 void dropHorseMarks(std::string_view text, std::string& out);
 
-}  // namespace kestrova::form
+}  // namespace kestrova::variant

@@ -1,9 +1,9 @@
-#include "form/horse_marks.hpp"
+#include "lib/variant/horse_marks.hpp"
 
 #include <array>
 #include <optional>
 
-namespace kestrova::form {
+namespace kestrova::variant {
 namespace {
 
 constexpr std::array<std::string_view, 6> kLetters{"外", "地", "父", "市", "抽", "招"};
@@ -61,4 +61,4 @@ void dropHorseMarks(std::string_view text, std::string& out) {
     }
 }
 
-}  // namespace kestrova::form
+}  // namespace kestrova::variant

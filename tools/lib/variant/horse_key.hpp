@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace kestrova::form {
+namespace kestrova::variant {
 
 // The name with full-width letters and digits in ASCII, half-width katakana
 // in full width, every blank (space, tab, U+3000, U+00A0) removed and the
@@ -14,4 +14,4 @@ namespace kestrova::form {
 // names need nothing done and are given back as they are.
 std::string_view horseNameKey(std::string_view name, std::string& out);
 
-}  // namespace kestrova::form
+}  // namespace kestrova::variant

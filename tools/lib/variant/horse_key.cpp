@@ -1,13 +1,13 @@
-#include "form/horse_key.hpp"
+#include "lib/variant/horse_key.hpp"
 
 #include <array>
 #include <cstdint>
 
-#include "form/horse_marks.hpp"
 #include "lib/text/ascii_forms.hpp"
 #include "lib/text/field_text.hpp"
+#include "lib/variant/horse_marks.hpp"
 
-namespace kestrova::form {
+namespace kestrova::variant {
 namespace {
 
 // The lead bytes of what the key changes: blanks (space, tab, E3 of U+3000,
@@ -65,4 +65,4 @@ std::string_view horseNameKey(std::string_view name, std::string& out) {
     return out;
 }
 
-}  // namespace kestrova::form
+}  // namespace kestrova::variant

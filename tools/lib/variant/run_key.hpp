@@ -11,7 +11,7 @@
 
 #include "lib/text/date_text.hpp"
 
-namespace kestrova::form {
+namespace kestrova::variant {
 
 // The columns that tell a horse's runs of one day apart: a race number
 // (R, レース, レース番号) or a race id (race-id, レースID), found by the names
@@ -31,5 +31,8 @@ std::string_view raceTextOf(std::span<const std::string_view> fields, const RunK
 // venue (東京, 5東京8, Tokyo) and race number (11, 011, 11R, １１Ｒ). Two runs
 // of one horse share it only by chance of about one in four billion.
 std::uint32_t runKeyOf(text::RunDate date, std::string_view venue, std::string_view race, bool raceIsId);
+// The same for a venue read already, as venueKeyOf() gives it (the table's
+// own text for one of the ten).
+std::uint32_t runKeyOfVenueKey(text::RunDate date, std::string_view venueKey, std::string_view race, bool raceIsId);
 
-}  // namespace kestrova::form
+}  // namespace kestrova::variant
