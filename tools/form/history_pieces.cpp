@@ -18,19 +18,17 @@ struct HistoryReader::Piece : rate::RatedPiece {
     std::vector<std::optional<RefusedRun>> refused;
     std::vector<bool> isRecord;  // else a blank line
     std::size_t count = 0;
-    bool records = false;
     std::string nameKey;
 };
 
 bool HistoryReader::readInPieces(const rate::RatedInput& input, const HorseColumns& at,
-                                 const variant::RunKeyColumns& runAt, bool& records) {
+                                 const variant::RunKeyColumns& runAt) {
 #if defined(__EMSCRIPTEN__)
     return false;  // the page has one thread
 #else
     if (jobs_ < 2 || variant_ != nullptr || reading_ == nullptr) return false;
     const auto work = [&](Piece& p) {
         p.count = 0;
-        p.records = false;
         rate::ratePiece(
             input, p, [&](const rate::RatedLine& line, const table::Reporter&, const rate::RatedInput& reading) {
                 // One entry a line, so that the piece's messages stand among its runs.
@@ -41,7 +39,6 @@ bool HistoryReader::readInPieces(const rate::RatedInput& input, const HorseColum
                 }
                 p.isRecord[p.count] = line.kind == table::LineKind::Record;
                 if (p.isRecord[p.count]) {
-                    p.records = true;
                     RefusedRun refused;
                     const bool read = readPending(line, reading, at, runAt, p.runs[p.count], p.nameKey, refused);
                     p.refused[p.count] = read ? std::nullopt : std::optional<RefusedRun>(refused);
@@ -50,7 +47,6 @@ bool HistoryReader::readInPieces(const rate::RatedInput& input, const HorseColum
             });
     };
     const auto enterPiece = [&](Piece& p, const auto& sayUpTo) {
-        records = records || p.records;
         for (std::size_t i = 0; i < p.count; ++i) {
             // What reading line i reported comes before the run, as with one job.
             sayUpTo(i);
@@ -70,7 +66,6 @@ bool HistoryReader::readInPieces(const rate::RatedInput& input, const HorseColum
     const auto rest = [&](rate::RatedInput& restInput) {
         for (rate::RatedLine line; restInput.next(line);) {
             if (line.kind != table::LineKind::Record) continue;
-            records = true;
             take(line, restInput, at, runAt);
         }
         dataError_ = dataError_ || restInput.dataError();

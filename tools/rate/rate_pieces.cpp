@@ -36,7 +36,7 @@ bool RateRun::inPieces() const noexcept {
 #if defined(__EMSCRIPTEN__)
     return false;  // the page has one thread
 #else
-    return options_.jobs > 1 && !options_.variant && !options_.tally && !options_.input.ratings;
+    return options_.jobs > 1 && !options_.variant && !options_.tally && !options_.ratings;
 #endif
 }
 

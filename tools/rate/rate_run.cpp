@@ -50,7 +50,7 @@ void RateRun::rateInput(const std::string& path) {
 
 void RateRun::rateInput(table::InputBytes& bytes, const std::string& label) {
     try {
-        RatedInput input(bytes, label, options_.input, report_);
+        RatedInput input(bytes, label, options_.input, report_, options_.ratings);
         rateLines(input, bytes, label);
     } catch (const OutputError&) {
         throw;
@@ -63,9 +63,15 @@ void RateRun::rateInput(table::InputBytes& bytes, const std::string& label) {
 
 void RateRun::rateLines(RatedInput& input, table::InputBytes& bytes, const std::string& label) {
     if (input.usable() && acceptHeader(input, label)) {
+        // --jobs: the rest is cut into pieces from the first record on, which
+        // the reading itself gives (it tells an input of a header alone).
+        bool pieces = inPieces();
         for (RatedLine line; input.next(line);) {
             rateLine(line, label, input);
-            if (line.kind == table::LineKind::Header && inPieces() && rateInPieces(input, bytes, label)) break;
+            if (pieces && line.kind == table::LineKind::Record) {
+                if (rateInPieces(input, bytes, label)) break;
+                pieces = false;
+            }
         }
     }
     dataError_ = dataError_ || input.dataError();

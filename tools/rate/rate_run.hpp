@@ -39,7 +39,8 @@ struct RunOptions {
     // with, and standard input as its first reading kept it.
     const VariantPass* variant = nullptr;
     table::FileSource* standardInput = nullptr;
-    RunTally* tally = nullptr;  // counted into when given
+    RatingStore* ratings = nullptr;  // the first reading's ratings, taken instead of rating again
+    RunTally* tally = nullptr;       // counted into when given
     // Threads rating the records of an input side by side, the output and
     // messages the same as with one; not with variant, tally or ratings.
     unsigned jobs = 1;

@@ -104,7 +104,7 @@ private:
 
 }  // namespace pieces_detail
 
-// Reads the records after input's header (just given) on jobs threads:
+// Reads the records after the one input just gave on jobs threads:
 // work(piece) on a thread, take(piece, sayUpTo) on the caller's in input
 // order, and rest(input) for the rest of an input a piece could not end.
 // take may call sayUpTo(n) to have the messages reported before the piece's

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lib/rating/rated_input.hpp"
+#include "lib/rating/rating_store.hpp"
 
 namespace kestrova::rate {
 
