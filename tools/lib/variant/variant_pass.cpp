@@ -132,15 +132,6 @@ std::vector<variant::VariantFileReader::Day> VariantPass::dayVariants() const {
     return out;
 }
 
-std::optional<Surface> VariantPass::surfaceOf(std::span<const std::string_view> fields, const Rating& rating) const {
-    if (fields.size() != width_) return std::nullopt;
-    switch (rating.surface) {
-        case names::SurfaceName::Turf: return Surface::Turf;
-        case names::SurfaceName::Dirt: return Surface::Dirt;
-        default: return std::nullopt;  // a jump race, or none
-    }
-}
-
 std::string_view VariantPass::dateOf(std::span<const std::string_view> fields) const {
     if (const auto date = at(VariantColumn::Date)) return fields[*date];
     joinedDate_.clear();
@@ -260,10 +251,11 @@ bool VariantPass::conflictingRun(std::span<const std::string_view> fields, const
     return race != nullptr && conflicting_.contains(conflictKeyOf(race, runPrintOf(fields, input)));
 }
 
-VariantPass::Tenths VariantPass::tenthsOf(std::span<const std::string_view> fields, const Rating& rating) const {
-    if (!season_) return {};
+bool VariantPass::dayVariantOf(std::span<const std::string_view> fields, const Rating& rating,
+                               long long& tenths) const {
+    if (!season_) return false;
     const std::optional<Surface> surface = surfaceOf(fields, rating);
-    if (!surface) return {};
+    if (!surface) return false;
     const std::string_view date = dateOf(fields);
     const std::string_view venue = rated(fields, Column::Venue);
     ByFields<std::optional<long long>>::Key recentKey;
@@ -271,18 +263,25 @@ VariantPass::Tenths VariantPass::tenthsOf(std::span<const std::string_view> fiel
     if (!recentDays_.keyOf({date, venue, surfaceByte(*surface)}, recentKey)) {
         variantTenths = season_->variantTenths(keys_.day(date, venue, *surface));
     } else if (const auto* kept = recentDays_.find(recentKey)) {
-        variantTenths = kept->value;
+        if (!kept->value.has_value()) return false;
+        tenths = *kept->value;
+        return true;
     } else {
         variantTenths = season_->variantTenths(keys_.day(date, venue, *surface));
         recentDays_.keep(recentKey, variantTenths);
     }
-    if (!variantTenths) return {};
-    Tenths tenths{variantTenths, std::nullopt};
-    if (rating.refusal()) return tenths;
+    if (!variantTenths) return false;
+    tenths = *variantTenths;
+    return true;
+}
+
+bool VariantPass::adjustedOf(std::span<const std::string_view> fields, const Rating& rating, long long variantTenths,
+                             long long& adjusted) const {
+    if (rating.refusal()) return false;
     decimal::Exact points;
     if (weight_) {
         const std::optional<decimal::Exact> p = variant::weightPoints(*weight_, fields[*at(VariantColumn::Weight)]);
-        if (!p) return tenths;
+        if (!p) return false;
         points = *p;
     }
     // Nearly every index is shown in whole tenths (97.3, 88) and, without a
@@ -291,19 +290,30 @@ VariantPass::Tenths VariantPass::tenthsOf(std::span<const std::string_view> fiel
     // rounded as 128-bit fractions, this took 158 M of --variant's 765 M
     // instructions on 100 000 records of bench/variant's realistic input;
     // so, 54 M.
-    if (!weight_ && *variantTenths<kTenthsLimit&& * variantTenths> - kTenthsLimit) {
+    if (!weight_ && variantTenths < kTenthsLimit && variantTenths > -kTenthsLimit) {
         if (const std::optional<long long> index = wholeTenths(rating.result.displayText())) {
-            const long long adjusted = *index - *variantTenths;
-            if (adjusted < kTenthsLimit && adjusted > -kTenthsLimit) tenths.adjusted = adjusted;
-            return tenths;  // beyond the limit: none, as the rounding gives
+            const long long sum = *index - variantTenths;
+            if (sum >= kTenthsLimit || sum <= -kTenthsLimit) return false;  // none, as the rounding gives
+            adjusted = sum;
+            return true;
         }
     }
     // The index as written, read from its text where the rating has made it.
     const std::optional<decimal::Exact> shown = rating.result.displayText().empty()
                                                     ? decimal::shownValue(rating.result.sisuu())
                                                     : decimal::readDecimal(rating.result.displayText());
-    if (!shown) return tenths;
-    tenths.adjusted = variant::adjustedTenths(*shown, *variantTenths, points);
+    if (!shown) return false;
+    const std::optional<long long> worked = variant::adjustedTenths(*shown, variantTenths, points);
+    if (!worked) return false;
+    adjusted = *worked;
+    return true;
+}
+
+VariantPass::Tenths VariantPass::tenthsOf(std::span<const std::string_view> fields, const Rating& rating) const {
+    long long variantTenths = 0, adjusted = 0;
+    if (!dayVariantOf(fields, rating, variantTenths)) return {};
+    Tenths tenths{variantTenths, std::nullopt};
+    if (adjustedOf(fields, rating, variantTenths, adjusted)) tenths.adjusted = adjusted;
     return tenths;
 }
 
@@ -311,9 +321,13 @@ void VariantPass::columnsOf(std::span<const std::string_view> fields, const Rati
                             std::string& adjustedText) const {
     variantText.clear();
     adjustedText.clear();
-    const Tenths tenths = tenthsOf(fields, rating);
-    if (tenths.variant) decimal::appendFixed(variantText, *tenths.variant, 1);
-    if (tenths.adjusted) decimal::appendFixed(adjustedText, *tenths.adjusted, 1);
+    // Plain numbers, not tenthsOf's optionals: an optional made by its parts
+    // and copied whole at once waited for them, a stall on every record
+    // (perf, bench/variant's realistic-1M: tenthsOf 7.7 % of --variant's time).
+    long long variantTenths = 0, adjusted = 0;
+    if (!dayVariantOf(fields, rating, variantTenths)) return;
+    decimal::appendFixed(variantText, variantTenths, 1);
+    if (adjustedOf(fields, rating, variantTenths, adjusted)) decimal::appendFixed(adjustedText, adjusted, 1);
 }
 
 }  // namespace kestrova::rate

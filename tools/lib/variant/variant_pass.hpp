@@ -98,8 +98,24 @@ private:
     }
     // The surface the record is rated on, as the rater read it: nothing for
     // a jump race, or a record of another width than the header's.
-    std::optional<Surface> surfaceOf(std::span<const std::string_view> fields, const Rating& rating) const;
+    // In the header, to be inlined: called, its optional came back through
+    // two narrow stores and one wide load that stalls (perf: 2 % of
+    // --variant's time on bench/variant's realistic-1M, on its return).
+    std::optional<Surface> surfaceOf(std::span<const std::string_view> fields, const Rating& rating) const noexcept {
+        if (fields.size() != width_) return std::nullopt;
+        switch (rating.surface) {
+            case names::SurfaceName::Turf: return Surface::Turf;
+            case names::SurfaceName::Dirt: return Surface::Dirt;
+            default: return std::nullopt;  // a jump race, or none
+        }
+    }
     variant::RaceKey raceKeyOf(std::span<const std::string_view> fields) const;
+    // The record's day variant, in tenths; false where it has none.
+    bool dayVariantOf(std::span<const std::string_view> fields, const Rating& rating, long long& tenths) const;
+    // The rated record's adjusted index on a day of that variant; false where
+    // it has none (a refusal, an unreadable weight, beyond the rounding's limit).
+    bool adjustedOf(std::span<const std::string_view> fields, const Rating& rating, long long variantTenths,
+                    long long& adjusted) const;
     // Which run of its race the record is: a print of its horse, or of its
     // bytes when it names none.
     std::uint64_t runPrintOf(std::span<const std::string_view> fields, const RatedInput& input) const;
