@@ -251,28 +251,40 @@ bool VariantPass::conflictingRun(std::span<const std::string_view> fields, const
     return race != nullptr && conflicting_.contains(conflictKeyOf(race, runPrintOf(fields, input)));
 }
 
-bool VariantPass::dayVariantOf(std::span<const std::string_view> fields, const Rating& rating,
-                               long long& tenths) const {
-    if (!season_) return false;
+VariantPass::DayVariant VariantPass::dayVariant(std::optional<long long> tenths) {
+    DayVariant day;
+    if (!tenths) return day;
+    day.has = true;
+    day.tenths = *tenths;
+    std::string text;
+    decimal::appendFixed(text, *tenths, 1);
+    if (text.size() > day.text.size()) {
+        day.size = DayVariant::kBig;
+    } else {
+        std::char_traits<char>::copy(day.text.data(), text.data(), text.size());
+        day.size = static_cast<std::uint8_t>(text.size());
+    }
+    return day;
+}
+
+const VariantPass::DayVariant* VariantPass::dayVariantOf(std::span<const std::string_view> fields,
+                                                         const Rating& rating) const {
+    if (!season_) return nullptr;
     const std::optional<Surface> surface = surfaceOf(fields, rating);
-    if (!surface) return false;
+    if (!surface) return nullptr;
     const std::string_view date = dateOf(fields);
     const std::string_view venue = rated(fields, Column::Venue);
-    ByFields<std::optional<long long>>::Key recentKey;
-    std::optional<long long> variantTenths;
+    ByFields<DayVariant>::Key recentKey;
+    const DayVariant* day = &dayMade_;
     if (!recentDays_.keyOf({date, venue, surfaceByte(*surface)}, recentKey)) {
-        variantTenths = season_->variantTenths(keys_.day(date, venue, *surface));
+        dayMade_ = dayVariant(season_->variantTenths(keys_.day(date, venue, *surface)));
     } else if (const auto* kept = recentDays_.find(recentKey)) {
-        if (!kept->value.has_value()) return false;
-        tenths = *kept->value;
-        return true;
+        day = &kept->value;
     } else {
-        variantTenths = season_->variantTenths(keys_.day(date, venue, *surface));
-        recentDays_.keep(recentKey, variantTenths);
+        recentDays_.keep(recentKey, dayVariant(season_->variantTenths(keys_.day(date, venue, *surface))));
+        day = &recentDays_.find(recentKey)->value;
     }
-    if (!variantTenths) return false;
-    tenths = *variantTenths;
-    return true;
+    return day->has ? day : nullptr;
 }
 
 bool VariantPass::adjustedOf(std::span<const std::string_view> fields, const Rating& rating, long long variantTenths,
@@ -310,10 +322,11 @@ bool VariantPass::adjustedOf(std::span<const std::string_view> fields, const Rat
 }
 
 VariantPass::Tenths VariantPass::tenthsOf(std::span<const std::string_view> fields, const Rating& rating) const {
-    long long variantTenths = 0, adjusted = 0;
-    if (!dayVariantOf(fields, rating, variantTenths)) return {};
-    Tenths tenths{variantTenths, std::nullopt};
-    if (adjustedOf(fields, rating, variantTenths, adjusted)) tenths.adjusted = adjusted;
+    const DayVariant* day = dayVariantOf(fields, rating);
+    if (!day) return {};
+    Tenths tenths{day->tenths, std::nullopt};
+    long long adjusted = 0;
+    if (adjustedOf(fields, rating, day->tenths, adjusted)) tenths.adjusted = adjusted;
     return tenths;
 }
 
@@ -324,10 +337,18 @@ void VariantPass::columnsOf(std::span<const std::string_view> fields, const Rati
     // Plain numbers, not tenthsOf's optionals: an optional made by its parts
     // and copied whole at once waited for them, a stall on every record
     // (perf, bench/variant's realistic-1M: tenthsOf 7.7 % of --variant's time).
-    long long variantTenths = 0, adjusted = 0;
-    if (!dayVariantOf(fields, rating, variantTenths)) return;
-    decimal::appendFixed(variantText, variantTenths, 1);
-    if (adjustedOf(fields, rating, variantTenths, adjusted)) decimal::appendFixed(adjustedText, adjusted, 1);
+    // The day's text is made once, when its slot is filled: written for every
+    // record it took 13 M of --variant's 536 M instructions (callgrind, 100 000
+    // records of bench/variant's realistic input).
+    const DayVariant* day = dayVariantOf(fields, rating);
+    if (!day) return;
+    if (day->size == DayVariant::kBig) {
+        decimal::appendFixed(variantText, day->tenths, 1);
+    } else {
+        variantText.assign(day->shown());
+    }
+    long long adjusted = 0;
+    if (adjustedOf(fields, rating, day->tenths, adjusted)) decimal::appendFixed(adjustedText, adjusted, 1);
 }
 
 }  // namespace kestrova::rate

@@ -110,8 +110,18 @@ private:
         }
     }
     variant::RaceKey raceKeyOf(std::span<const std::string_view> fields) const;
-    // The record's day variant, in tenths; false where it has none.
-    bool dayVariantOf(std::span<const std::string_view> fields, const Rating& rating, long long& tenths) const;
+    // A day's variant, in tenths, with its text as the column shows it.
+    struct DayVariant {
+        bool has = false;
+        long long tenths = 0;
+        std::uint8_t size = 0;  // of text; kBig when it does not fit
+        std::array<char, 22> text{};
+        static constexpr std::uint8_t kBig = 0xFF;
+        std::string_view shown() const noexcept { return {text.data(), size}; }
+    };
+    static DayVariant dayVariant(std::optional<long long> tenths);
+    // The record's day variant; nothing where it has none. Valid until the next call.
+    const DayVariant* dayVariantOf(std::span<const std::string_view> fields, const Rating& rating) const;
     // The rated record's adjusted index on a day of that variant; false where
     // it has none (a refusal, an unreadable weight, beyond the rounding's limit).
     bool adjustedOf(std::span<const std::string_view> fields, const Rating& rating, long long variantTenths,
@@ -182,7 +192,8 @@ private:
         void keep(const Key& key, const Value& value) noexcept { slots[key.slot] = {key.bytes, key.size, value}; }
     };
     ByFields<variant::Season::RaceTally*> recentRaces_;
-    mutable ByFields<std::optional<long long>> recentDays_;
+    mutable ByFields<DayVariant> recentDays_;
+    mutable DayVariant dayMade_;  // a day of fields too long to keep
 };
 
 }  // namespace kestrova::rate
