@@ -157,6 +157,20 @@ const CliCase kCases[] = {
      "three_runs_conflict.expected",
      messages({"キタノカゼ: 2024-10-28 東京 11: two times for one run; both refused as conflicting-run",
                "refused as conflicting-run: 3"})},
+    // The latest run read first and taken back: the course shown is that of
+    // the run now latest, read before it or after, from a file or a pipe.
+    {"a_conflict_on_the_latest_run_shows_the_course_of_the_run_before",
+     {"latest_read_first.csv", "three_runs_conflict.csv"},
+     "latest_read_first_conflict.expected",
+     messages({"キタノカゼ: 2024-10-28 東京 11: two times for one run; both refused as conflicting-run",
+               "refused as conflicting-run: 3"})},
+    {"a_conflict_on_the_latest_run_read_from_standard_input_shows_the_course_of_the_run_before",
+     {"-", "three_runs_conflict.csv"},
+     "latest_read_first_conflict.expected",
+     messages({"キタノカゼ: 2024-10-28 東京 11: two times for one run; both refused as conflicting-run",
+               "refused as conflicting-run: 3"}),
+     0,
+     "latest_read_first.csv"},
     // A refused record read twice is one refusal: a run by its horse, date,
     // venue and race however spelt, a record refused before its horse and
     // date are read by its bytes.

@@ -123,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadRow{"second_line_for_a_key", "大井,ダート,良,0.006,54",
                            "a second line for a venue, surface, going and course the file gives already; the first "
                            "stands"},
-                    BadRow{"broken_quoting", "大井,\"ダート\"x,良,0.005,55", "malformed record in the lines file"}),
+                    BadRow{"broken_quoting", "大井,\"ダート\"x,良,0.005,55",
+                           "malformed record: text after a closing quote"}),
     kestrova::testing_support::CaseName());
 
 TEST(LinesFile, without_the_columns_it_needs_sets_nothing) {

@@ -571,6 +571,50 @@ await check('the field\'s chart has a line a horse named at its last run, labell
   ok(tip.includes(dot.horse) && /2024\/\d\d\/\d\d/.test(tip) && /指数 -?\d+(\.\d)?$/.test(tip), `tip ${tip}`);
 });
 
+await check('a row of the field, clicked or chosen with Enter or Space, brings up its horse: its 馬柱 block in view, its line over the others', async () => {
+  const rows = await gridCells(page, 'fieldGrid');
+  const withRuns = (await page.$$eval('#fieldChart .series', (gs) => gs.map((g) => g.dataset.horse)));
+  const picks = [...rows.keys()].filter((i) => withRuns.includes(rows[i][2])).slice(-3).reverse();
+  ok(picks.length === 3, 'three horses with lines');
+  // What the page shows after a pick: the marked block's name and whether it
+  // is in view, and the line drawn over the others.
+  const shown = () => page.evaluate(() => {
+    const block = document.querySelector('#fieldBlocks .horse-block.picked');
+    const r = block?.getBoundingClientRect();
+    const box = document.getElementById('fieldBlocks').getBoundingClientRect();
+    return {
+      block: block?.querySelector('.horse-name').textContent,
+      inView: r !== undefined && r.top >= 0 && r.bottom <= innerHeight && r.left >= box.left - 1 && r.right <= box.right + 1,
+      line: [...document.querySelectorAll('#fieldChart .series.picked')].map((g) => g.dataset.horse),
+      faded: document.querySelectorAll('#fieldChart .series.faded').length,
+      marked: document.querySelectorAll('#fieldBlocks .horse-block.picked').length,
+    };
+  });
+  const expect = async (at, how) => {
+    const name = rows[at][2];
+    await page.waitForFunction((n) => document.querySelector('#fieldBlocks .picked .horse-name')?.textContent === n, {}, name);
+    const now = await shown();
+    equal([now.block, now.line, now.marked], [name, [name], 1], `${how}: ${name}'s block and line`);
+    ok(now.inView, `${how}: the block in view`);
+    equal(now.faded, withRuns.length - 1, `${how}: the other lines faded`);
+  };
+  const rowAt = (at) => `#fieldGrid tbody tr[aria-rowindex="${at + 2}"]`;
+  const place = await page.$eval(rowAt(picks[0]), (tr) => {
+    tr.scrollIntoView({ block: 'center' });
+    const r = tr.cells[2].getBoundingClientRect();
+    return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
+  });
+  await page.mouse.click(place.x, place.y);
+  await expect(picks[0], 'clicked');
+  await page.focus(rowAt(picks[1]));
+  await page.keyboard.press('Enter');
+  await expect(picks[1], 'Enter');
+  await page.focus(rowAt(picks[2]));
+  await page.keyboard.press('Space');
+  await expect(picks[2], 'Space');
+  equal(await page.evaluate(() => document.activeElement.getAttribute('aria-rowindex')), String(picks[2] + 2), 'the row keeps the focus');
+});
+
 await check('a card with its races gives the external-index file for TARGET frontier JV, as kestrova-form --format target writes it', async () => {
   const horses = seasonField.slice(0, 6);
   const card = ['日付\t開催\tR\t馬番\t馬名', ...horses.map((h, i) => `2024/07/06\t3回中山1日\t11\t${i + 1}\t${h}`)].join('\n');
@@ -592,26 +636,46 @@ await check('a list of names, which tells no race, offers no external-index file
   equal(await page.$eval('#fieldTarget', (e) => e.hidden), true, 'no download');
 });
 
-await check('in results with identifiers, a block is the horse of its identifier, shown, with that horse\'s runs alone', async () => {
+// A name two horses of the results have carried, and the identifiers
+// kestrova-form names for it when a card gives the name alone.
+function sharedName() {
+  const rows = nativeTable(files['registered.csv'], 'utf-8', ',').rows.filter((r) => r.length === 10);
+  const figures = formOfFile('registered.csv', []);
+  const idsOf = (name) => new Set(rows.filter((r) => r[1] === name).map((r) => r[0]));
+  const names = [...new Set(figures.rows.filter((r) => idsOf(r[0]).size > 1).map((r) => r[0]))];
+  const said = spawnSync(nativeForm, [...names.flatMap((n) => ['--horse', n]), '--', 'registered.csv'], { cwd: dir }).stderr.toString();
+  const [, name, ids] = /^kestrova-form: (.*): \d+ horses of this name \(([^)]*)\)/m.exec(said) ?? [];
+  return { rows, name, ids: ids?.split(', ') ?? [] };
+}
+
+await check('in results with identifiers, a card\'s identifier is that horse, shown, with its runs alone', async () => {
   await rateBy(page, () => drop(page, ['registered.csv']));
   await page.waitForFunction(() => document.querySelectorAll('#formGrid tbody tr:not(.spacer)').length > 0);
-  const rows = nativeTable(files['registered.csv'], 'utf-8', ',').rows.filter((r) => r.length === 10);
-  const idsOf = (name) => new Set(rows.filter((r) => r[1] === name).map((r) => r[0]));
-  const figures = formOfFile('registered.csv', []);
-  // A name two horses have carried, the field's row one of them.
-  const shared = figures.rows.find((r) => idsOf(r[0]).size > 1 && r[2] !== '0');
-  ok(shared, 'a name of two horses in the results');
-  await page.$eval('#entriesText', (e, text) => {
-    e.value = text;
-  }, shared[0]);
-  await page.click('#entriesRank');
-  await page.waitForFunction(() => document.querySelectorAll('#fieldBlocks .horse-block').length === 1);
-  const id = await page.$eval('#fieldBlocks .horse-id', (e) => e.textContent);
-  ok(idsOf(shared[0]).has(id), `identifier ${id} is one of the name's`);
+  const { rows, name, ids } = sharedName();
+  ok(ids.length > 1, `a name of two horses in the results: ${name} ${ids}`);
+  const id = ids[1];
+  await rankEntries(page, `血統登録番号\t馬名\n${id}\t${name}`);
+  await page.waitForFunction((t) => document.querySelector('#fieldBlocks .horse-id')?.textContent === t, {}, id);
   const two = (v) => v.padStart(2, '0');
   const own = rows.map((r, at) => ({ r, at, date: `${r[2]}/${two(r[3])}/${two(r[4])}` })).filter(({ r }) => r[0] === id)
     .sort((a, b) => (a.date < b.date ? 1 : a.date > b.date ? -1 : b.at - a.at)).slice(0, 5).map((x) => x.date);
   equal(await page.$$eval('#fieldBlocks .run-date', (ds) => ds.map((d) => d.textContent)), own, 'the identifier\'s runs, newest first');
+});
+
+await check('a name two horses share, with no identifier on the card, is neither: its 馬柱 names both, as kestrova-form does', async () => {
+  const { name, ids } = sharedName();
+  await rankEntries(page, name);
+  await page.waitForFunction(() => document.querySelector('#fieldBlocks .horse-sharing') !== null);
+  const block = await page.$eval('#fieldBlocks .horse-block', (b) => ({
+    runs: b.querySelectorAll('.run').length, note: b.querySelector('.horse-note')?.textContent,
+    sharing: b.querySelector('.horse-sharing').textContent, id: b.querySelector('.horse-id')?.textContent ?? '' }));
+  equal(block.runs, 0, 'no runs taken');
+  equal(block.note, '同名馬あり', 'the note kestrova-form writes');
+  ok(ids.every((i) => block.sharing.includes(i)), `every identifier named: ${block.sharing} ${ids}`);
+  equal(block.id, '', 'no identifier guessed');
+  equal(await page.$$eval('#fieldChart .series', (gs) => gs.length), 0, 'no line drawn');
+  const field = await gridCells(page, 'fieldGrid');
+  equal([field[0][0], field[0][3]], ['', ''], 'no rank and no figure in the field either');
 });
 
 await check('printed, the page is the field\'s 馬柱 alone, on A4 landscape', async () => {

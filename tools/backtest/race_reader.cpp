@@ -38,14 +38,11 @@ void RaceReader::readRecords(rate::RatedInput& input, const std::string& label) 
     const std::optional<form::HorseColumns> horses = horseColumnsOf(input, label, race.problems);
     if (!horses) return;
     const variant::RunKeyColumns runAt = variant::locateRunKeyColumns(input.header());
-    bool records = false;
     for (rate::RatedLine line; input.next(line);) {
         if (line.kind != table::LineKind::Record) continue;
-        records = true;
         take(line, input, *horses, race.columns, runAt);
         if (walk_.outOfOrder()) return;  // read again, holding every day
     }
-    recordsRead(records, label);
 }
 
 void RaceReader::take(const rate::RatedLine& line, const rate::RatedInput& input, const form::HorseColumns& horses,

@@ -129,7 +129,10 @@ RunFate FormBook::fateOf(Horse& h, std::size_t place, std::uint32_t key, const R
     }
     if (sameDay != 1) return RunFate::Duplicate;
     // The first record is taken back: neither time is trusted.
-    if (at + 1 == kept.size()) h.lastCourse = {};
+    if (at + 1 == kept.size()) {
+        h.lastCourse = {};
+        courseLost_.push_back(place);
+    }
     std::copy(kept.begin() + static_cast<std::ptrdiff_t>(at) + 1, kept.end(),
               kept.begin() + static_cast<std::ptrdiff_t>(at));
     --h.kept;
@@ -137,6 +140,21 @@ RunFate FormBook::fateOf(Horse& h, std::size_t place, std::uint32_t key, const R
     --h.rated;
     conflicting_.insert(conflictKey);
     return RunFate::Conflict;
+}
+
+std::vector<FormBook::CourseWanted> FormBook::coursesWanted() {
+    std::sort(courseLost_.begin(), courseLost_.end());
+    courseLost_.erase(std::unique(courseLost_.begin(), courseLost_.end()), courseLost_.end());
+    std::vector<CourseWanted> wanted;
+    for (const std::size_t place : courseLost_) {
+        Horse& h = horses_[place];
+        // A later run read after the conflict has given its course again.
+        if (h.kept == 0 || !h.lastCourse.fields.empty()) continue;
+        wanted.push_back({runsOf(h).back().order(), &h});
+    }
+    std::sort(wanted.begin(), wanted.end(),
+              [](const CourseWanted& a, const CourseWanted& b) { return a.order < b.order; });
+    return wanted;
 }
 
 std::span<const RatedRun> FormBook::runsOf(const Horse& h) const noexcept {

@@ -96,6 +96,15 @@ public:
     // Whether any horse is known by an identifier.
     bool hasIds() const noexcept { return hasIds_; }
 
+    // Only the latest run's course is kept: a conflict that takes that run
+    // back leaves the course of the run now latest to be read again. Those
+    // runs, by their record's place among all records read, in that order.
+    struct CourseWanted {
+        std::uint64_t order = 0;
+        Horse* horse = nullptr;
+    };
+    std::vector<CourseWanted> coursesWanted();
+
 private:
     // Open addressing over the horses' places, with a part of each key's hash
     // beside it: finding a horse already met touches the table and the horse,
@@ -119,6 +128,7 @@ private:
     RunFate lastFate_ = RunFate::Taken;
     // Runs refused for two times, by horse and run key: few, if any.
     std::unordered_set<std::uint64_t> conflicting_;
+    std::vector<std::size_t> courseLost_;  // horses whose latest run a conflict took back
 };
 
 }  // namespace kestrova::form

@@ -54,7 +54,16 @@ TableStyle styleOf(const FormOptions& o, const FormBook& book) {
     return style;
 }
 
-FormTable fieldOf(const FormOptions& o, const FormBook& book, const rate::InputOptions& input, RunStatus& status) {
+// The horses a field's entry stands for, by their keys.
+std::vector<std::string> horsesOf(const FieldEntry& e) {
+    std::vector<std::string> keys;
+    if (e.horse != nullptr) keys.push_back(e.horse->key);
+    for (const Horse* h : e.sharing) keys.push_back(h->key);
+    return keys;
+}
+
+FormTable fieldOf(const FormOptions& o, const FormBook& book, const rate::InputOptions& input, RunStatus& status,
+                  std::vector<std::vector<std::string>>& horses) {
     RaceCardReader cards(book, input, report);
     RaceField field;
     for (const std::string& card : o.entries) {
@@ -68,6 +77,8 @@ FormTable fieldOf(const FormOptions& o, const FormBook& book, const rate::InputO
     for (const std::string& h : o.horses) cards.addHorse(h, field);
     status.data = status.data || cards.dataError();
     reportMatches(field.entries, report);
+    horses.clear();
+    for (const FieldEntry& e : field.entries) horses.push_back(horsesOf(e));
     TableStyle style = styleOf(o, book);
     style.horseId = style.horseId || field.hasIds;
     return fieldTable(book, field.entries, field.passedHeader, style);
@@ -91,7 +102,7 @@ void writeTable(const FormOptions& o, const FormBook& book, const rate::InputOpt
                 Output& out, FormTally& tally) {
     tally.rows = book.horses().size();
     if (o.field()) {
-        const FormTable table = fieldOf(o, book, input, status);
+        const FormTable table = fieldOf(o, book, input, status, tally.fieldHorses);
         out.text() = o.format == Format::Text ? alignedText(table) : csvText(table);
         tally.rows = table.rows.size();
         giveCells(tally.cells, table);
@@ -145,6 +156,7 @@ int runForm(const FormOptions& o, FormTally* tally) {
     if (o.files.empty()) history.read("-");
     for (const std::string& f : o.files) history.read(f);
     if (history.usageError()) return tools::kExitUsage;
+    history.findLostCourses();
     RunStatus status{history.dataError() || linesStatus == tools::kExitDataError, history.inputError()};
     if (variants) {
         status.data = status.data || variants->status == tools::kExitDataError;

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include "form/form_options.hpp"
 #include "form/history_reader.hpp"
@@ -17,6 +19,11 @@ namespace kestrova::form {
 struct FormTally {
     std::size_t rows = 0;            // a horse each
     csv::CellSink* cells = nullptr;  // given the header's and every row's cells, in UTF-8, when set
+    // Of a field, a row each: the horse the row stands for, by the key it
+    // was read under (its identifier, else its name's key); an ambiguous
+    // name's horses, none taken; none for a horse without runs. A page
+    // shows each row's runs by these, matching nothing itself.
+    std::vector<std::vector<std::string>> fieldHorses;
 };
 
 // Counts into tally when one is given.

@@ -103,6 +103,7 @@ RunReading readRun(const rate::RatedLine& line, const HorseColumns& c, const rat
 }
 
 void ResultReader::read(const std::string& path) {
+    path_ = path;
     const std::string label = path == "-" ? std::string(i18n::translate("standard input")) : path;
     try {
         // Standard input read once already, for --adjusted, is read from where that kept it.
@@ -110,6 +111,9 @@ void ResultReader::read(const std::string& path) {
         table::InputBytes* source = standardInput_;
         if (path == "-" && standardInput_) {
             standardInput_->rewind();
+        } else if (path == "-") {
+            // Kept: a reader may read it again from where its encoding was told.
+            source = &standardInputRead_.emplace(path);
         } else {
             source = &opened.emplace(path);
         }
@@ -136,15 +140,7 @@ void ResultReader::read(const std::string& path) {
 
 std::optional<HorseColumns> ResultReader::horseColumnsOf(const rate::RatedInput& input, const std::string& label,
                                                          const std::vector<std::string>& moreProblems) {
-    if (!input.usable()) {
-        // A file of nothing, or of blank lines, holds no runs: an export
-        // that went wrong, which the fan should hear of.
-        if (!input.dataError() && !input.usageError()) {
-            report_(label, i18n::translate("no records"));
-            dataError_ = true;
-        }
-        return std::nullopt;
-    }
+    if (!input.usable()) return std::nullopt;  // reported by the reading
     HorseColumnsCheck check = locateHorseColumns(input.header(), true);
     check.problems.insert(check.problems.end(), moreProblems.begin(), moreProblems.end());
     if (!check.problems.empty()) {
@@ -156,12 +152,6 @@ std::optional<HorseColumns> ResultReader::horseColumnsOf(const rate::RatedInput&
     }
     if (!firstForm_) firstForm_ = InputForm{input.encoding(), input.hadByteOrderMark(), input.crlf()};
     return check.columns;
-}
-
-void ResultReader::recordsRead(bool any, const std::string& label) {
-    if (any) return;
-    report_(label, i18n::translate("only a header"));
-    dataError_ = true;
 }
 
 void ResultReader::countRefusal(const RunReading& run, const rate::RatedInput& input, std::string_view venue,
@@ -183,13 +173,12 @@ void HistoryReader::readRecords(rate::RatedInput& input, const std::string& labe
     const std::optional<HorseColumns> columns = horseColumnsOf(input, label);
     if (!columns) return;
     const variant::RunKeyColumns runAt = variant::locateRunKeyColumns(input.header());
-    bool records = false;
+    const std::uint64_t from = order_;
     for (rate::RatedLine line; input.next(line);) {
         if (line.kind != table::LineKind::Record) continue;
-        records = true;
         take(line, input, *columns, runAt);
     }
-    recordsRead(records, label);
+    inputs_.push_back({path_, from, order_});
 }
 
 void HistoryReader::take(const rate::RatedLine& line, const rate::RatedInput& input, const HorseColumns& c,
@@ -277,6 +266,58 @@ void HistoryReader::enter(const PendingRun& run) {
     if (latest == nullptr) return;
     latest->lastCourse.keep(run.text(PendingRun::Venue), raceCourseOf(run.surface, {}).surface,
                             run.text(PendingRun::Distance));
+}
+
+void HistoryReader::findLostCourses() {
+    const std::vector<FormBook::CourseWanted> wanted = book_.coursesWanted();
+    std::span<const FormBook::CourseWanted> rest = wanted;
+    for (const InputOrders& input : inputs_) {
+        // Of an input whose reading failed half way: no range to read again.
+        while (!rest.empty() && rest.front().order < input.from) rest = rest.subspan(1);
+        std::size_t in = 0;
+        while (in < rest.size() && rest[in].order < input.to) ++in;
+        if (in > 0) readCoursesAgain(input, rest.first(in));
+        rest = rest.subspan(in);
+    }
+}
+
+// The records are counted as the first reading counted them: every record
+// of an input whose horse columns were found. Only the wanted ones are
+// rated, for the course the rater reads: every one rated again,
+// bench/form's history-1M (whose runs, without race numbers, give runs of
+// two times) took 20 % longer, A/B in one run.
+void HistoryReader::readCoursesAgain(const InputOrders& input, std::span<const FormBook::CourseWanted> wanted) {
+    try {
+        std::optional<table::FileSource> opened;
+        table::InputBytes* source = standardInput_       ? standardInput_
+                                    : standardInputRead_ ? &*standardInputRead_
+                                                         : nullptr;
+        if (input.path != "-") {
+            source = &opened.emplace(input.path);
+        } else if (source == nullptr) {
+            return;
+        } else {
+            source->rewind();  // throws where it was read as it came (a pipe, with --encoding)
+        }
+        table::TableInput again(*source, input.path, options_, [](std::string_view, std::string_view) {});
+        again.allowNoRecords();
+        rate::ColumnPositions race;
+        if (!again.findHeader(rate::ratedHeaderTest(options_, race))) return;
+        const rate::RecordRater rater(race, again.header().size(), options_.windowFallback, options_.values, false,
+                                      options_.lines);
+        std::uint64_t order = input.from;
+        for (table::TableLine line; !wanted.empty() && again.next(line);) {
+            if (line.kind != table::LineKind::Record) continue;
+            if (order++ != wanted.front().order) continue;
+            const std::span<const std::string_view> fields = line.fields;
+            const rate::Rating rating = rater.rate(fields);
+            wanted.front().horse->lastCourse.keep(at(fields, race.find(rate::Column::Venue)),
+                                                  raceCourseOf(rating.surface, {}).surface, rating.distance);
+            wanted = wanted.subspan(1);
+        }
+    } catch (const std::system_error&) {
+        // Told by the first reading, or not to be read again: the course stays unknown.
+    }
 }
 
 }  // namespace kestrova::form

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -99,8 +100,6 @@ protected:
     // no records or is skipped (the problems reported, moreProblems too).
     std::optional<HorseColumns> horseColumnsOf(const rate::RatedInput& input, const std::string& label,
                                                const std::vector<std::string>& moreProblems = {});
-    // After the records: an input of a header alone is reported.
-    void recordsRead(bool any, const std::string& label);
     // A refused run counted, once however often it is read: a run by its
     // horse and run key (and refusal), a record read before its horse and
     // date are by its bytes and its input's header.
@@ -110,8 +109,10 @@ protected:
     const rate::InputOptions& options_;
     table::Reporter report_;
     ProgressMeter* meter_;
+    std::string path_;  // of the input being read
     const rate::VariantPass* variant_ = nullptr;
     table::FileSource* standardInput_ = nullptr;
+    std::optional<table::FileSource> standardInputRead_;  // standard input as this reader read it
     RefusalTally refusals_;
     std::unordered_set<std::uint64_t> refusedRuns_;  // of countRefusal: few, next to the runs
     std::optional<InputForm> firstForm_;
@@ -138,6 +139,11 @@ public:
 
     // Records of a run read before, with the same time, not counted again.
     std::uint64_t duplicates() const noexcept { return duplicates_; }
+
+    // After every input: the courses a conflict left unknown (the book's
+    // coursesWanted) read again from the inputs that hold those records.
+    // Standard input read as it came (a pipe, with --encoding) cannot be.
+    void findLostCourses();
 
 private:
     // A run read, on its way to the book. The book is touched a few runs
@@ -176,7 +182,16 @@ private:
     void take(const rate::RatedLine& line, const rate::RatedInput& input, const HorseColumns& at,
               const variant::RunKeyColumns& runAt);
 
+    // The records an input gave, by their place among all records read.
+    struct InputOrders {
+        std::string path;
+        std::uint64_t from = 0;
+        std::uint64_t to = 0;
+    };
+    void readCoursesAgain(const InputOrders& input, std::span<const FormBook::CourseWanted> wanted);
+
     FormBook& book_;
+    std::vector<InputOrders> inputs_;
     std::array<PendingRun, kAhead> pending_;
     std::size_t first_ = 0;  // the oldest pending run
     std::size_t queued_ = 0;

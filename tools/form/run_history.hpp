@@ -23,6 +23,7 @@ struct RatedRun {
         return {std::uint64_t{date.value} << kOrderBits | (order & ((std::uint64_t{1} << kOrderBits) - 1)), index};
     }
     text::RunDate date() const noexcept { return text::RunDate{static_cast<std::uint32_t>(when >> kOrderBits)}; }
+    std::uint64_t order() const noexcept { return when & ((std::uint64_t{1} << kOrderBits) - 1); }
     bool laterThan(const RatedRun& other) const noexcept { return when > other.when; }
 };
 

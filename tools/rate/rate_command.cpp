@@ -107,7 +107,7 @@ int rateWithVariants(const std::vector<std::string>& files, RunOptions options, 
     const auto settled = settleVariants(files, options.input, request, cli::report);
     if (!settled) return tools::kExitNoInput;
     options.variant = &settled->pass;
-    options.input.ratings = settled->ratings.get();
+    options.ratings = settled->ratings.get();
     if (settled->standardInput) options.standardInput = &*settled->standardInput;
     RunTally form;
     if (options.tally == nullptr) options.tally = &form;

@@ -50,7 +50,7 @@ void RateRun::rateInput(const std::string& path) {
 
 void RateRun::rateInput(table::InputBytes& bytes, const std::string& label) {
     try {
-        RatedInput input(bytes, label, options_.input, report_);
+        RatedInput input(bytes, label, options_.input, report_, options_.ratings);
         rateLines(input, label);
     } catch (const OutputError&) {
         throw;

@@ -39,7 +39,8 @@ struct RunOptions {
     // with, and standard input as its first reading kept it.
     const VariantPass* variant = nullptr;
     table::FileSource* standardInput = nullptr;
-    RunTally* tally = nullptr;  // counted into when given
+    RatingStore* ratings = nullptr;  // the first reading's ratings, taken instead of rating again
+    RunTally* tally = nullptr;       // counted into when given
 };
 
 class RateRun {

@@ -13,8 +13,9 @@ const finishText = (finish) => (/^\d+$/.test(finish) ? `${finish}着` : finish);
 
 function redraw() {
   $('fieldTip').hidden = true;
+  const picked = series.find((s) => s.picked);
   dots = drawSeries($('fieldChart'), series,
-    `出走馬の指数の推移。横軸は日付、縦軸は指数、1頭に1本の線。点の緑は芝、黄はダート。`);
+    `出走馬の指数の推移。横軸は日付、縦軸は指数、1頭に1本の線。点の緑は芝、黄はダート。${picked ? `${picked.name} の線を太く示しています。` : ''}`);
 }
 
 function fillLegend() {
@@ -72,8 +73,23 @@ export function startFieldView() {
   $('fieldPrint').addEventListener('click', () => print());
 }
 
-// horses: [{rank, mark, name, id, note, runs}] in rank order, runs with their
-// shown index; show as fillBlocks takes it.
+// One horse of the field brought up, by its place in rank order: its 馬柱
+// block scrolled into view and marked, its line drawn over the others (and
+// shown again if its legend button had hidden it).
+export function pickHorse(at) {
+  const blocks = [...$('fieldBlocks').children];
+  blocks.forEach((b, i) => b.classList.toggle('picked', i === at));
+  blocks[at]?.scrollIntoView({ block: 'nearest', inline: 'start' });
+  series.forEach((s, i) => {
+    s.picked = i === at && s.runs.length > 0;
+    if (s.picked) s.hidden = false;
+  });
+  fillLegend();
+  redraw();
+}
+
+// horses: [{rank, mark, name, id, note, sharing, runs}] in rank order, runs
+// with their shown index; show as fillBlocks takes it.
 export function showField(horses, show) {
   fillBlocks($('fieldBlocks'), horses, show);
   series = horses.map((h, i) => ({
@@ -81,6 +97,7 @@ export function showField(horses, show) {
     colour: lineColour(i),
     runs: h.runs.filter((r) => r.refusal === '').sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : a.record - b.record)),
     hidden: false,
+    picked: false,
   }));
   fillLegend();
   redraw();

@@ -61,7 +61,8 @@ export function monthTicks(x0, x1, width) {
 }
 
 // series: [{name, colour, runs: [{date, index, surface, ...}] in date order,
-// hidden}]. Gives the dots drawn, each with its run and series, for a tooltip.
+// hidden, picked}]. A picked line is drawn over the others, which fade.
+// Gives the dots drawn, each with its run and series, for a tooltip.
 export function drawSeries(svg, series, title) {
   // Drawn at the width it is shown at, so that its text stays readable on a phone.
   const WIDTH = Math.max(280, Math.round(svg.getBoundingClientRect().width) || 640);
@@ -71,7 +72,9 @@ export function drawSeries(svg, series, title) {
   svg.setAttribute('viewBox', `0 0 ${WIDTH} ${HEIGHT}`);
   svg.setAttribute('role', 'img');
   svg.append(node('title', {}, title));
-  const shown = series.filter((s) => !s.hidden && s.runs.length > 0);
+  // The picked one last, so that it lies on top.
+  const shown = series.filter((s) => !s.hidden && s.runs.length > 0).sort((a, b) => Boolean(a.picked) - Boolean(b.picked));
+  const anyPicked = shown.some((s) => s.picked);
   const all = series.flatMap((s) => s.runs);
   if (all.length === 0) return [];
   // The axes span every horse's runs, so that a legend's toggle moves no line.
@@ -105,7 +108,7 @@ export function drawSeries(svg, series, title) {
   const dots = [];
   const labels = [];
   for (const s of shown) {
-    const g = node('g', { class: 'series', 'data-horse': s.name });
+    const g = node('g', { class: s.picked ? 'series picked' : anyPicked ? 'series faded' : 'series', 'data-horse': s.name });
     const points = s.runs.map((r) => [px(day(r.date)), py(Number(r.index))]);
     const line = node('polyline', { class: 'trace', points: points.map((p) => p.join(',')).join(' ') });
     line.style.stroke = s.colour ?? '#808080';  // a property, which the page's policy allows where a style attribute is not

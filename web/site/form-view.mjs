@@ -2,7 +2,7 @@
 // every horse's figures as kestrova-form computes them, a chart of the
 // picked horse's indices over time, and the field of the next race ranked.
 import { backtestTable, formTable, horseRuns, refusalTexts } from './kestrova.mjs';
-import { showField, startFieldView } from './field-view.mjs';
+import { pickHorse, showField, startFieldView } from './field-view.mjs';
 import { drawChart, fillValues } from './form-chart.mjs';
 import { Grid } from './table-grid.mjs';
 import { captionsOf, columnOf, indexText, leading, wordText } from './fan-view.mjs';
@@ -19,6 +19,8 @@ let runs = null;
 let formGrid = null;
 let fieldGrid = null;
 let backtestGrid = null;
+// The field's rows (the table's own) by their blocks' places in rank order.
+let blockOfRow = new Map();
 
 function filters() {
   const options = {};
@@ -110,10 +112,12 @@ async function rankField() {
     fieldGrid.setTable(t.header, t.rows, { columns: leading(t.header, [rank, mark, horse, by]), captions: captionsOf(t.header), format });
     if (rank >= 0) fieldGrid.sortBy(rank, false);
     $('fieldResult').hidden = false;
-    await fieldBlocks(t, [...fieldGrid.order].map((i) => t.rows[i]), { rank, mark, horse });
+    const order = [...fieldGrid.order];
+    blockOfRow = new Map(order.map((r, at) => [r, at]));
+    await fieldBlocks(t, order, result.fieldHorses, { rank, mark, horse });
     // For measuring how soon the field shows; nothing reads it otherwise.
     requestAnimationFrame(() => setTimeout(() => performance.mark('kestrova-field-painted'), 0));
-    say('fieldStatus', `${result.horses} 頭を順位づけしました。`);
+    say('fieldStatus', `${result.horses} 頭を順位づけしました。行を押すと、その馬の馬柱とグラフの線を示します。`);
     offerTarget(typeof entries === 'string' ? entries : null);
   } catch (e) {
     $('fieldResult').hidden = true;
@@ -185,44 +189,31 @@ function adjustedOf(run) {
   return indexText(row[at] ?? '', choices.decimals);
 }
 
-// Every horse's runs by its key, as kestrova-form finds the horse (its
-// identifier, else its name's key: a renamed horse's runs under both
-// names), and the horses each name stands for.
+// Every horse's runs by its key, as kestrova-form finds the horse: its
+// identifier, else its name's key (a renamed horse's runs under both names).
 function runIndex(all) {
   const byKey = new Map();
-  const byName = new Map();
   for (const r of all) {
     if (!byKey.has(r.key)) byKey.set(r.key, []);
     byKey.get(r.key).push(r);
-    if (!byName.has(r.horse)) byName.set(r.horse, new Set());
-    byName.get(r.horse).add(r.key);
   }
-  return { byKey, byName };
+  return byKey;
 }
 
-// The runs of the horse a field's row is: by its identifier where the
-// field gives one; else, of the horses its name stands for, one with a
-// rated run on the row's last-date at its last-course.
-function runsOfRow({ byKey, byName }, row, header) {
-  const id = row[header.indexOf('horse-id')] ?? '';
-  if (id !== '') return byKey.get(id) ?? [];
-  const groups = [...(byName.get(row[header.indexOf('horse')]) ?? [])].map((k) => byKey.get(k));
-  if (groups.length <= 1) return groups[0] ?? [];
-  const [date, course] = ['last-date', 'last-course'].map((n) => row[header.indexOf(n)] ?? '');
-  return groups.find((g) => g.some((r) => r.refusal === '' && r.date === date && r.course === course)) ?? groups[0];
-}
-
-// The field's 馬柱 and chart, its horses in rank order.
-async function fieldBlocks(t, rows, { rank, mark, horse }) {
+// The field's 馬柱 and chart, its horses in rank order: order, the table's
+// rows so; fieldHorses, the horses kestrova-form matched each row with. A
+// row of an ambiguous name is none of its horses: the tool takes none.
+async function fieldBlocks(t, order, fieldHorses, { rank, mark, horse }) {
   runs ??= await horseRuns(inputs, lines);
   const reasons = await refusalTexts();
-  const index = runIndex(runs);
-  const horses = rows.map((row) => {
-    const name = row[horse] ?? '';
-    const own = runsOfRow(index, row, t.header)
+  const byKey = runIndex(runs);
+  const horses = order.map((at) => {
+    const row = t.rows[at];
+    const keys = fieldHorses[at] ?? [];
+    const own = (keys.length === 1 ? byKey.get(keys[0]) ?? [] : [])
       .map((r) => ({ ...r, shown: r.index === '' ? '' : indexText(r.index, choices.decimals) }));
-    return { rank: row[rank] ?? '', mark: row[mark] ?? '', name, id: own.find((r) => r.id !== '')?.id ?? '',
-      note: wordText(row[t.header.indexOf('note')] ?? ''), runs: own };
+    return { rank: row[rank] ?? '', mark: row[mark] ?? '', name: row[horse] ?? '', id: own.find((r) => r.id !== '')?.id ?? '',
+      note: wordText(row[t.header.indexOf('note')] ?? ''), sharing: keys.length > 1 ? keys : [], runs: own };
   });
   showField(horses, {
     index: (r) => r.shown,
@@ -238,7 +229,13 @@ function numeric(grid) {
 export function startFormView() {
   formGrid = new Grid($('formGrid'), { label: '各馬の成績', rightAligned: (c) => numeric(formGrid)(c) });
   startFieldView();
-  fieldGrid = new Grid($('fieldGrid'), { label: '出走馬の順位', rightAligned: (c) => numeric(fieldGrid)(c) });
+  fieldGrid = new Grid($('fieldGrid'), {
+    label: '出走馬の順位',
+    rightAligned: (c) => numeric(fieldGrid)(c),
+    pick: (r) => {
+      if (blockOfRow.has(r)) pickHorse(blockOfRow.get(r));
+    },
+  });
   $('formGrid').addEventListener('click', (e) => {
     const row = e.target.closest('tbody tr:not(.spacer)');
     if (!row) return;

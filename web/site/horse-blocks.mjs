@@ -2,7 +2,8 @@
 // block a horse in rank order, its mark, name and identifier, and its last
 // five runs side by side, the newest first: date, course, going, finish,
 // time and index (and the adjusted index when asked), a refused run greyed
-// with its reason.
+// with its reason. A name several horses share, with no identifier to tell
+// which, shows no runs but those horses' identifiers, as kestrova-form says.
 
 export const RUNS_SHOWN = 5;
 
@@ -48,7 +49,8 @@ function runCell(run, show) {
   return li;
 }
 
-// horses: [{rank, mark, name, id, note, runs}] in rank order.
+// horses: [{rank, mark, name, id, note, sharing, runs}] in rank order;
+// sharing: the identifiers of an ambiguous name's horses.
 export function fillBlocks(box, horses, show) {
   box.replaceChildren(...horses.map((h, i) => {
     const article = element('article', 'horse-block');
@@ -64,7 +66,10 @@ export function fillBlocks(box, horses, show) {
     if (h.note) side.append(element('p', 'horse-note', h.note));
     article.append(side);
     const runs = latestRuns(h.runs);
-    if (runs.length === 0) {
+    if (h.sharing?.length > 0) {
+      article.append(element('p', 'no-runs horse-sharing',
+        `同じ名前の馬が ${h.sharing.length} 頭います（${h.sharing.join('、')}）。どの馬か決められないので、成績は出しません。出馬表に血統登録番号の列があれば決まります。`));
+    } else if (runs.length === 0) {
       article.append(element('p', 'no-runs', '出走歴なし'));
     } else {
       const list = element('ol', 'horse-runs');

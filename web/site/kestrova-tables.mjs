@@ -233,13 +233,15 @@ async function run(wasm, tool, program, inputs, args, extraFiles = [], wanted = 
   const written = new Int32Array(wasm.HEAPU8.buffer, wasm._kestrova_tools_written(), 4).slice();
   const cellsAt = wasm._kestrova_tools_rows();
   const cells = rowsOf(wasm.HEAPU8.subarray(cellsAt, cellsAt + wasm._kestrova_tools_rows_size()), written[2]);
+  const horsesAt = wasm._kestrova_tools_field_horses();
+  const fieldHorses = rowsOf(wasm.HEAPU8.subarray(horsesAt, horsesAt + wasm._kestrova_tools_field_horses_size()), 0);
   const files = Object.fromEntries(made.map((name) => [name, madeFile(wasm, name)]));
   wasm._kestrova_tools_release();
   const said = messages;
   messages = [];
   // The program's own words on a bad option, without its hint at --help.
   if (status === 64) throw new RangeError(said.filter((l) => l !== '' && !l.includes('--help')).join('\n'));
-  return { bytes, status, messages: said, written, cells, files };
+  return { bytes, status, messages: said, written, cells, fieldHorses, files };
 }
 
 // bytes: the table (a Uint8Array or ArrayBuffer), or several as
@@ -298,7 +300,9 @@ function fieldArguments(options, table, inputs) {
 // inputs: result files as for rateTable; options: kestrova-form's options
 // as fields ({last, surface, distance, within, since, entries, rankBy, ...}).
 // Resolves to {bytes, table: {header, rows} (the cells of the horses'
-// table), horses, messages, status}.
+// table), horses, fieldHorses, messages, status}; fieldHorses, of a field,
+// are a row's horses by horseRuns' keys: the one it was matched with, the
+// horses of an ambiguous name (none taken), or none.
 export async function formTable(inputs, options = {}) {
   const wasm = await loadTools();
   const table = optionTable(wasm, FORM);
@@ -308,7 +312,8 @@ export async function formTable(inputs, options = {}) {
   const out = await run(wasm, FORM, 'kestrova-form', list, [...given.args, ...field.args], [...given.files, ...field.files],
     options.language ?? 'en');
   const [header = [], ...rows] = out.cells;
-  return { bytes: out.bytes, table: { header, rows }, horses: out.written[0], messages: out.messages, status: out.status };
+  return { bytes: out.bytes, table: { header, rows }, horses: out.written[0], fieldHorses: out.fieldHorses, messages: out.messages,
+    status: out.status };
 }
 
 // inputs: result files with races, placings and, if given, odds and

@@ -30,9 +30,12 @@ export class Grid {
   // describe(row): {className, cells} overrides for a row, or null (cells by
   // the table's own column). rightAligned(c) and sorting take the table's
   // own columns too; a view (setView) only chooses how they are shown.
-  constructor(parent, { label, rightAligned = () => false, describe = () => null }) {
+  // pick(r), when given, is called with the table's row r when its row is
+  // clicked, or focused and Enter or Space pressed: each row takes the focus.
+  constructor(parent, { label, rightAligned = () => false, describe = () => null, pick = null }) {
     this.rightAligned = rightAligned;
     this.describe = describe;
+    this.pick = pick;
     this.view = null;
     this.scroller = document.createElement('div');
     this.scroller.className = 'grid-scroll';
@@ -54,6 +57,17 @@ export class Grid {
     this.descending = false;
     this.frame = 0;
     this.scroller.addEventListener('scroll', () => this.schedule(), { passive: true });
+    if (pick) {
+      this.body.addEventListener('click', (e) => {
+        const tr = e.target.closest('tr[data-row]');
+        if (tr) pick(Number(tr.dataset.row));
+      });
+      this.body.addEventListener('keydown', (e) => {
+        if ((e.key !== 'Enter' && e.key !== ' ') || !e.target.matches('tr[data-row]')) return;
+        e.preventDefault();  // Space would scroll the table
+        pick(Number(e.target.dataset.row));
+      });
+    }
     new ResizeObserver(() => this.schedule()).observe(this.scroller);
   }
 
@@ -187,7 +201,10 @@ export class Grid {
     const parts = [this.spacer(first * h)];
     for (let i = first; i < last; ++i) parts.push(this.rowElement(this.order[i], i));
     parts.push(this.spacer((n - last) * h));
+    // The rows are made anew: a focused row keeps the focus in its new element.
+    const focused = this.body.contains(document.activeElement) ? document.activeElement.dataset.row : undefined;
     this.body.replaceChildren(...parts);
+    if (focused !== undefined) this.body.querySelector(`tr[data-row="${focused}"]`)?.focus({ preventScroll: true });
   }
 
   rowElement(r, place) {
@@ -196,6 +213,10 @@ export class Grid {
     tr.setAttribute('aria-rowindex', String(place + 2));
     const extra = this.describe(row);
     if (extra?.className) tr.className = extra.className;
+    if (this.pick) {
+      tr.tabIndex = 0;
+      tr.dataset.row = String(r);
+    }
     for (const c of this.shown()) {
       const td = document.createElement('td');
       if (this.rightAligned(c)) td.className = 'number';

@@ -72,6 +72,9 @@ private:
 };
 
 SeparatedCells rows;
+// Of a form's field, the horses each row stands for (FormTally::fieldHorses):
+// their keys, each followed by a unit separator, each row by a record separator.
+std::string fieldHorses;
 
 void keep(const kestrova::rate::RunTally& tally) {
     written[0] = static_cast<std::int32_t>(tally.records);
@@ -111,6 +114,7 @@ EMSCRIPTEN_KEEPALIVE int kestrova_tools_run(int tool) {
     kestrova::web::standardOutput().clear();
     written = {0, 0, -1, ','};
     std::string().swap(rows.text());
+    std::string().swap(fieldHorses);
     int status = 64;
     const int argc = static_cast<int>(argv.size() - 1);
     if (tool == 0) {
@@ -124,6 +128,10 @@ EMSCRIPTEN_KEEPALIVE int kestrova_tools_run(int tool) {
         status = kestrova::form::formCommand(argc, argv.data(), &tally);
         written[0] = static_cast<std::int32_t>(tally.rows);
         written[2] = 0;  // the cells are in UTF-8, whatever the output's encoding
+        for (const std::vector<std::string>& keys : tally.fieldHorses) {
+            for (const std::string& key : keys) fieldHorses.append(key).push_back('\x1f');
+            fieldHorses.push_back('\x1e');
+        }
     } else if (tool == 3) {
         status = kestrova::backtest::backtestCommand(argc, argv.data(), &rows);
         written[2] = 0;  // the cells are in UTF-8, whatever the output's encoding
@@ -171,6 +179,14 @@ EMSCRIPTEN_KEEPALIVE std::size_t kestrova_tools_rows_size() {
     return rows.text().size();
 }
 
+EMSCRIPTEN_KEEPALIVE const char* kestrova_tools_field_horses() {
+    return fieldHorses.data();
+}
+
+EMSCRIPTEN_KEEPALIVE std::size_t kestrova_tools_field_horses_size() {
+    return fieldHorses.size();
+}
+
 // The next run may write a file under the name written last
 // (--write-variant-file), which the page takes after it.
 EMSCRIPTEN_KEEPALIVE void kestrova_tools_expect() {
@@ -191,6 +207,7 @@ EMSCRIPTEN_KEEPALIVE std::size_t kestrova_tools_made_size() {
 EMSCRIPTEN_KEEPALIVE void kestrova_tools_release() {
     std::string().swap(kestrova::web::standardOutput());
     std::string().swap(rows.text());
+    std::string().swap(fieldHorses);
     kestrova::web::clearMadeFiles();
 }
 

@@ -1,10 +1,8 @@
 #include "lib/fitted/lines_file.hpp"
 
 #include <array>
-#include <memory>
 #include <optional>
 #include <system_error>
-#include <vector>
 
 #include "common/exit_status.hpp"
 #include "i18n/error_text.hpp"
@@ -12,12 +10,8 @@
 #include "kestrova/number_text.hpp"
 #include "lib/fitted/lines_columns.hpp"
 #include "lib/table/column_names.hpp"
-#include "lib/table/csv/delimiter.hpp"
-#include "lib/table/csv/reader.hpp"
-#include "lib/table/encoding/converter.hpp"
-#include "lib/table/encoding/detect.hpp"
-#include "lib/table/encoding/fields_in_utf8.hpp"
 #include "lib/table/file_source.hpp"
+#include "lib/table/table_input.hpp"
 #include "lib/text/field_text.hpp"
 #include "lib/text/names.hpp"
 
@@ -36,61 +30,48 @@ public:
         : bytes_(bytes), label_(label), book_(book), report_(report) {}
 
     int read() {
-        bytes_.makeRewindable();
-        const auto d =
-            encoding::detectEncoding([&](std::span<char> out) { return bytes_.read(out); }, [&] { bytes_.rewind(); });
-        bytes_.rewind();
-        if (!d.encoding) {
-            fault(d.faultLine, translate("bytes that are neither UTF-8 nor CP932 (Shift_JIS)"));
+        // Read as every table is: the encoding told from the bytes, the
+        // delimiter from the header, a title line or two above it.
+        table::TableInput input(bytes_, label_, options_, report_);
+        input.allowNoRecords();  // kestrova-lines writes a header alone when no race could be fitted
+        const bool found = input.findHeader([this](std::span<const std::string_view> cells,
+                                                   std::span<const std::string_view>) { return header(cells); });
+        if (!found) {
+            if (!input.dataError() && !input.usageError()) input.report(1, translate("lines file has no header"));
             return tools::kExitDataError;
         }
-        utf8_ = std::make_unique<encoding::FieldsInUtf8>(*d.encoding);
-        csv::Reader reader(bytes_);
-        csv::Record record;
-        if (!reader.next(record)) {
-            fault(1, translate("lines file has no header"));
-            return tools::kExitDataError;
-        }
-        if (!record.malformation && record.text.find('\t') != std::string_view::npos &&
-            csv::tabSeparated(record.text)) {
-            reader.readAgain();
-            reader.setDelimiter('\t');
-            reader.next(record);
-        }
-        if (record.malformation || !utf8(record) || !header(record.line)) return tools::kExitDataError;
-        while (reader.next(record)) {
-            if (record.blank()) continue;
-            if (record.malformation || !utf8(record)) {
-                fault(record.line, translate("malformed record in the lines file"));
-                continue;
+        for (table::TableLine line; input.next(line);) {
+            if (line.kind != table::LineKind::Record || line.malformed) continue;  // a malformed one is reported
+            fields_ = line.fields;
+            if (const std::string problem = row(); !problem.empty()) {
+                input.report(line.line, problem);
+                faulty_ = true;
             }
-            if (const std::string problem = row(); !problem.empty()) fault(record.line, problem);
         }
-        return faulty_ ? tools::kExitDataError : tools::kExitOk;
+        return faulty_ || input.dataError() ? tools::kExitDataError : tools::kExitOk;
     }
 
 private:
-    bool utf8(const csv::Record& record) {
-        if (!utf8_->read(record.fields)) return false;
-        fields_ = utf8_->fields();
-        return true;
-    }
-
-    bool header(std::size_t line) {
-        for (std::size_t i = 0; i < fields_.size(); ++i) {
-            const std::string_view cell = cells_.read(fields_[i]);
+    table::HeaderVerdict header(std::span<const std::string_view> cells) {
+        table::HeaderVerdict verdict;
+        std::array<std::optional<std::size_t>, kLinesColumnCount> at{};
+        for (std::size_t i = 0; i < cells.size(); ++i) {
             for (std::size_t c = 0; c < kLinesColumnCount; ++c) {
-                if (table::quantityNamed(cell) != kLinesQuantities[c]) continue;
-                if (at_[c]) {
-                    fault(line, message("header names the column {1} twice", {quoted(static_cast<LinesColumn>(c))}));
+                if (table::quantityNamed(cells[i]) != kLinesQuantities[c]) continue;
+                if (at[c]) {
+                    verdict.problems.push_back(
+                        message("header names the column {1} twice", {quoted(static_cast<LinesColumn>(c))}));
                 }
-                at_[c] = i;
+                at[c] = i;
+                ++verdict.named;
             }
         }
         for (const LinesColumn c : kNeeded) {
-            if (!at(c)) fault(line, message("header lacks the column {1}", {quoted(c)}));
+            if (!at[static_cast<std::size_t>(c)])
+                verdict.missing.push_back(message("header lacks the column {1}", {quoted(c)}));
         }
-        return !faulty_;
+        if (verdict.isHeader()) at_ = at;
+        return verdict;
     }
 
     static std::string quoted(LinesColumn c) {
@@ -135,16 +116,11 @@ private:
             "stands");
     }
 
-    void fault(std::size_t line, std::string_view what) {
-        report_(label_ + ":" + std::to_string(line), what);
-        faulty_ = true;
-    }
-
     table::InputBytes& bytes_;
     const std::string& label_;
     LineBook& book_;
     const table::Reporter& report_;
-    std::unique_ptr<encoding::FieldsInUtf8> utf8_;
+    const table::TableOptions options_;
     std::span<const std::string_view> fields_;
     std::array<std::optional<std::size_t>, kLinesColumnCount> at_{};
     text::FieldReader cells_;

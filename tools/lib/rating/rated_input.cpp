@@ -56,17 +56,20 @@ std::uint64_t bytesPrint(std::uint64_t seed, std::string_view bytes) noexcept {
 
 }  // namespace
 
-RatedInput::RatedInput(table::InputBytes& bytes, std::string label, const InputOptions& options, table::Reporter report)
-    : options_(options), table_(bytes, std::move(label), options, std::move(report)) {
-    const HeaderRequest request = requestOf(options_);
-    const bool found =
-        table_.findHeader([&](std::span<const std::string_view> cells, std::span<const std::string_view> spelled) {
-            HeaderCheck check = locateColumns(cells, spelled, request);
-            if (check.isHeader()) positions_ = check.positions;
-            return table::HeaderVerdict{std::move(check.missing), std::move(check.problems), std::move(check.usage),
-                                        check.named};
-        });
-    if (found) adoptHeader();
+table::HeaderTest ratedHeaderTest(const InputOptions& options, ColumnPositions& positions) {
+    return [request = requestOf(options), &positions](std::span<const std::string_view> cells,
+                                                      std::span<const std::string_view> spelled) {
+        HeaderCheck check = locateColumns(cells, spelled, request);
+        if (check.isHeader()) positions = check.positions;
+        return table::HeaderVerdict{std::move(check.missing), std::move(check.problems), std::move(check.usage),
+                                    check.named};
+    };
+}
+
+RatedInput::RatedInput(table::InputBytes& bytes, std::string label, const InputOptions& options, table::Reporter report,
+                       RatingStore* ratings)
+    : options_(options), ratings_(ratings), table_(bytes, std::move(label), options, std::move(report)) {
+    if (table_.findHeader(ratedHeaderTest(options_, positions_))) adoptHeader();
 }
 
 void RatedInput::adoptHeader() {
@@ -90,7 +93,7 @@ std::uint64_t RatedInput::recordPrint() const noexcept {
 }
 
 Rating RatedInput::keptOrRated(std::span<const std::string_view> fields) const {
-    RatingStore& ratings = *options_.ratings;
+    RatingStore& ratings = *ratings_;
     const std::uint64_t print = bytesPrint(inputPrint_, table_.record().text);
     if (ratings.taking()) {
         if (std::optional<Rating> kept = ratings.take(print, options_.indexText)) return *kept;

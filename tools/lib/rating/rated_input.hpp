@@ -31,33 +31,25 @@
 #include <vector>
 
 #include "lib/rating/columns.hpp"
+#include "lib/rating/rating_store.hpp"
 #include "lib/rating/record_rater.hpp"
 #include "lib/table/table_input.hpp"
 
 namespace kestrova::rate {
 
-// Where a first reading of some inputs keeps each rated record's rating,
-// and a second reading of the same inputs takes it instead of rating again.
-// A print of each record (its bytes, and its input's header, encoding and
-// delimiter) goes with it: a store answers only for the record it kept.
-class RatingStore {
-public:
-    virtual ~RatingStore() = default;
-    virtual bool taking() const noexcept = 0;  // else keeping
-    virtual void keep(std::uint64_t print, const Rating& rating) = 0;
-    // Nothing when the store has no rating for this record, from then on.
-    virtual std::optional<Rating> take(std::uint64_t print, bool indexText) = 0;
-};
-
 struct InputOptions : table::TableOptions {
     bool windowFallback = false;                  // read as the window does; see RecordRater
     bool everyFieldInUtf8 = false;                // else only the fields the rater reads are converted
     bool indexText = true;                        // else ratings carry the index without its display text
-    RatingStore* ratings = nullptr;               // --variant: kept by the first reading, taken by the second
     const fitted::LineBook* lines = nullptr;      // --lines: the user's lines beside the table's
     RaceValues values;                            // --venue, --going, --surface, --distance, --course
     std::array<std::string, kColumnCount> cells;  // --column QUANTITY=HEADER: the header cell to read
 };
+
+// The header test a RatedInput reads by: the line that names the columns the
+// options need; positions is set to them when a line is taken. For a reader
+// of the same inputs that needs their columns but no rating.
+table::HeaderTest ratedHeaderTest(const InputOptions& options, ColumnPositions& positions);
 
 // A line of the input as TableInput gives it, and for a record its rating.
 struct RatedLine : table::TableLine {
@@ -67,8 +59,11 @@ struct RatedLine : table::TableLine {
 class RatedInput {
 public:
     // Reads up to the header; throws std::system_error when the bytes cannot
-    // be read. The label names the input in reports.
-    RatedInput(table::InputBytes& bytes, std::string label, const InputOptions& options, table::Reporter report);
+    // be read. The label names the input in reports. With ratings, each
+    // record's rating is kept there or taken from there (see RatingStore);
+    // it must outlive the RatedInput.
+    RatedInput(table::InputBytes& bytes, std::string label, const InputOptions& options, table::Reporter report,
+               RatingStore* ratings = nullptr);
     RatedInput(const RatedInput&) = delete;
     RatedInput& operator=(const RatedInput&) = delete;
 
@@ -113,11 +108,12 @@ public:
 private:
     void adoptHeader();
     Rating rated(std::span<const std::string_view> fields) const {
-        return options_.ratings ? keptOrRated(fields) : rater_->rate(fields);
+        return ratings_ ? keptOrRated(fields) : rater_->rate(fields);
     }
     Rating keptOrRated(std::span<const std::string_view> fields) const;
 
     const InputOptions& options_;
+    RatingStore* ratings_;
     table::TableInput table_;
     ColumnPositions positions_;
     std::optional<RecordRater> rater_;

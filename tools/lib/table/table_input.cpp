@@ -163,7 +163,10 @@ bool TableInput::findHeader(const HeaderTest& test) {
         dataError_ = true;
         return false;
     }
-    if (!bestLine) return false;  // nothing but blank lines: nothing to read, and nothing wrong
+    if (!bestLine) {
+        reportNoRecords(translate("no records"));  // nothing but blank lines
+        return false;
+    }
     for (const std::string& m : best.missing) report(*bestLine, m);
     dataError_ = true;
     return false;
@@ -252,13 +255,33 @@ bool TableInput::nextBeforeRecords(TableLine& line) {
         line.record = &record_;
         return true;
     }
-    readingRecords_ = true;
-    line.kind = LineKind::Header;
-    line.line = header_->record.line;
-    line.record = &header_->record;
-    fields_.assign(headerUtf8_.begin(), headerUtf8_.end());
-    line.fields = fields_;
+    if (!headerGiven_) {
+        headerGiven_ = true;
+        line.kind = LineKind::Header;
+        line.line = header_->record.line;
+        line.record = &header_->record;
+        fields_.assign(headerUtf8_.begin(), headerUtf8_.end());
+        line.fields = fields_;
+        return true;
+    }
+    // Up to the first record, which may never come.
+    if (ended_ || !reader_->next(record_)) {
+        if (!ended_) reportNoRecords(translate("only a header"));
+        ended_ = true;
+        return false;
+    }
+    line.record = &record_;
+    line.line = record_.line;
+    nextOtherRecord(line);
+    readingRecords_ = line.kind == LineKind::Record;
     return true;
+}
+
+// An export that went wrong, or the wrong file: the user should hear of it.
+void TableInput::reportNoRecords(std::string_view what) {
+    if (!recordsNeeded_) return;
+    report_(label_, what);
+    dataError_ = true;
 }
 
 bool TableInput::nextOtherRecord(TableLine& line) {

@@ -13,8 +13,10 @@
 // are); a line with tabs and no comma outside quotes is split at tabs, and
 // the header's delimiter is the table's, unless one is given. Problems go to
 // the reporter as "where" and "what" and are remembered as a data or usage
-// error. The options and the bytes must outlive the TableInput; one reads
-// one input once (make another over the rewound bytes to read it again).
+// error; so is an input of no records (nothing, blank lines, or a header
+// alone), unless the reader allows one. The options and the bytes must
+// outlive the TableInput; one reads one input once (make another over the
+// rewound bytes to read it again).
 #pragma once
 
 #include <cstddef>
@@ -84,9 +86,16 @@ public:
     TableInput& operator=(const TableInput&) = delete;
 
     // Reads up to the header: true when a line is taken. Otherwise what the
-    // likeliest line lacks is reported (nothing for an input of blank lines
-    // alone), or its malformation or bytes not in the encoding.
+    // likeliest line lacks is reported ("no records" for an input of blank
+    // lines alone), or its malformation or bytes not in the encoding.
     bool findHeader(const HeaderTest& test);
+
+    // An input of no records is none of the reader's errors: a file of rows
+    // given beside the tables of races (a variant or lines file) may have
+    // none. Before findHeader. Otherwise an input of nothing or blank lines
+    // is reported as "no records", and one whose header no record follows
+    // (a refused record is one) as "only a header" when next() ends.
+    void allowNoRecords() noexcept { recordsNeeded_ = false; }
 
     // False when there is no header to read records by.
     bool usable() const noexcept { return usable_; }
@@ -145,6 +154,7 @@ private:
 
     bool nextBeforeRecords(TableLine& line);
     bool nextOtherRecord(TableLine& line);
+    void reportNoRecords(std::string_view what);
     bool readLine(csv::Record& record);
     void adoptHeader(const csv::Record& record, std::span<const std::string_view> utf8);
     bool decode(const csv::Record& record, bool every);
@@ -161,8 +171,11 @@ private:
     std::vector<KeptLine> above_;
     std::size_t aboveGiven_ = 0;
     std::unique_ptr<KeptHeader> header_;
-    bool readingRecords_ = false;  // the lines above and the header are given
-    bool whole_ = false;           // UTF-8 told from the bytes: every record decodes as it is
+    // The lines above, the header and a record are given: an input of a
+    // header alone is told before, and no record costs a test for it.
+    bool readingRecords_ = false;
+    bool headerGiven_ = false;
+    bool whole_ = false;  // UTF-8 told from the bytes: every record decodes as it is
     std::vector<std::string> headerUtf8_;
     std::vector<bool> convert_;            // empty: every field
     std::vector<std::size_t> convertAt_;   // the fields convert_ names
@@ -174,6 +187,8 @@ private:
     std::vector<std::string> converted_;         // fields the converter's quick way does not take
     std::string arena_;                          // and those it does, one after another
     bool usable_ = false;
+    bool recordsNeeded_ = true;
+    bool ended_ = false;  // the input ended before any record
     bool dataError_ = false;
     bool usageError_ = false;
     bool decodeReported_ = false;

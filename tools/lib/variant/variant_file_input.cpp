@@ -17,6 +17,7 @@ int readVariantFile(const std::string& path, const table::TableOptions& options,
         table::FileSource source(path);
         table::TableInput input(source, path, options, report);
         variant::VariantFileReader file;
+        input.allowNoRecords();  // a season of no variants
         if (!input.findHeader([&](std::span<const std::string_view> cells, std::span<const std::string_view> spelled) {
                 return file.readHeader(cells, spelled);
             })) {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "lib/rating/index_text_cache.hpp"
-#include "lib/rating/rated_input.hpp"
+#include "lib/rating/rating_store.hpp"
 
 namespace kestrova::rate {
 

@@ -15,12 +15,14 @@ namespace {
 class Tally {
 public:
     // The tally needs each run's index, not the digits it is shown in.
-    Tally(const InputOptions& options, VariantPass& pass) : options_(options), pass_(pass) {
+    Tally(const InputOptions& options, VariantPass& pass, RatingStore* ratings)
+        : options_(options), pass_(pass), ratings_(ratings) {
         options_.indexText = false;
     }
 
     void input(table::InputBytes& bytes, const std::string& label) {
-        RatedInput input(bytes, label, options_, [](std::string_view, std::string_view) {});
+        RatedInput input(
+            bytes, label, options_, [](std::string_view, std::string_view) {}, ratings_);
         if (!input.usable() || !acceptHeader(input)) return;
         for (RatedLine line; input.next(line);) {
             if (line.kind == table::LineKind::Record && !line.malformed) pass_.tally(line.fields, line.rating, input);
@@ -39,14 +41,15 @@ private:
 
     InputOptions options_;
     VariantPass& pass_;
+    RatingStore* ratings_;
     std::optional<std::vector<std::string>> header_;
 };
 
 }  // namespace
 
 void tallyInputs(const std::vector<std::string>& files, const InputOptions& options, VariantPass& pass,
-                 table::FileSource* standardInput) {
-    Tally tally(options, pass);
+                 table::FileSource* standardInput, RatingStore* ratings) {
+    Tally tally(options, pass, ratings);
     const std::vector<std::string> inputs = files.empty() ? std::vector<std::string>{"-"} : files;
     for (const std::string& path : inputs) {
         try {
@@ -77,12 +80,8 @@ std::unique_ptr<SettledVariants> settleVariants(const std::vector<std::string>& 
         }
     }
     table::FileSource* standardInput = settled->standardInput ? &*settled->standardInput : nullptr;
-    InputOptions tallied = options;
-    if (request.keepRatings) {
-        settled->ratings = std::make_unique<VariantRatings>();
-        tallied.ratings = settled->ratings.get();
-    }
-    tallyInputs(files, tallied, settled->pass, standardInput);
+    if (request.keepRatings) settled->ratings = std::make_unique<VariantRatings>();
+    tallyInputs(files, options, settled->pass, standardInput, settled->ratings.get());
     if (settled->ratings) settled->ratings->startTaking();
     settled->pass.settle();
     return settled;

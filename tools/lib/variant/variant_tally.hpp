@@ -19,9 +19,10 @@ namespace kestrova::rate {
 // reading will meet them: the first input whose header serves both the
 // rating and the variant sets the header, later ones must repeat it. Nothing
 // is written and nothing said; the second reading says it all. Standard
-// input, when kept, is read from there.
+// input, when kept, is read from there; each rating is kept in ratings when
+// given.
 void tallyInputs(const std::vector<std::string>& files, const InputOptions& options, VariantPass& pass,
-                 table::FileSource* standardInput);
+                 table::FileSource* standardInput, RatingStore* ratings);
 
 struct VariantRequest {
     std::string file;  // --variant-file; empty: none
