@@ -94,16 +94,22 @@ bool OutputSink::copiesWhole(const csv::Record& record, const ResultColumns& at,
            width <= record.fields.size();
 }
 
-// The common record, copied whole with its index and refusal after it, goes
-// into the buffer in one reservation: a put per piece reloaded and stored the
-// buffer's size five times a record. Measured on realistic-1M, one core, in
-// turns: 186 against 193 ms of CPU time (perf stat, six runs each).
+// The common record, copied whole with its index and refusal (and with
+// --variant its variant and adjusted index) after it, goes into the buffer in
+// one reservation: a put per piece reloaded and stored the buffer's size five
+// times a record. Measured on realistic-1M, one core, in turns: 186 against
+// 193 ms of CPU time (perf stat, six runs each); with --variant's two columns
+// too, callgrind on 100 000 records of it: 516.7 M -> 510.8 M instructions.
 bool OutputSink::putPlain(const csv::Record& record, std::string_view index, std::string_view refusal,
-                          const ResultColumns& at, std::size_t width) {
-    if (recode_ != nullptr || cells_ != nullptr || at.withVariant || !copiesWhole(record, at, width) ||
+                          const ResultColumns& at, std::size_t width, const VariantTexts& variant) {
+    if (recode_ != nullptr || cells_ != nullptr || !copiesWhole(record, at, width) ||
         csv::needsQuotes(index, delimiter_) || csv::needsQuotes(refusal, delimiter_))
         return false;
-    const std::size_t n = record.text.size() + index.size() + refusal.size() + 2 + lineEnd_.size();
+    if (at.withVariant &&
+        (csv::needsQuotes(variant.variant, delimiter_) || csv::needsQuotes(variant.adjusted, delimiter_)))
+        return false;
+    const std::size_t n = record.text.size() + index.size() + refusal.size() + 2 + lineEnd_.size() +
+                          (at.withVariant ? variant.variant.size() + variant.adjusted.size() + 2 : 0);
     if (n > capacity_ - size_) makeRoom(n);
     char* to = buffer_.get() + size_;
     const auto copy = [&to](std::string_view bytes) {
@@ -116,6 +122,12 @@ bool OutputSink::putPlain(const csv::Record& record, std::string_view index, std
     copy(index);
     *to++ = delimiter_;
     copy(refusal);
+    if (at.withVariant) {
+        *to++ = delimiter_;
+        copy(variant.variant);
+        *to++ = delimiter_;
+        copy(variant.adjusted);
+    }
     copy(lineEnd_);
     size_ = static_cast<std::size_t>(to - buffer_.get());
     return true;
@@ -123,7 +135,7 @@ bool OutputSink::putPlain(const csv::Record& record, std::string_view index, std
 
 std::size_t OutputSink::writeRecord(const csv::Record& record, std::string_view index, std::string_view refusal,
                                     const ResultColumns& at, std::size_t width, const VariantTexts& variant) {
-    if (putPlain(record, index, refusal, at, width)) {
+    if (putPlain(record, index, refusal, at, width, variant)) {
         recordDone();
         return 0;
     }

@@ -102,7 +102,7 @@ private:
     };
     bool copiesWhole(const csv::Record& record, const ResultColumns& at, std::size_t width) const noexcept;
     bool putPlain(const csv::Record& record, std::string_view index, std::string_view refusal, const ResultColumns& at,
-                  std::size_t width);
+                  std::size_t width, const VariantTexts& variant);
     template <class Put>
     void emit(const csv::Record& record, const Results& results, const ResultColumns& at, std::size_t width, Put&& put);
     void giveCells(const csv::Record& record, const Results& results, const ResultColumns& at, std::size_t width);

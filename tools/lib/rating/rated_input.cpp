@@ -39,7 +39,18 @@ std::uint64_t bytesPrint(std::uint64_t seed, std::string_view bytes) noexcept {
         h = std::rotl((h ^ word) * 0x9E3779B97F4A7C15ull, 29);
     }
     std::uint64_t last = 0;
-    if (i < bytes.size()) std::memcpy(&last, bytes.data() + i, bytes.size() - i);
+    const std::size_t rest = bytes.size() - i;
+    if (rest > 0 && i > 0 && std::endian::native == std::endian::little) {
+        // The last whole word of the record, its bytes already mixed shifted
+        // out: the same word as the rest copied into zeros, without a call to
+        // memcpy of a length known only now. Measured (perf, --variant on
+        // bench/variant's realistic-1M, which prints each record two or three
+        // times): bytesPrint 6.6 % of the time before; A/B, 0.687 -> 0.682 s.
+        std::memcpy(&last, bytes.data() + bytes.size() - sizeof last, sizeof last);
+        last >>= 8 * (sizeof last - rest);
+    } else if (rest > 0) {
+        std::memcpy(&last, bytes.data() + i, rest);
+    }
     return finalMix(h ^ last);
 }
 

@@ -132,15 +132,6 @@ std::vector<variant::VariantFileReader::Day> VariantPass::dayVariants() const {
     return out;
 }
 
-std::optional<Surface> VariantPass::surfaceOf(std::span<const std::string_view> fields, const Rating& rating) const {
-    if (fields.size() != width_) return std::nullopt;
-    switch (rating.surface) {
-        case names::SurfaceName::Turf: return Surface::Turf;
-        case names::SurfaceName::Dirt: return Surface::Dirt;
-        default: return std::nullopt;  // a jump race, or none
-    }
-}
-
 std::string_view VariantPass::dateOf(std::span<const std::string_view> fields) const {
     if (const auto date = at(VariantColumn::Date)) return fields[*date];
     joinedDate_.clear();
@@ -174,8 +165,12 @@ void VariantPass::tally(std::span<const std::string_view> fields, const Rating& 
     const std::string_view venue = rated(fields, Column::Venue);
     const std::string_view race =
         fields[at(VariantColumn::RaceId) ? *at(VariantColumn::RaceId) : *at(VariantColumn::RaceNumber)];
+    // Kept by the fields the race key is made of, not the surface: a race is
+    // found whatever surface its record names, and a race of runs on both
+    // (bench/variant's realistic input) missed its slot twice as often
+    // (callgrind, 100 000 records: 20 480 looks in the season's table).
     ByFields<variant::Season::RaceTally*>::Key recentKey;
-    const bool keepable = recentRaces_.keyOf({date, venue, race, surfaceByte(*surface)}, recentKey);
+    const bool keepable = recentRaces_.keyOf({date, venue, race}, recentKey);
     variant::Season::RaceTally* tally = nullptr;
     if (keepable) {
         if (const auto* kept = recentRaces_.find(recentKey)) tally = kept->value;
@@ -260,29 +255,49 @@ bool VariantPass::conflictingRun(std::span<const std::string_view> fields, const
     return race != nullptr && conflicting_.contains(conflictKeyOf(race, runPrintOf(fields, input)));
 }
 
-VariantPass::Tenths VariantPass::tenthsOf(std::span<const std::string_view> fields, const Rating& rating) const {
-    if (!season_) return {};
+VariantPass::DayVariant VariantPass::dayVariant(std::optional<long long> tenths) {
+    DayVariant day;
+    if (!tenths) return day;
+    day.has = true;
+    day.tenths = *tenths;
+    std::string text;
+    decimal::appendFixed(text, *tenths, 1);
+    if (text.size() > day.text.size()) {
+        day.size = DayVariant::kBig;
+    } else {
+        std::char_traits<char>::copy(day.text.data(), text.data(), text.size());
+        day.size = static_cast<std::uint8_t>(text.size());
+    }
+    return day;
+}
+
+const VariantPass::DayVariant* VariantPass::dayVariantOf(std::span<const std::string_view> fields,
+                                                         const Rating& rating) const {
+    if (!season_) return nullptr;
     const std::optional<Surface> surface = surfaceOf(fields, rating);
-    if (!surface) return {};
+    if (!surface) return nullptr;
     const std::string_view date = dateOf(fields);
     const std::string_view venue = rated(fields, Column::Venue);
-    ByFields<std::optional<long long>>::Key recentKey;
-    std::optional<long long> variantTenths;
+    ByFields<DayVariant>::Key recentKey;
+    const DayVariant* day = &dayMade_;
     if (!recentDays_.keyOf({date, venue, surfaceByte(*surface)}, recentKey)) {
-        variantTenths = season_->variantTenths(keys_.day(date, venue, *surface));
+        dayMade_ = dayVariant(season_->variantTenths(keys_.day(date, venue, *surface)));
     } else if (const auto* kept = recentDays_.find(recentKey)) {
-        variantTenths = kept->value;
+        day = &kept->value;
     } else {
-        variantTenths = season_->variantTenths(keys_.day(date, venue, *surface));
-        recentDays_.keep(recentKey, variantTenths);
+        recentDays_.keep(recentKey, dayVariant(season_->variantTenths(keys_.day(date, venue, *surface))));
+        day = &recentDays_.find(recentKey)->value;
     }
-    if (!variantTenths) return {};
-    Tenths tenths{variantTenths, std::nullopt};
-    if (rating.refusal()) return tenths;
+    return day->has ? day : nullptr;
+}
+
+bool VariantPass::adjustedOf(std::span<const std::string_view> fields, const Rating& rating, long long variantTenths,
+                             long long& adjusted) const {
+    if (rating.refusal()) return false;
     decimal::Exact points;
     if (weight_) {
         const std::optional<decimal::Exact> p = variant::weightPoints(*weight_, fields[*at(VariantColumn::Weight)]);
-        if (!p) return tenths;
+        if (!p) return false;
         points = *p;
     }
     // Nearly every index is shown in whole tenths (97.3, 88) and, without a
@@ -291,19 +306,31 @@ VariantPass::Tenths VariantPass::tenthsOf(std::span<const std::string_view> fiel
     // rounded as 128-bit fractions, this took 158 M of --variant's 765 M
     // instructions on 100 000 records of bench/variant's realistic input;
     // so, 54 M.
-    if (!weight_ && *variantTenths<kTenthsLimit&& * variantTenths> - kTenthsLimit) {
+    if (!weight_ && variantTenths < kTenthsLimit && variantTenths > -kTenthsLimit) {
         if (const std::optional<long long> index = wholeTenths(rating.result.displayText())) {
-            const long long adjusted = *index - *variantTenths;
-            if (adjusted < kTenthsLimit && adjusted > -kTenthsLimit) tenths.adjusted = adjusted;
-            return tenths;  // beyond the limit: none, as the rounding gives
+            const long long sum = *index - variantTenths;
+            if (sum >= kTenthsLimit || sum <= -kTenthsLimit) return false;  // none, as the rounding gives
+            adjusted = sum;
+            return true;
         }
     }
     // The index as written, read from its text where the rating has made it.
     const std::optional<decimal::Exact> shown = rating.result.displayText().empty()
                                                     ? decimal::shownValue(rating.result.sisuu())
                                                     : decimal::readDecimal(rating.result.displayText());
-    if (!shown) return tenths;
-    tenths.adjusted = variant::adjustedTenths(*shown, *variantTenths, points);
+    if (!shown) return false;
+    const std::optional<long long> worked = variant::adjustedTenths(*shown, variantTenths, points);
+    if (!worked) return false;
+    adjusted = *worked;
+    return true;
+}
+
+VariantPass::Tenths VariantPass::tenthsOf(std::span<const std::string_view> fields, const Rating& rating) const {
+    const DayVariant* day = dayVariantOf(fields, rating);
+    if (!day) return {};
+    Tenths tenths{day->tenths, std::nullopt};
+    long long adjusted = 0;
+    if (adjustedOf(fields, rating, day->tenths, adjusted)) tenths.adjusted = adjusted;
     return tenths;
 }
 
@@ -311,9 +338,21 @@ void VariantPass::columnsOf(std::span<const std::string_view> fields, const Rati
                             std::string& adjustedText) const {
     variantText.clear();
     adjustedText.clear();
-    const Tenths tenths = tenthsOf(fields, rating);
-    if (tenths.variant) decimal::appendFixed(variantText, *tenths.variant, 1);
-    if (tenths.adjusted) decimal::appendFixed(adjustedText, *tenths.adjusted, 1);
+    // Plain numbers, not tenthsOf's optionals: an optional made by its parts
+    // and copied whole at once waited for them, a stall on every record
+    // (perf, bench/variant's realistic-1M: tenthsOf 7.7 % of --variant's time).
+    // The day's text is made once, when its slot is filled: written for every
+    // record it took 13 M of --variant's 536 M instructions (callgrind, 100 000
+    // records of bench/variant's realistic input).
+    const DayVariant* day = dayVariantOf(fields, rating);
+    if (!day) return;
+    if (day->size == DayVariant::kBig) {
+        decimal::appendFixed(variantText, day->tenths, 1);
+    } else {
+        variantText.assign(day->shown());
+    }
+    long long adjusted = 0;
+    if (adjustedOf(fields, rating, day->tenths, adjusted)) decimal::appendFixed(adjustedText, adjusted, 1);
 }
 
 }  // namespace kestrova::rate

@@ -98,8 +98,34 @@ private:
     }
     // The surface the record is rated on, as the rater read it: nothing for
     // a jump race, or a record of another width than the header's.
-    std::optional<Surface> surfaceOf(std::span<const std::string_view> fields, const Rating& rating) const;
+    // In the header, to be inlined: called, its optional came back through
+    // two narrow stores and one wide load that stalls (perf: 2 % of
+    // --variant's time on bench/variant's realistic-1M, on its return).
+    std::optional<Surface> surfaceOf(std::span<const std::string_view> fields, const Rating& rating) const noexcept {
+        if (fields.size() != width_) return std::nullopt;
+        switch (rating.surface) {
+            case names::SurfaceName::Turf: return Surface::Turf;
+            case names::SurfaceName::Dirt: return Surface::Dirt;
+            default: return std::nullopt;  // a jump race, or none
+        }
+    }
     variant::RaceKey raceKeyOf(std::span<const std::string_view> fields) const;
+    // A day's variant, in tenths, with its text as the column shows it.
+    struct DayVariant {
+        bool has = false;
+        long long tenths = 0;
+        std::uint8_t size = 0;  // of text; kBig when it does not fit
+        std::array<char, 22> text{};
+        static constexpr std::uint8_t kBig = 0xFF;
+        std::string_view shown() const noexcept { return {text.data(), size}; }
+    };
+    static DayVariant dayVariant(std::optional<long long> tenths);
+    // The record's day variant; nothing where it has none. Valid until the next call.
+    const DayVariant* dayVariantOf(std::span<const std::string_view> fields, const Rating& rating) const;
+    // The rated record's adjusted index on a day of that variant; false where
+    // it has none (a refusal, an unreadable weight, beyond the rounding's limit).
+    bool adjustedOf(std::span<const std::string_view> fields, const Rating& rating, long long variantTenths,
+                    long long& adjusted) const;
     // Which run of its race the record is: a print of its horse, or of its
     // bytes when it names none.
     std::uint64_t runPrintOf(std::span<const std::string_view> fields, const RatedInput& input) const;
@@ -166,7 +192,8 @@ private:
         void keep(const Key& key, const Value& value) noexcept { slots[key.slot] = {key.bytes, key.size, value}; }
     };
     ByFields<variant::Season::RaceTally*> recentRaces_;
-    mutable ByFields<std::optional<long long>> recentDays_;
+    mutable ByFields<DayVariant> recentDays_;
+    mutable DayVariant dayMade_;  // a day of fields too long to keep
 };
 
 }  // namespace kestrova::rate

@@ -103,9 +103,12 @@ std::optional<Rating> VariantRatings::take(std::uint64_t print, bool indexText) 
         return Rating{.early = static_cast<Refusal>(refusal - 1), .surface = static_cast<names::SurfaceName>(surface)};
     double index;
     std::memcpy(&index, kept + kIndexAt, sizeof index);
-    // As the engine makes its answer: the same text from the same double.
+    // As the engine makes its answer: the same text from the same double,
+    // kept by the index as the rater keeps it. Measured (callgrind, --variant
+    // on 100 000 records of bench/variant's realistic input): writing every
+    // text afresh took 56 M of 586 M instructions.
     return Rating{
-        .result = indexText ? SpeedIndexResult(index, DecimalSeparator{}) : SpeedIndexResult::withoutText(index),
+        .result = indexText ? SpeedIndexResult(index, indexTexts_.textOf(index)) : SpeedIndexResult::withoutText(index),
         .early = std::nullopt,
         .venueKnown = true,
         .goingKnown = true,

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lib/rating/index_text_cache.hpp"
 #include "lib/rating/rating_store.hpp"
 
 namespace kestrova::rate {
@@ -46,6 +47,7 @@ private:
     std::size_t end_ = 0;  // taking: the bytes buffer_ holds
     bool taking_ = false;
     bool lost_ = false;  // a write failed or a print differed: rate from here on
+    IndexTextCache indexTexts_;
 };
 
 }  // namespace kestrova::rate
