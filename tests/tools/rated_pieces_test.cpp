@@ -21,11 +21,11 @@ struct CountedPiece : RatedPiece {
 };
 
 struct Seen {
-    bool cut = false;                // ratePieces took the input
-    std::size_t pieces = 0;          // read on the workers
-    std::size_t records = 0;         // of them and of the rest
-    std::size_t restRecords = 0;     // of the rest read by the caller
-    bool inOrder = true;             // the pieces taken by ascending line
+    bool cut = false;             // ratePieces took the input
+    std::size_t pieces = 0;       // read on the workers
+    std::size_t records = 0;      // of them and of the rest
+    std::size_t restRecords = 0;  // of the rest read by the caller
+    bool inOrder = true;          // the pieces taken by ascending line
 };
 
 Seen readInPieces(const std::string& text, unsigned jobs) {

@@ -21,8 +21,9 @@ struct HistoryReader::Piece : rate::RatedPiece {
     std::string nameKey;
 };
 
-bool HistoryReader::readInPieces(const rate::RatedInput& input, const HorseColumns& at,
-                                 const variant::RunKeyColumns& runAt) {
+bool HistoryReader::readInPieces([[maybe_unused]] const rate::RatedInput& input,
+                                 [[maybe_unused]] const HorseColumns& at,
+                                 [[maybe_unused]] const variant::RunKeyColumns& runAt) {
 #if defined(__EMSCRIPTEN__)
     return false;  // the page has one thread
 #else
