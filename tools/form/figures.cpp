@@ -1,6 +1,7 @@
 #include "form/figures.hpp"
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 namespace kestrova::form {
@@ -10,22 +11,15 @@ decimal::Exact shown(double index) {
     return decimal::shownValue(index).value_or(decimal::Exact());
 }
 
-decimal::Exact meanOf(std::span<const RatedRun> runs) {
-    decimal::Exact sum;
-    for (const RatedRun& r : runs) sum += shown(r.index);
-    return sum.dividedBy(static_cast<decimal::Wide>(runs.size()));
-}
-
 // The trend, last − mean of the runs before, for indices shown in whole
 // tenths, as nearly all are: (k × last − sum) / 10k over one denominator,
 // where the difference of two fractions would reduce them twice. The same
 // value, and so the same rounding. Measured with rounding.cpp's 64-bit
 // division (bench/form/run.sh -r 7 -f history-1M, A/B in one run): 0.581 s
 // before, 0.545 s.
-decimal::Exact trendOf(const RatedRun& last, std::span<const RatedRun> before) {
-    const decimal::Exact latest = shown(last.index);
+decimal::Exact trendOf(const decimal::Exact& latest, std::span<const decimal::Exact> before) {
     decimal::Exact sum;
-    for (const RatedRun& r : before) sum += shown(r.index);
+    for (const decimal::Exact& v : before) sum += v;
     const auto k = static_cast<decimal::Wide>(before.size());
     if (latest.denominator() == 10 && sum.denominator() == 10) {
         const decimal::Wide tenths = latest.numerator() * k - sum.numerator();
@@ -62,11 +56,20 @@ void figuresOf(std::span<const RatedRun> runs, std::size_t lastN, Figures& f, bo
         }
         f.indices.push_back(r.index);
     }
-    if (n >= 3) f.mean3 = meanOf(runs.last(3));
-    if (n >= 2 && withTrend) {
-        const std::span<const RatedRun> before = runs.first(n - 1).last(std::min<std::size_t>(3, n - 1));
-        f.trend = trendOf(runs.back(), before);
+    // Each of the last four runs' shown value made once, for the mean and the
+    // trend alike: seven readings of a horse's indices were four, and a value
+    // not in whole tenths is read from its display text (bench/form/run.sh
+    // history-1M under callgrind: 4.645 to 4.576 G instructions, -1.5 %).
+    std::array<decimal::Exact, 4> shownLast;
+    const std::size_t m = withTrend ? std::min<std::size_t>(4, n) : n >= 3 ? 3 : 0;
+    for (std::size_t i = 0; i < m; ++i) shownLast[i] = shown(runs[n - m + i].index);
+    const std::span<const decimal::Exact> values(shownLast.data(), m);
+    if (n >= 3) {
+        decimal::Exact sum;
+        for (const decimal::Exact& v : values.last(3)) sum += v;
+        f.mean3 = sum.dividedBy(3);
     }
+    if (n >= 2 && withTrend) f.trend = trendOf(values.back(), values.first(m - 1));
 }
 
 }  // namespace kestrova::form
