@@ -2,13 +2,33 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <span>
+#include <vector>
 
 namespace kestrova::form {
 namespace {
 
+// A horse's indices are read to their shown values through a small table
+// kept by the index's bits: a history holds a few thousand distinct indices,
+// and one not in whole tenths is read from its display text, some 230
+// instructions. Measured with the readings made once (history-1M, callgrind:
+// 4.576 to 4.492 G instructions; bench/form/run.sh -r 5 -f history-1M, A/B in
+// one run: 0.613 s to 0.568 s).
+// The table starts with one NaN's bits, whose shown value is the default.
 decimal::Exact shown(double index) {
-    return decimal::shownValue(index).value_or(decimal::Exact());
+    struct Slot {
+        std::uint64_t bits;
+        decimal::Exact value;
+    };
+    constexpr unsigned kSlotBits = 11;
+    constexpr std::uint64_t kUnused = 0x7FF8'0000'0000'0001;  // a NaN
+    thread_local std::vector<Slot> slots(std::size_t{1} << kSlotBits, Slot{kUnused, decimal::Exact()});
+    const auto bits = std::bit_cast<std::uint64_t>(index);
+    Slot& slot = slots[(bits * 0x9E37'79B9'7F4A'7C15) >> (64 - kSlotBits)];
+    if (slot.bits != bits) slot = {bits, decimal::shownValue(index).value_or(decimal::Exact())};
+    return slot.value;
 }
 
 // The trend, last − mean of the runs before, for indices shown in whole
