@@ -31,6 +31,16 @@ decimal::Exact shown(double index) {
     return slot.value;
 }
 
+// Of one value or more, begun with the first rather than with 0: a sum of
+// values of other denominators than 1 reduces terms at every addition, and
+// one of them was the 0; a trend of whole tenths now meets one denominator
+// (history-1M under callgrind: 4.475 to 4.343 G instructions, -2.9 %).
+decimal::Exact sumOf(std::span<const decimal::Exact> values) {
+    decimal::Exact sum = values.front();
+    for (const decimal::Exact& v : values.subspan(1)) sum += v;
+    return sum;
+}
+
 // The trend, last − mean of the runs before, for indices shown in whole
 // tenths, as nearly all are: (k × last − sum) / 10k over one denominator,
 // where the difference of two fractions would reduce them twice. The same
@@ -38,8 +48,7 @@ decimal::Exact shown(double index) {
 // division (bench/form/run.sh -r 7 -f history-1M, A/B in one run): 0.581 s
 // before, 0.545 s.
 decimal::Exact trendOf(const decimal::Exact& latest, std::span<const decimal::Exact> before) {
-    decimal::Exact sum;
-    for (const decimal::Exact& v : before) sum += v;
+    const decimal::Exact sum = sumOf(before);
     const auto k = static_cast<decimal::Wide>(before.size());
     if (latest.denominator() == 10 && sum.denominator() == 10) {
         const decimal::Wide tenths = latest.numerator() * k - sum.numerator();
@@ -85,9 +94,7 @@ void figuresOf(std::span<const RatedRun> runs, std::size_t lastN, Figures& f, bo
     for (std::size_t i = 0; i < m; ++i) shownLast[i] = shown(runs[n - m + i].index);
     const std::span<const decimal::Exact> values(shownLast.data(), m);
     if (n >= 3) {
-        decimal::Exact sum;
-        for (const decimal::Exact& v : values.last(3)) sum += v;
-        f.mean3 = sum.dividedBy(3);
+        f.mean3 = sumOf(values.last(3)).dividedBy(3);
     }
     if (n >= 2 && withTrend) f.trend = trendOf(values.back(), values.first(m - 1));
 }
