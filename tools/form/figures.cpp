@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -25,7 +25,8 @@ decimal::Exact shown(double index) {
     constexpr unsigned kSlotBits = 11;
     constexpr std::uint64_t kUnused = 0x7FF8'0000'0000'0001;  // a NaN
     thread_local std::vector<Slot> slots(std::size_t{1} << kSlotBits, Slot{kUnused, decimal::Exact()});
-    const auto bits = std::bit_cast<std::uint64_t>(index);
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &index, sizeof bits);  // the page's standard library has no std::bit_cast
     Slot& slot = slots[(bits * 0x9E37'79B9'7F4A'7C15) >> (64 - kSlotBits)];
     if (slot.bits != bits) slot = {bits, decimal::shownValue(index).value_or(decimal::Exact())};
     return slot.value;
