@@ -24,7 +24,7 @@ results=backtest-bench-results.txt
 read_options "$@"
 shift $((OPTIND - 1))
 [ $# -ge 2 ] || { echo "usage: run.sh [-r ROUNDS] [-f INPUTS] [-o RESULTS] FORM-PROGRAM [LABEL=]BACKTEST-PROGRAM..." >&2; exit 64; }
-labels=(kestrova-form) programs=("$1")
+labels=(kestrova-form) programs=("$1") program_args=("")
 shift
 
 generate() {  # name

@@ -4,8 +4,10 @@
 # set size. The history of 2M runs has the same horses as that of 1M, so its
 # peak memory shows what grows with the runs and what with the horses.
 #
-# Usage: bench/form/run.sh [-r ROUNDS] [-f INPUTS] [-o RESULTS-FILE] RATE-PROGRAM [LABEL=]FORM-PROGRAM...
+# Usage: bench/form/run.sh [-r ROUNDS] [-f INPUTS] [-o RESULTS-FILE] [-j JOBS] RATE-PROGRAM [LABEL=]FORM-PROGRAM...
 #   -r  rounds (default 3)
+#   -j  run each kestrova-form with --jobs JOBS too, labelled LABEL-jJOBS, in
+#       the same turns (pin to as many cores: KESTROVA_BENCH_CPU=10-13)
 #   -f  comma-separated inputs (default history-1M,history-2M):
 #         history-1M  1 000 000 runs of 100 000 horses, ten years, not sorted by date
 #         history-2M  2 000 000 runs of the same 100 000 horses
@@ -24,8 +26,8 @@ inputs=history-1M,history-2M
 results=form-bench-results.txt
 read_options "$@"
 shift $((OPTIND - 1))
-[ $# -ge 2 ] || { echo "usage: run.sh [-r ROUNDS] [-f INPUTS] [-o RESULTS] RATE-PROGRAM [LABEL=]FORM-PROGRAM..." >&2; exit 64; }
-labels=(kestrova-rate) programs=("$1")
+[ $# -ge 2 ] || { echo "usage: run.sh [-r ROUNDS] [-f INPUTS] [-o RESULTS] [-j JOBS] RATE-PROGRAM [LABEL=]FORM-PROGRAM..." >&2; exit 64; }
+labels=(kestrova-rate) programs=("$1") program_args=("")
 shift
 
 generate() {  # name

@@ -10,37 +10,46 @@
 #   NAME KEY=LABEL UNIT=N input_bytes=… output_bytes=… round=R wall_s=… MUNIT_per_s=… peak_rss_kB=…
 # KESTROVA_BENCH_CPU picks the core (default 0).
 
-# Reads -r ROUNDS, -f INPUTS and -o RESULTS over the caller's defaults; the
-# caller then shifts by OPTIND - 1.
+# Reads -r ROUNDS, -f INPUTS, -o RESULTS and -j JOBS over the caller's
+# defaults; the caller then shifts by OPTIND - 1.
+jobs=
 read_options() {  # arg...
   local opt
-  while getopts "r:f:o:" opt; do
+  while getopts "r:f:o:j:" opt; do
     case $opt in
       r) rounds=$OPTARG ;;
       f) inputs=$OPTARG ;;
       o) results=$OPTARG ;;
+      j) jobs=$OPTARG ;;
       *) exit 64 ;;
     esac
   done
 }
 
 # Appends each [LABEL=]PROGRAM to labels and programs; a program without a
-# label is labelled default, or by itself when default is empty.
+# label is labelled default, or by itself when default is empty. With -j N,
+# each program runs a second time in every round as LABEL-jN, with --jobs N
+# (program_args holds the arguments a program runs with).
+program_args=()
 add_programs() {  # default arg...
-  local default=$1 arg
+  local default=$1 arg label program
   shift
   for arg in "$@"; do
     if [[ $arg == *=* ]]; then
-      labels+=("${arg%%=*}") programs+=("${arg#*=}")
+      label=${arg%%=*} program=${arg#*=}
     else
-      labels+=("${default:-$arg}") programs+=("$arg")
+      label=${default:-$arg} program=$arg
+    fi
+    labels+=("$label") programs+=("$program") program_args+=("")
+    if [ -n "$jobs" ]; then
+      labels+=("$label-j$jobs") programs+=("$program") program_args+=("--jobs $jobs")
     fi
   done
 }
 
 take_turns() {
-  local cpu=${KESTROVA_BENCH_CPU:-0}  # one core, so the figure is per core
-  local work
+  local cpu=${KESTROVA_BENCH_CPU:-0}  # one core, so the figure is per core (a list, 10-13, for --jobs)
+  local work args
   work=$(mktemp -d)
   # shellcheck disable=SC2064  # the directory is known now
   trap "rm -rf '$work'" EXIT
@@ -54,9 +63,10 @@ take_turns() {
     cat "$input" >/dev/null  # into the page cache, so no run is timed on the disk
     for round in $(seq "$rounds"); do
       for i in "${!programs[@]}"; do
+        read -ra args <<<"${program_args[$i]:-}"
         start=$EPOCHREALTIME
         status=0
-        /usr/bin/time -v -o "$work/time.txt" taskset -c "$cpu" "${programs[$i]}" "$input" >"$work/out.csv" \
+        /usr/bin/time -v -o "$work/time.txt" taskset -c "$cpu" "${programs[$i]}" "${args[@]}" "$input" >"$work/out.csv" \
           2>"$work/err.txt" || status=$?
         end=$EPOCHREALTIME
         [ "$status" = 0 ] || echo "run.sh: ${labels[$i]} on $name: exit status $status, $(head -c 200 "$work/err.txt")" >&2

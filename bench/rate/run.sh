@@ -4,8 +4,10 @@
 # take turns within each round, so a drift of the machine's speed falls on
 # all of them alike.
 #
-# Usage: bench/rate/run.sh [-r ROUNDS] [-f INPUTS] [-o RESULTS-FILE] [LABEL=]PROGRAM...
+# Usage: bench/rate/run.sh [-r ROUNDS] [-f INPUTS] [-o RESULTS-FILE] [-j JOBS] [LABEL=]PROGRAM...
 #   -r  rounds (default 3)
+#   -j  run each program with --jobs JOBS too, labelled LABEL-jJOBS, in the
+#       same turns (pin to as many cores: KESTROVA_BENCH_CPU=10-13)
 #   -f  comma-separated inputs (default realistic-1M,realistic-4M,any-distance-1M):
 #         realistic-1M, realistic-4M  race histories as they repeat
 #         any-distance-1M             distances to the metre, hardly a repeat

@@ -122,6 +122,7 @@ FormOptions optionsOf(const cli::OptionValues& given) {
     readHistoryOptions<FormOption>(given, o);
     readFilter(given, o);
     o.style.rankBy = rankByOf(given.text(FormOption::RankBy));
+    if (given.given(FormOption::Jobs)) o.jobs = static_cast<unsigned>(given.whole(FormOption::Jobs));
     o.entries = given.texts(FormOption::Entries);
     // Standard input can be read once: by the results or by the card.
     const bool resultsFromInput = o.files.empty() || std::find(o.files.begin(), o.files.end(), "-") != o.files.end();

@@ -37,6 +37,7 @@ struct FormOptions {
     bool adjusted = false;
     rate::VariantRequest variant;
     fitted::LinesRequest lines;  // --lines, read as the run starts
+    unsigned jobs = 1;           // --jobs: threads reading the records of each input
     bool field() const noexcept { return !entries.empty() || !horses.empty(); }
 };
 

@@ -146,6 +146,7 @@ int runForm(const FormOptions& o, FormTally* tally) {
     TerminalProgress progress;
     const bool watched = platform::isTerminal(platform::kStandardOutput) && platform::isTerminal(kStandardError);
     HistoryReader history(book, input, report, watched ? &progress : nullptr);
+    history.readWithJobs(o.jobs);
     // --adjusted reads the results twice: once for the variants, then for the runs.
     std::unique_ptr<rate::SettledVariants> variants;
     if (o.adjusted) {

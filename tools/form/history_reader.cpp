@@ -124,12 +124,15 @@ void ResultReader::read(const std::string& path) {
         }
         table::InputBytes& bytes = metered ? static_cast<table::InputBytes&>(*metered) : *source;
         rate::RatedInput input(bytes, label, options_, report_);
+        reading_ = &bytes;
         readRecords(input, label);
+        reading_ = nullptr;
         inputEnded();
         if (meter_ != nullptr && path != "-") meter_->finish();
         dataError_ = dataError_ || input.dataError();
         usageError_ = usageError_ || input.usageError();
     } catch (const std::system_error& e) {
+        reading_ = nullptr;
         inputEnded();
         if (meter_ != nullptr) meter_->finish();
         // Opening or reading failed; the runs read before the fault still count.
@@ -154,8 +157,8 @@ std::optional<HorseColumns> ResultReader::horseColumnsOf(const rate::RatedInput&
     return check.columns;
 }
 
-void ResultReader::countRefusal(const RunReading& run, const rate::RatedInput& input, std::string_view venue,
-                                std::string_view race, bool raceIsId) {
+ResultReader::RefusedRun ResultReader::refusedRunOf(const RunReading& run, const rate::RatedInput& input,
+                                                    std::string_view venue, std::string_view race, bool raceIsId) {
     // A run refused with an index (adjusted-missing) is one run only at the
     // same index, as a rated one is.
     std::uint64_t indexBits;
@@ -166,7 +169,16 @@ void ResultReader::countRefusal(const RunReading& run, const rate::RatedInput& i
                                       std::hash<std::string_view>{}(run.horse)) +
                                      variant::mixBits(refusal))
                   : variant::mixBits(input.recordPrint() ^ refusal);
-    if (refusedRuns_.insert(key).second) refusals_.count(*run.refusal);
+    return {*run.refusal, key};
+}
+
+void ResultReader::countRefusal(const RefusedRun& refused) {
+    if (refusedRuns_.insert(refused.key).second) refusals_.count(refused.refusal);
+}
+
+void ResultReader::countRefusal(const RunReading& run, const rate::RatedInput& input, std::string_view venue,
+                                std::string_view race, bool raceIsId) {
+    countRefusal(refusedRunOf(run, input, venue, race, raceIsId));
 }
 
 void HistoryReader::readRecords(rate::RatedInput& input, const std::string& label) {
@@ -174,9 +186,15 @@ void HistoryReader::readRecords(rate::RatedInput& input, const std::string& labe
     if (!columns) return;
     const variant::RunKeyColumns runAt = variant::locateRunKeyColumns(input.header());
     const std::uint64_t from = order_;
+    // --jobs: the rest is cut into pieces from the first record on.
+    bool pieces = jobs_ > 1;
     for (rate::RatedLine line; input.next(line);) {
         if (line.kind != table::LineKind::Record) continue;
         take(line, input, *columns, runAt);
+        if (pieces) {
+            if (readInPieces(input, *columns, runAt)) break;
+            pieces = false;
+        }
     }
     inputs_.push_back({path_, from, order_});
 }
@@ -184,17 +202,28 @@ void HistoryReader::readRecords(rate::RatedInput& input, const std::string& labe
 void HistoryReader::take(const rate::RatedLine& line, const rate::RatedInput& input, const HorseColumns& c,
                          const variant::RunKeyColumns& runAt) {
     const std::uint64_t order = order_++;
-    const RunReading reading = readRun(line, c, variant_, nameKey_);
+    PendingRun& run = pending_[(first_ + queued_) % kAhead];
+    RefusedRun refused;
+    if (!readPending(line, input, c, runAt, run, nameKey_, refused)) {
+        countRefusal(refused);
+        return;
+    }
+    run.order = order;
+    queue(run);
+}
+
+bool HistoryReader::readPending(const rate::RatedLine& line, const rate::RatedInput& input, const HorseColumns& c,
+                                const variant::RunKeyColumns& runAt, PendingRun& run, std::string& nameKey,
+                                RefusedRun& refused) const {
+    const RunReading reading = readRun(line, c, variant_, nameKey);
     const rate::ColumnPositions& race = input.columns();
     const std::span<const std::string_view> fields = line.fields;
     if (reading.refusal) {
-        countRefusal(reading, input, at(fields, race.find(rate::Column::Venue)), variant::raceTextOf(fields, runAt),
-                     runAt.raceId.has_value());
-        return;
+        refused = refusedRunOf(reading, input, at(fields, race.find(rate::Column::Venue)),
+                               variant::raceTextOf(fields, runAt), runAt.raceId.has_value());
+        return false;
     }
-    PendingRun& run = pending_[(first_ + queued_) % kAhead];
     run.date = reading.date;
-    run.order = order;
     run.index = variant_ ? *reading.adjusted : reading.index;
     // The course as the rater read it: its metres are read only for a
     // filter, or when the run turns out to be a horse's latest.
@@ -210,7 +239,7 @@ void HistoryReader::take(const rate::RatedLine& line, const rate::RatedInput& in
         run.date, v >= 0 ? kVenueTexts[static_cast<std::size_t>(v)] : variant::venueKeyOf(venue), raceText,
         runAt.raceId.has_value());
     run.hash = FormBook::hashOf(reading.horse);
-    queue(run);
+    return true;
 }
 
 // Sized once and then copied into: the buffer is reused from run to run, so

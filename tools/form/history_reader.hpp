@@ -73,6 +73,9 @@ public:
     // "-" is standard input.
     void read(const std::string& path);
 
+    // --jobs: the records of each input read and rated on this many threads.
+    void readWithJobs(unsigned jobs) noexcept { jobs_ = jobs; }
+
     // --adjusted: every run also has its adjusted index from the settled
     // pass. Must outlive the reader.
     void adjustBy(const rate::VariantPass& pass) noexcept { variant_ = &pass; }
@@ -105,6 +108,15 @@ protected:
     // date are by its bytes and its input's header.
     void countRefusal(const RunReading& run, const rate::RatedInput& input, std::string_view venue,
                       std::string_view race, bool raceIsId);
+    // The same in two steps, the first on any thread: the refusal and the key
+    // it is counted once by.
+    struct RefusedRun {
+        Refusal refusal{};
+        std::uint64_t key = 0;
+    };
+    static RefusedRun refusedRunOf(const RunReading& run, const rate::RatedInput& input, std::string_view venue,
+                                   std::string_view race, bool raceIsId);
+    void countRefusal(const RefusedRun& refused);
 
     const rate::InputOptions& options_;
     table::Reporter report_;
@@ -117,6 +129,8 @@ protected:
     std::unordered_set<std::uint64_t> refusedRuns_;  // of countRefusal: few, next to the runs
     std::optional<InputForm> firstForm_;
     std::uint64_t order_ = 0;  // across inputs: a later file's record on one date is the later run
+    unsigned jobs_ = 1;
+    table::InputBytes* reading_ = nullptr;  // the bytes of the input readRecords is given
     bool dataError_ = false;
     bool inputError_ = false;
     bool usageError_ = false;
@@ -176,6 +190,14 @@ private:
     void queue(PendingRun& run);
     void enter(const PendingRun& run);
     void flush();
+
+    struct Piece;
+    bool readInPieces(const rate::RatedInput& input, const HorseColumns& at, const variant::RunKeyColumns& runAt);
+    // The record as a pending run, all but its order; false when it is
+    // refused, and refused says how.
+    bool readPending(const rate::RatedLine& line, const rate::RatedInput& input, const HorseColumns& at,
+                     const variant::RunKeyColumns& runAt, PendingRun& run, std::string& nameKey,
+                     RefusedRun& refused) const;
 
     void readRecords(rate::RatedInput& input, const std::string& label) override;
     void inputEnded() override { flush(); }

@@ -175,6 +175,15 @@ void OutputSink::makeRoom(std::size_t bytes) {
     capacity_ = bytes;
 }
 
+void OutputSink::writeThrough(std::string_view bytes) {
+    flush();
+    if (memory_ != nullptr) {
+        memory_->append(bytes);
+        return;
+    }
+    if (const int error = platform::writeAll(fd_, bytes); error != 0) throw OutputError(error, std::generic_category());
+}
+
 void OutputSink::flush() {
     if (memory_ != nullptr) {
         memory_->append(buffer_.get(), size_);

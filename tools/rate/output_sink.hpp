@@ -80,6 +80,10 @@ public:
     // many characters were written as "?".
     std::size_t writeLine(std::string_view bytes);
 
+    // Bytes made elsewhere (a piece rated on another thread), after what is
+    // buffered and without a copy into the buffer.
+    void writeThrough(std::string_view bytes);
+
     // Throws OutputError when the bytes cannot be written.
     void flush();
 

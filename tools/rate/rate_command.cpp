@@ -170,6 +170,7 @@ int rateGiven(const cli::OptionValues& given, RunTally* tally) {
         input.delimiter = tools::equalsIgnoringAsciiCase(given.text(RateOption::Delimiter), "tab") ? '\t' : ',';
     if (given.given(RateOption::Decimals)) options.decimals = static_cast<int>(given.whole(RateOption::Decimals));
     options.japanese = given.given(RateOption::Japanese);
+    if (given.given(RateOption::Jobs)) options.jobs = static_cast<unsigned>(given.whole(RateOption::Jobs));
     VariantOptions variant;
     variant.file = given.text(RateOption::VariantFile);
     variant.asked = given.given(RateOption::Variant) || !variant.file.empty();

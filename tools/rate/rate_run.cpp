@@ -51,7 +51,7 @@ void RateRun::rateInput(const std::string& path) {
 void RateRun::rateInput(table::InputBytes& bytes, const std::string& label) {
     try {
         RatedInput input(bytes, label, options_.input, report_, options_.ratings);
-        rateLines(input, label);
+        rateLines(input, bytes, label);
     } catch (const OutputError&) {
         throw;
     } catch (const std::system_error& e) {
@@ -61,32 +61,43 @@ void RateRun::rateInput(table::InputBytes& bytes, const std::string& label) {
     }
 }
 
-void RateRun::rateLines(RatedInput& input, const std::string& label) {
+void RateRun::rateLines(RatedInput& input, table::InputBytes& bytes, const std::string& label) {
     if (input.usable() && acceptHeader(input, label)) {
+        // --jobs: the rest is cut into pieces from the first record on, which
+        // the reading itself gives (it tells an input of a header alone).
+        bool pieces = inPieces();
         for (RatedLine line; input.next(line);) {
-            switch (line.kind) {
-                case table::LineKind::Above:
-                    if (out_.writeLine(line.record->text) > 0) {
-                        report_(at(label, line.line), i18n::translate(kUnheld));
-                        dataError_ = true;
-                    }
-                    break;
-                case table::LineKind::Header:
-                    if (writeHeader_) {
-                        out_.writeRecord(
-                            *line.record, ratedColumnName(RatedColumnKind::Index),
-                            ratedColumnName(RatedColumnKind::Refusal), results_, header_.size(),
-                            {ratedColumnName(RatedColumnKind::Variant), ratedColumnName(RatedColumnKind::Adjusted)});
-                    }
-                    writeHeader_ = false;
-                    break;
-                case table::LineKind::Blank: out_.writeBytes("\n"); break;
-                case table::LineKind::Record: writeRecord(line, label, input); break;
+            rateLine(line, label, input);
+            if (pieces && line.kind == table::LineKind::Record) {
+                if (rateInPieces(input, bytes, label)) break;
+                pieces = false;
             }
         }
     }
     dataError_ = dataError_ || input.dataError();
     usageError_ = usageError_ || input.usageError();
+}
+
+void RateRun::rateLine(const RatedLine& line, const std::string& label, const RatedInput& input) {
+    switch (line.kind) {
+        case table::LineKind::Above:
+            if (out_.writeLine(line.record->text) > 0) {
+                report_(at(label, line.line), i18n::translate(kUnheld));
+                dataError_ = true;
+            }
+            break;
+        case table::LineKind::Header:
+            if (writeHeader_) {
+                out_.writeRecord(
+                    *line.record, ratedColumnName(RatedColumnKind::Index), ratedColumnName(RatedColumnKind::Refusal),
+                    results_, header_.size(),
+                    {ratedColumnName(RatedColumnKind::Variant), ratedColumnName(RatedColumnKind::Adjusted)});
+            }
+            writeHeader_ = false;
+            break;
+        case table::LineKind::Blank: out_.writeBytes("\n"); break;
+        case table::LineKind::Record: writeRecord(line, label, input); break;
+    }
 }
 
 void RateRun::writeRecord(const RatedLine& line, const std::string& label, const RatedInput& input) {
@@ -187,8 +198,10 @@ bool RateRun::acceptHeader(const RatedInput& input, const std::string& label) {
         results_.withVariant = true;
     }
     outputEncoding_ = input.encoding();
-    out_.setDelimiter(input.delimiter());
-    out_.setCrLf(input.crlf());
+    outputDelimiter_ = input.delimiter();
+    crlf_ = input.crlf();
+    out_.setDelimiter(outputDelimiter_);
+    out_.setCrLf(crlf_);
     if (options_.tally) {
         options_.tally->encoding = input.encoding();
         options_.tally->delimiter = input.delimiter();

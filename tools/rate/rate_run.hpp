@@ -41,6 +41,9 @@ struct RunOptions {
     table::FileSource* standardInput = nullptr;
     RatingStore* ratings = nullptr;  // the first reading's ratings, taken instead of rating again
     RunTally* tally = nullptr;       // counted into when given
+    // Threads rating the records of an input side by side, the output and
+    // messages the same as with one; not with variant, tally or ratings.
+    unsigned jobs = 1;
 };
 
 class RateRun {
@@ -59,7 +62,16 @@ public:
     int exitStatus() const noexcept;
 
 private:
-    void rateLines(RatedInput& input, const std::string& label);
+    struct Piece;
+    // For a piece of an input rated on a thread of its own: from's header,
+    // columns and options, writing to out and reporting to report.
+    RateRun(const RateRun& from, OutputSink& out, table::Reporter report);
+
+    void rateLines(RatedInput& input, table::InputBytes& bytes, const std::string& label);
+    void rateLine(const RatedLine& line, const std::string& label, const RatedInput& input);
+    bool inPieces() const noexcept;
+    bool rateInPieces(const RatedInput& input, table::InputBytes& bytes, const std::string& label);
+    void ratePiece(const RatedInput& from, Piece& piece, const std::string& label) const;
     bool acceptHeader(const RatedInput& input, const std::string& label);
     void writeRecord(const RatedLine& line, const std::string& label, const RatedInput& input);
     void startInput(const RatedInput& input);
@@ -71,6 +83,8 @@ private:
     std::vector<std::string> header_;  // of the first input with a usable one, in UTF-8
     ResultColumns results_;
     std::optional<encoding::Encoding> outputEncoding_;
+    char outputDelimiter_ = ',';
+    bool crlf_ = false;
     std::unique_ptr<encoding::Converter> recode_;  // from this input's encoding to the output's
     std::string rounded_;
     std::string variantText_, adjustedText_;

@@ -43,6 +43,7 @@ enum class FormOption {
     Kai,
     Nichi,
     Race,
+    Jobs,
 };
 
 namespace form_detail {
@@ -151,6 +152,7 @@ inline constexpr Option kFormOptionList[] = {
      .help = i18n::marked("with --format target: the race number (R) of a card that has none"),
      .least = 1,
      .most = 12},
+    kJobsOption,
 };
 
 inline constexpr ProgramTable kFormOptions{"kestrova-form", kFormOptionList};

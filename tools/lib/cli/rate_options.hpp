@@ -30,6 +30,7 @@ enum class RateOption {
     WriteVariantFile,
     WeightBase,
     PerKg,
+    Jobs,
 };
 
 namespace rate_detail {
@@ -81,6 +82,7 @@ inline constexpr Option kRateOptionList[] = {
                   "ends (with --variant)")},
     kWeightBaseOption,
     kPerKgOption,
+    kJobsOption,
 };
 
 inline constexpr ProgramTable kRateOptions{"kestrova-rate", kRateOptionList};

@@ -69,6 +69,18 @@ inline constexpr Option kFormatOption{.name = "--format",
                                       .allowed = kFormats,
                                       .refusal = kFormatRefusal};
 
+// The most threads --jobs takes: more than a desktop has cores, and a fixed
+// amount of memory each.
+inline constexpr long long kMostJobs = 64;
+inline constexpr Option kJobsOption{
+    .name = "--jobs",
+    .takes = Takes::Whole,
+    .valueName = "N",
+    .help = i18n::marked("1 to 64: read and rate the records of each input on N threads; the output is the same"),
+    .defaultValue = "1",
+    .least = 1,
+    .most = kMostJobs};
+
 // Options kestrova-form and kestrova-backtest share, both reading a history
 // of results the same way.
 inline constexpr Option kHistoryFilesOption{

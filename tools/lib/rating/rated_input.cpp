@@ -61,9 +61,23 @@ RatedInput::RatedInput(table::InputBytes& bytes, std::string label, const InputO
     if (table_.findHeader(ratedHeaderTest(options_, positions_))) adoptHeader();
 }
 
+RatedInput::RatedInput(table::InputBytes& bytes, const RatedInput& from, std::size_t firstLine, table::Reporter report)
+    : options_(from.options_),
+      ratings_(nullptr),
+      table_(bytes, from.table_, firstLine, std::move(report)),
+      positions_(from.positions_),
+      inputPrint_(from.inputPrint_) {
+    if (from.rater_) makeRater();
+}
+
+void RatedInput::makeRater() {
+    rater_.emplace(positions_, table_.header().size(), options_.windowFallback, options_.values, options_.indexText,
+                   options_.lines);
+}
+
 void RatedInput::adoptHeader() {
     const std::size_t width = table_.header().size();
-    rater_.emplace(positions_, width, options_.windowFallback, options_.values, options_.indexText, options_.lines);
+    makeRater();
     const auto how =
         static_cast<std::uint64_t>(table_.encoding()) << 8 | static_cast<unsigned char>(table_.delimiter());
     inputPrint_ = bytesPrint(finalMix(how + 1), table_.headerText());

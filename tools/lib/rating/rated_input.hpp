@@ -64,6 +64,11 @@ public:
     // it must outlive the RatedInput.
     RatedInput(table::InputBytes& bytes, std::string label, const InputOptions& options, table::Reporter report,
                RatingStore* ratings = nullptr);
+    // Goes on with from's input out of other bytes, a piece of it that
+    // begins at a record's start on line firstLine (see TableInput); rated
+    // by a rater of its own, so that pieces can be rated on threads of their
+    // own. Without ratings.
+    RatedInput(table::InputBytes& bytes, const RatedInput& from, std::size_t firstLine, table::Reporter report);
     RatedInput(const RatedInput&) = delete;
     RatedInput& operator=(const RatedInput&) = delete;
 
@@ -88,6 +93,9 @@ public:
         return true;
     }
 
+    // Once a record has been given: what is read and not yet given.
+    std::optional<table::TableInput::Unread> unread() const noexcept { return table_.unread(); }
+
     encoding::Encoding encoding() const noexcept { return table_.encoding(); }
     char delimiter() const noexcept { return table_.delimiter(); }
     bool hadByteOrderMark() const noexcept { return table_.hadByteOrderMark(); }
@@ -107,6 +115,7 @@ public:
 
 private:
     void adoptHeader();
+    void makeRater();
     Rating rated(std::span<const std::string_view> fields) const {
         return ratings_ ? keptOrRated(fields) : rater_->rate(fields);
     }

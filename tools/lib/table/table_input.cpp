@@ -29,12 +29,12 @@ const char* translatedMalformation(csv::Malformation m) {
     return translate(csv::malformationText(m).data());
 }
 
-std::string_view notInEncoding(Encoding e) {
+}  // namespace
+
+std::string_view TableInput::notInEncodingText(Encoding e) {
     return e == Encoding::Utf8 ? translate("bytes that are not UTF-8")
                                : translate("bytes that are not CP932 (Shift_JIS)");
 }
-
-}  // namespace
 
 std::size_t MemoryBytes::read(std::span<char> out) {
     const std::size_t n = std::min(out.size(), rest_.size());
@@ -74,7 +74,31 @@ TableInput::TableInput(InputBytes& bytes, std::string label, const TableOptions&
     if (options.delimiter) reader_->setDelimiter(*options.delimiter);
 }
 
+TableInput::TableInput(InputBytes& bytes, const TableInput& from, std::size_t firstLine, Reporter report)
+    : bytes_(bytes),
+      label_(from.label_),
+      options_(from.options_),
+      report_(std::move(report)),
+      encoding_(from.encoding_),
+      forcedEncoding_(from.forcedEncoding_),
+      delimiter_(from.delimiter_),
+      reader_(std::make_unique<csv::Reader>(bytes)),
+      readingRecords_(true),
+      whole_(from.whole_),
+      headerUtf8_(from.headerUtf8_),
+      lineDelimiter_(from.delimiter_),
+      usable_(from.usable_) {
+    reader_->setDelimiter(delimiter_);
+    reader_->resumeAt(firstLine);
+    convertOnly(from.convert_);  // and what is made of it
+}
+
 TableInput::~TableInput() = default;
+
+std::optional<TableInput::Unread> TableInput::unread() const noexcept {
+    if (!readingRecords_ || !reader_ || reader_->skipping()) return std::nullopt;
+    return Unread{reader_->unread(), reader_->nextLine()};
+}
 
 bool TableInput::crlf() const noexcept {
     return header_ && header_->record.crlf;
@@ -295,7 +319,7 @@ bool TableInput::nextOtherRecord(TableLine& line) {
     if (record_.malformation) {
         report(record_.faultLine, message("malformed record: {1}", {translatedMalformation(*record_.malformation)}));
     } else if (!decode(record_, false)) {
-        if (!decodeReported_) report(record_.line, notInEncoding(encoding_));
+        if (!decodeReported_) report(record_.line, notInEncodingText(encoding_));
         decodeReported_ = true;  // the first is named; the rest are refused alike
     } else {
         line.fields = decoded_;

@@ -81,6 +81,12 @@ public:
     // Tells the encoding; throws std::system_error when the bytes cannot be
     // read. The label names the input in reports.
     TableInput(InputBytes& bytes, std::string label, const TableOptions& options, Reporter report);
+    // Goes on with the records of the input from's header was read from, out
+    // of other bytes: a piece of that input that begins at a record's start
+    // on line firstLine, read as from's records are (encoding, delimiter,
+    // header width, fields converted). For an input split into pieces that
+    // are read side by side; from must outlive it.
+    TableInput(InputBytes& bytes, const TableInput& from, std::size_t firstLine, Reporter report);
     ~TableInput();
     TableInput(const TableInput&) = delete;
     TableInput& operator=(const TableInput&) = delete;
@@ -125,6 +131,19 @@ public:
         line.fields = record_.fields;
         return true;
     }
+
+    // Once a record after the header has been given: the bytes read but not
+    // yet given as records, and the line they begin on, for reading the rest
+    // elsewhere; nothing while the reader is not at a record's start.
+    struct Unread {
+        std::string_view bytes;
+        std::size_t line = 0;
+    };
+    std::optional<Unread> unread() const noexcept;
+
+    // What a record not in the encoding is reported as, for the first one of
+    // an input only.
+    static std::string_view notInEncodingText(encoding::Encoding e);
 
     // The record next() gave last, as read.
     const csv::Record& record() const noexcept { return record_; }

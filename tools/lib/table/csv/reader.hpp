@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lib/table/csv/byte_source.hpp"
@@ -41,6 +42,20 @@ public:
     // Whether the input began with a UTF-8 byte-order mark; known once the
     // first record has been read.
     bool hadByteOrderMark() const noexcept { return byteOrderMark_; }
+
+    // For a source that continues an input at a record's start, mid-file:
+    // its lines count from line, and a byte-order mark there is text.
+    void resumeAt(std::size_t line) noexcept {
+        started_ = true;
+        line_ = line;
+    }
+
+    // The bytes read from the source but not yet given as records, and the
+    // line they start on, so another reader can go on from there. Empty
+    // while the rest of a too-long line is being dropped (check skipping()).
+    std::string_view unread() const noexcept { return {buffer_.data() + begin_, end_ - begin_}; }
+    std::size_t nextLine() const noexcept { return line_; }
+    bool skipping() const noexcept { return skipping_; }
 
 private:
     enum class Step { Done, NeedMore };
