@@ -40,10 +40,11 @@ export async function launch(extraArgs = []) {
   });
 }
 
-// scripts/serve-web on a free port; resolves to {url, stop()}.
-export function serve() {
+// scripts/serve-web on a free port, for the site or another folder;
+// resolves to {url, stop()}.
+export function serve(dir = site) {
   return new Promise((resolve, reject) => {
-    const child = spawn(join(sourceDir, 'scripts', 'serve-web'), ['--port', '0', '--quiet', '--dir', site], {
+    const child = spawn(join(sourceDir, 'scripts', 'serve-web'), ['--port', '0', '--quiet', '--dir', dir], {
       stdio: ['ignore', 'pipe', 'inherit'],
     });
     let seen = '';

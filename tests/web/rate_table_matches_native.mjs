@@ -103,7 +103,11 @@ async function pageRun(files, options) {
     let text = '';
     for (let i = 0; i < r.bytes.length; i += 0x8000) text += String.fromCharCode(...r.bytes.subarray(i, i + 0x8000));
     const days = r.dayVariants === null ? null : btoa(String.fromCharCode(...r.dayVariants));
-    return { data: btoa(text), messages: r.messages, status: r.status, records: r.records, refused: r.refused, table: r.table, days };
+    // The rows one at a time, as a view asks for them, before the whole
+    // table is read: past the first few thousand the text is decoded whole.
+    const byRow = Array.from({ length: r.table.length }, (_, i) => r.table.row(i));
+    const beyond = [r.table.row(-1), r.table.row(r.table.length)];
+    return { data: btoa(text), messages: r.messages, status: r.status, records: r.records, refused: r.refused, table: r.table, days, byRow, beyond };
   }, files.map((x) => ({ name: x.name, data: bytesOf(x).toString('base64') })), options);
   return { ...out, bytes: Buffer.from(out.data, 'base64'), days: out.days === null ? null : Buffer.from(out.days, 'base64') };
 }
@@ -144,6 +148,8 @@ for (const [label, files, options] of CASES) {
       // The cells the page shows are the output's, read by no CSV reader of its own.
       equal(actual.table, table, 'table');
     }
+    equal(actual.byRow, actual.table.rows, 'the rows asked for one by one');
+    equal(actual.beyond, [null, null], 'no row before the first or past the last');
     records += actual.records;
   });
 }

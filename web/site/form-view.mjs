@@ -182,7 +182,7 @@ async function offerTarget(card) {
 // when that record is the horse's.
 function adjustedOf(run) {
   const at = rated?.header.lastIndexOf('adjusted') ?? -1;
-  const row = rated?.rows[run.record];
+  const row = rated?.row(run.record);
   if (at < 0 || !row) return '';
   const horse = columnOf(rated.header, 'horse', 'horse-id');
   if (horse >= 0 && ![run.horse, run.id].includes((row[horse] ?? '').trim())) return '';

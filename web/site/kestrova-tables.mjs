@@ -167,30 +167,69 @@ export async function refusalTexts() {
   return Object.fromEntries(text.split('\n').filter((l) => l !== '').map((l) => l.split('\t')));
 }
 
-// The cells of the rated table as the run gave them, each followed by 0x1F,
-// each row by 0x1E, in the output's encoding (1 CP932): the header first.
-// The text is cut at its separators in one walk: split into rows and each
-// row into cells, which made every row's text and then copied its cells
-// again, took 0.45 of rateTable's time on a UTF-8 file. Measured in
-// Chromium on bench/web's english-100k.csv, the two builds in turns: 178
-// against 202 ms.
-function rowsOf(bytes, encoding) {
-  const text = new TextDecoder(encoding === 1 ? 'shift_jis' : 'utf-8').decode(bytes);
-  const rows = [];
-  let row = [];
-  for (let at = 0; at < text.length;) {
-    if (text.charCodeAt(at) === 0x1e) {
-      rows.push(row);
-      row = [];
-      ++at;
-      continue;
+// The cells a run gave, each followed by 0x1F, each row by 0x1E, in the
+// output's encoding (1 CP932), the header first, and where each row ends:
+// {header, length (the rows after it), row(i) (the cells of row i, made
+// when first asked for), rows (every row, made when first read)}. A view
+// that shows forty rows of 100 000 decodes forty; once a few thousand are
+// asked for (a sort reads every row), the whole text is decoded and cut
+// at once, which is several times faster than row by row. Making every
+// row's cells in rateTable took 0.4 of its time on a UTF-8 file.
+const ROWS_ONE_BY_ONE = 2000;
+
+function cellTable(bytes, ends, encoding) {
+  const decoder = new TextDecoder(encoding === 1 ? 'shift_jis' : 'utf-8');
+  const count = ends.length;
+  const made = new Array(count);
+  let madeOneByOne = 0;
+  let whole = false;
+  // Every row not made yet, cut from the whole text in one walk: splitting
+  // each row's text made it and then its cells, a slower way.
+  const makeAll = () => {
+    whole = true;
+    const text = decoder.decode(bytes);
+    let row = [];
+    for (let at = 0, i = 0; at < text.length;) {
+      if (text.charCodeAt(at) === 0x1e) {
+        made[i] ??= row;
+        ++i;
+        row = [];
+        ++at;
+        continue;
+      }
+      const end = text.indexOf('\x1f', at);
+      if (end < 0) break;
+      row.push(text.slice(at, end));
+      at = end + 1;
     }
-    const end = text.indexOf('\x1f', at);
-    if (end < 0) break;
-    row.push(text.slice(at, end));
-    at = end + 1;
-  }
-  return rows;
+  };
+  const cellsOf = (i) => {
+    if (made[i] === undefined && !whole && ++madeOneByOne > ROWS_ONE_BY_ONE) makeAll();
+    if (made[i] === undefined) {
+      const cells = decoder.decode(bytes.subarray(i === 0 ? 0 : ends[i - 1] + 1, ends[i])).split('\x1f');
+      cells.pop();  // the unit separator after the last cell
+      made[i] = cells;
+    }
+    return made[i];
+  };
+  const length = Math.max(0, count - 1);
+  let all = null;
+  // header and rows as before, row(i) and length beside them unlisted, so
+  // that the table reads (and copies) as {header, rows}.
+  const table = {
+    header: count > 0 ? cellsOf(0) : [],
+    get rows() {
+      if (all === null) {
+        if (!whole) makeAll();
+        all = made.slice(1);
+      }
+      return all;
+    },
+  };
+  return Object.defineProperties(table, {
+    length: { value: length },
+    row: { value: (i) => (Number.isInteger(i) && i >= 0 && i < length ? cellsOf(i + 1) : undefined) },
+  });
 }
 
 // The bytes of a file the run was to write under that name: empty when it
@@ -231,10 +270,14 @@ async function run(wasm, tool, program, inputs, args, extraFiles = [], wanted = 
   const bytes = wasm.HEAPU8.slice(at, at + wasm._kestrova_tools_output_size());
   // What the run counted of its output: records, refused, encoding, delimiter.
   const written = new Int32Array(wasm.HEAPU8.buffer, wasm._kestrova_tools_written(), 4).slice();
+  // Copies: the module's memory is given back below.
   const cellsAt = wasm._kestrova_tools_rows();
-  const cells = rowsOf(wasm.HEAPU8.subarray(cellsAt, cellsAt + wasm._kestrova_tools_rows_size()), written[2]);
+  const ends = new Uint32Array(wasm.HEAPU8.buffer, wasm._kestrova_tools_row_ends(), wasm._kestrova_tools_row_count()).slice();
+  const cells = cellTable(wasm.HEAPU8.slice(cellsAt, cellsAt + wasm._kestrova_tools_rows_size()), ends, written[2]);
+  // A field's horses, in the same form (UTF-8): a few rows, cut at once.
   const horsesAt = wasm._kestrova_tools_field_horses();
-  const fieldHorses = rowsOf(wasm.HEAPU8.subarray(horsesAt, horsesAt + wasm._kestrova_tools_field_horses_size()), 0);
+  const fieldHorses = new TextDecoder().decode(wasm.HEAPU8.subarray(horsesAt, horsesAt + wasm._kestrova_tools_field_horses_size()))
+    .split('\x1e').slice(0, -1).map((row) => row.split('\x1f').slice(0, -1));
   const files = Object.fromEntries(made.map((name) => [name, madeFile(wasm, name)]));
   wasm._kestrova_tools_release();
   const said = messages;
@@ -268,10 +311,12 @@ export async function rateTable(bytes, options = {}) {
   }
   const out = await run(wasm, RATE, 'kestrova-rate', inputs, args, files, options.language ?? 'en', made);
   const [records, refused, encoding, delimiter] = out.written;
-  const [header = [], ...rows] = out.cells;
+  const table = out.cells;
+  table.index = table.header.lastIndexOf('index');
+  table.refusal = table.header.lastIndexOf('refusal');
   return {
     bytes: out.bytes,
-    table: { header, rows, index: header.lastIndexOf('index'), refusal: header.lastIndexOf('refusal') },
+    table,
     encoding: encoding === 1 ? 'cp932' : 'utf-8',
     delimiter: String.fromCharCode(delimiter),
     records,
@@ -311,8 +356,7 @@ export async function formTable(inputs, options = {}) {
   const field = fieldArguments(options, table, [...list, ...given.files]);
   const out = await run(wasm, FORM, 'kestrova-form', list, [...given.args, ...field.args], [...given.files, ...field.files],
     options.language ?? 'en');
-  const [header = [], ...rows] = out.cells;
-  return { bytes: out.bytes, table: { header, rows }, horses: out.written[0], fieldHorses: out.fieldHorses, messages: out.messages,
+  return { bytes: out.bytes, table: out.cells, horses: out.written[0], fieldHorses: out.fieldHorses, messages: out.messages,
     status: out.status };
 }
 
@@ -326,8 +370,7 @@ export async function backtestTable(inputs, options = {}) {
   const list = inputsOf(inputs, options);
   const { args, files } = optionArguments(options, optionTable(wasm, BACKTEST), ['name', 'language'], list);
   const out = await run(wasm, BACKTEST, 'kestrova-backtest', list, args, files, options.language ?? 'en');
-  const [header = [], ...rows] = out.cells;
-  return { bytes: out.bytes, table: { header, rows }, messages: out.messages, status: out.status };
+  return { bytes: out.bytes, table: out.cells, messages: out.messages, status: out.status };
 }
 
 // Every dated run of every horse in the inputs, in the order read, for a

@@ -12,7 +12,7 @@ function numericKeys(rows, column) {
   let numbers = 0;
   let filled = 0;
   for (let i = 0; i < rows.length; ++i) {
-    const text = rows[i][column] ?? '';
+    const text = rows.row(i)[column] ?? '';
     if (text === '') {
       keys[i] = NaN;
       continue;
@@ -24,6 +24,8 @@ function numericKeys(rows, column) {
   }
   return filled > 0 && numbers >= filled * 0.9 ? keys : null;
 }
+
+const rowsOf = (rows) => (Array.isArray(rows) ? { length: rows.length, row: (i) => rows[i] } : rows);
 
 export class Grid {
   // parent: the element to fill; label: the table's accessible name;
@@ -51,7 +53,7 @@ export class Grid {
     this.scroller.append(this.table);
     parent.append(this.scroller);
     this.header = [];
-    this.rows = [];
+    this.rows = rowsOf([]);
     this.order = new Uint32Array(0);
     this.sortColumn = -1;
     this.descending = false;
@@ -82,9 +84,11 @@ export class Grid {
     return this.view?.columns ?? this.header.map((_, c) => c);
   }
 
+  // rows: an array of rows, or a table's {length, row(i)} that makes each
+  // row when asked for it: only the rows drawn and those sorted by are made.
   setTable(header, rows, view) {
     this.header = header;
-    this.rows = rows;
+    this.rows = rowsOf(rows);
     if (view !== undefined) this.setView(view);
     this.order = Uint32Array.from({ length: rows.length }, (_, i) => i);
     this.sortColumn = -1;
@@ -123,7 +127,7 @@ export class Grid {
       const format = this.view?.format?.[c];
       let width = [...(this.view?.captions?.[c] ?? this.header[c])].length + 3;
       for (let i = 0; i < Math.min(this.rows.length, 300); ++i) {
-        const text = this.rows[i][c] ?? '';
+        const text = this.rows.row(i)[c] ?? '';
         width = Math.max(width, [...(format ? format(text) : text)].length + 1);
       }
       const col = document.createElement('col');
@@ -160,8 +164,8 @@ export class Grid {
       });
     } else {
       order.sort((a, b) => {
-        const x = rows[a][column] ?? '';
-        const y = rows[b][column] ?? '';
+        const x = rows.row(a)[column] ?? '';
+        const y = rows.row(b)[column] ?? '';
         if (x === '' || y === '') return (x === '') - (y === '') || a - b;
         return sign * collator.compare(x, y) || a - b;
       });
@@ -208,7 +212,7 @@ export class Grid {
   }
 
   rowElement(r, place) {
-    const row = this.rows[r];
+    const row = this.rows.row(r);
     const tr = document.createElement('tr');
     tr.setAttribute('aria-rowindex', String(place + 2));
     const extra = this.describe(row);

@@ -103,7 +103,7 @@ function offerDownload(id, bytes, encoding, name, text = `${name} をダウン�
 function show(result, name) {
   const { table } = result;
   const refusal = table.refusal;
-  grid.setTable(table.header, table.rows, viewOf(table.header));
+  grid.setTable(table.header, table, viewOf(table.header));
   grid.describe = (row) => {
     const code = row[refusal];
     if (refusal < 0 || !code) return null;

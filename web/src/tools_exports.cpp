@@ -50,7 +50,8 @@ std::vector<const char*> argumentVector() {
 // The rated table's cells for the view, in the output's encoding: each cell
 // followed by a unit separator (0x1F), each row by a record separator
 // (0x1E). Neither byte is ever part of a UTF-8 or CP932 character, so the page
-// decodes the whole once and splits it; one inside a cell, a control
+// finds the rows by where each one ends, kept here as it is written, and
+// decodes a row when it is asked for; one inside a cell, a control
 // character no table shows, becomes "?".
 class SeparatedCells final : public kestrova::csv::CellSink {
 public:
@@ -62,13 +63,23 @@ public:
         }
         cells_.push_back(kUnit);
     }
-    void endRow() override { cells_.push_back(kRecord); }
-    std::string& text() noexcept { return cells_; }
+    void endRow() override {
+        ends_.push_back(static_cast<std::uint32_t>(cells_.size()));
+        cells_.push_back(kRecord);
+    }
+    const std::string& text() const noexcept { return cells_; }
+    // Where each row's record separator is in text().
+    const std::vector<std::uint32_t>& ends() const noexcept { return ends_; }
+    void release() {
+        std::string().swap(cells_);
+        std::vector<std::uint32_t>().swap(ends_);
+    }
 
 private:
     static constexpr char kUnit = '\x1f';
     static constexpr char kRecord = '\x1e';
     std::string cells_;
+    std::vector<std::uint32_t> ends_;
 };
 
 SeparatedCells rows;
@@ -113,7 +124,7 @@ EMSCRIPTEN_KEEPALIVE int kestrova_tools_run(int tool) {
     std::vector<const char*> argv = argumentVector();
     kestrova::web::standardOutput().clear();
     written = {0, 0, -1, ','};
-    std::string().swap(rows.text());
+    rows.release();
     std::string().swap(fieldHorses);
     int status = 64;
     const int argc = static_cast<int>(argv.size() - 1);
@@ -179,6 +190,15 @@ EMSCRIPTEN_KEEPALIVE std::size_t kestrova_tools_rows_size() {
     return rows.text().size();
 }
 
+// Where each of those rows ends (its record separator), and how many there are.
+EMSCRIPTEN_KEEPALIVE const std::uint32_t* kestrova_tools_row_ends() {
+    return rows.ends().data();
+}
+
+EMSCRIPTEN_KEEPALIVE std::size_t kestrova_tools_row_count() {
+    return rows.ends().size();
+}
+
 EMSCRIPTEN_KEEPALIVE const char* kestrova_tools_field_horses() {
     return fieldHorses.data();
 }
@@ -206,7 +226,7 @@ EMSCRIPTEN_KEEPALIVE std::size_t kestrova_tools_made_size() {
 // Gives the output's memory back once the page has its copy.
 EMSCRIPTEN_KEEPALIVE void kestrova_tools_release() {
     std::string().swap(kestrova::web::standardOutput());
-    std::string().swap(rows.text());
+    rows.release();
     std::string().swap(fieldHorses);
     kestrova::web::clearMadeFiles();
 }
