@@ -47,6 +47,7 @@ struct alignas(64) Horse {
     std::uint32_t rated = 0;  // the runs that count
     std::uint32_t kept = 0;   // of them in the book
     bool byId = false;        // the key is an identifier, not a name's key
+    bool conflicted = false;  // one of its runs was refused for two times
     std::uint64_t nameWhen = 0;
     std::string key;
     std::size_t hash = 0;   // of the key: the table grows without reading the keys again
