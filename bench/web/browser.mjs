@@ -10,7 +10,7 @@ const FIELDS = ['venue', 'going', 'surface', 'distance', 'minutes', 'seconds', '
 const mixOf = (path) => readFileSync(path, 'utf8').split('\n').filter(Boolean)
   .map((line) => Object.fromEntries(line.split('\x1f').map((v, i) => [FIELDS[i], v])));
 
-const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+import { median } from './table_page.mjs';
 const ROUNDS = 7;
 
 async function timings(page) {

@@ -9,30 +9,16 @@ import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { basename } from 'node:path';
 import { launch, serve } from '../../tests/web/harness.mjs';
+import { median, openTableView } from './table_page.mjs';
 
 const [nativeRate, siteA, siteB, roundsText, ...files] = process.argv.slice(2);
 const rounds = Number(roundsText);
-const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
 const browser = await launch();
 const sides = [];
 for (const dir of [siteA, siteB]) {
   const server = await serve(dir);
-  const page = await browser.newPage();
-  await page.setViewport({ width: 1280, height: 800 });
-  await page.goto(`${server.url}#table`, { waitUntil: 'networkidle0' });
-  await page.waitForSelector('#tableView:not([hidden])');
-  await page.evaluate(() => {
-    window.benchMarked = (name) => new Promise((resolve) => {
-      const seen = new PerformanceObserver((list) => {
-        if (list.getEntries().some((e) => e.name === name)) {
-          seen.disconnect();
-          resolve();
-        }
-      });
-      seen.observe({ entryTypes: ['mark'] });
-    });
-  });
+  const page = await openTableView(browser, server.url);
   sides.push({ dir, server, page });
 }
 

@@ -7,30 +7,14 @@ import { readFileSync } from 'node:fs';
 import { basename } from 'node:path';
 import { launch, serve } from '../../tests/web/harness.mjs';
 import { seasonText } from '../../tests/web/rate_inputs.mjs';
+import { median, openTableView } from './table_page.mjs';
 
 const [nativeRate, roundsText, ...files] = process.argv.slice(2);
 const rounds = Number(roundsText);
-const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
 const server = await serve();
 const browser = await launch();
-const page = await browser.newPage();
-await page.setViewport({ width: 1280, height: 800 });
-await page.goto(`${server.url}#table`, { waitUntil: 'networkidle0' });
-await page.waitForSelector('#tableView:not([hidden])');
-
-// Resolves when the page next sets the performance mark of that name.
-await page.evaluate(() => {
-  window.benchMarked = (name) => new Promise((resolve) => {
-    const seen = new PerformanceObserver((list) => {
-      if (list.getEntries().some((e) => e.name === name)) {
-        seen.disconnect();
-        resolve();
-      }
-    });
-    seen.observe({ entryTypes: ['mark'] });
-  });
-});
+const page = await openTableView(browser, server.url);
 
 // The file goes into the page once; each round rates the same bytes.
 async function load(file) {
