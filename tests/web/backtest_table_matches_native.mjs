@@ -5,7 +5,7 @@
 import { spawnSync } from 'node:child_process';
 import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { caseDirectory, check, equal, finish, launch, nativeResult, ok, serve } from './harness.mjs';
+import { caseDirectory, check, equal, finish, launch, nativeResult, ok, runInPage, serve } from './harness.mjs';
 import { nativeTable } from './native_table.mjs';
 
 const native = process.env.KESTROVA_NATIVE_BACKTEST;
@@ -65,18 +65,7 @@ const browser = await launch();
 const page = await browser.newPage();
 await page.goto(server.url, { waitUntil: 'networkidle0' });
 
-const pageRun = (files, options) => page.evaluate(async (list, opts) => {
-  const { backtestTable } = await import('./kestrova.mjs');
-  const inputs = list.map(({ name, data }) => ({ name, bytes: Uint8Array.from(atob(data), (c) => c.charCodeAt(0)) }));
-  try {
-    const r = await backtestTable(inputs, opts);
-    let text = '';
-    for (let i = 0; i < r.bytes.length; i += 0x8000) text += String.fromCharCode(...r.bytes.subarray(i, i + 0x8000));
-    return { data: btoa(text), messages: r.messages, status: r.status, table: r.table };
-  } catch (e) {
-    return { thrown: e.constructor.name, message: e.message };
-  }
-}, files.map((x) => ({ name: x.name, data: bytesOf(x).toString('base64') })), options);
+const pageRun = (files, options) => runInPage(page, 'backtestTable', files, bytesOf, options);
 
 for (const [label, files, options] of CASES) {
   await check(label, async () => {

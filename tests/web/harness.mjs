@@ -110,3 +110,24 @@ export function caseDirectory(group, label, files, bytesOf) {
 export function nativeResult(run) {
   return { bytes: run.stdout, messages: run.stderr.toString('utf8').split('\n').filter((l) => l !== ''), status: run.status };
 }
+
+// One of the page module's table functions (formTable, backtestTable) run in
+// the page on the files as bytesOf makes them: its output as base64 in data,
+// its messages, exit status and table, and the further fields named; or what
+// it threw, {thrown, message}.
+export function runInPage(page, functionName, files, bytesOf, options, fields = []) {
+  return page.evaluate(async (name, list, opts, more) => {
+    const module = await import('./kestrova.mjs');
+    const inputs = list.map(({ name: file, data }) => ({ name: file, bytes: Uint8Array.from(atob(data), (c) => c.charCodeAt(0)) }));
+    try {
+      const r = await module[name](inputs, opts);
+      let text = '';
+      for (let i = 0; i < r.bytes.length; i += 0x8000) text += String.fromCharCode(...r.bytes.subarray(i, i + 0x8000));
+      const out = { data: btoa(text), messages: r.messages, status: r.status, table: r.table };
+      for (const f of more) out[f] = r[f];
+      return out;
+    } catch (e) {
+      return { thrown: e.constructor.name, message: e.message };
+    }
+  }, functionName, files.map((x) => ({ name: x.name, data: bytesOf(x).toString('base64') })), options, fields);
+}
