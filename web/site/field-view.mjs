@@ -2,14 +2,12 @@
 // and a chart of their indices over time with a line a horse, a legend that
 // shows or hides each, and a run's details where it is pointed at or tapped.
 import { drawSeries, fillValues, lineColour } from './form-chart.mjs';
-import { fillBlocks } from './horse-blocks.mjs';
+import { byDate, dateText, fillBlocks, finishText } from './horse-blocks.mjs';
 
 const $ = (id) => document.getElementById(id);
 
 let series = [];
 let dots = [];
-
-const finishText = (finish) => (/^\d+$/.test(finish) ? `${finish}着` : finish);
 
 function redraw() {
   $('fieldTip').hidden = true;
@@ -57,7 +55,7 @@ function pointAt(e) {
     return;
   }
   const r = best.run;
-  tip.textContent = `${best.series.name}\u3000${r.date.replaceAll('-', '/')} ${r.course} ${r.going} ${finishText(r.finish)}\u3000指数 ${r.shown}`;
+  tip.textContent = `${best.series.name}\u3000${dateText(r.date)} ${r.course} ${r.going} ${finishText(r.finish)}\u3000指数 ${r.shown}`;
   tip.hidden = false;
   const left = Math.min(best.x / scale, box.width - tip.offsetWidth);
   tip.style.left = `${Math.max(0, left)}px`;
@@ -95,7 +93,7 @@ export function showField(horses, show) {
   series = horses.map((h, i) => ({
     name: h.name,
     colour: lineColour(i),
-    runs: h.runs.filter((r) => r.refusal === '').sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : a.record - b.record)),
+    runs: h.runs.filter((r) => r.refusal === '').sort(byDate),
     hidden: false,
     picked: false,
   }));

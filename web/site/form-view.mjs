@@ -4,6 +4,7 @@
 import { backtestTable, formTable, horseRuns, refusalTexts } from './kestrova.mjs';
 import { pickHorse, showField, startFieldView } from './field-view.mjs';
 import { drawChart, fillValues } from './form-chart.mjs';
+import { byDate } from './horse-blocks.mjs';
 import { Grid } from './table-grid.mjs';
 import { captionsOf, columnOf, indexText, leading, wordText } from './fan-view.mjs';
 
@@ -80,7 +81,7 @@ async function showHorse(name, id = '') {
   runs ??= await horseRuns(inputs, lines);
   const keys = id !== '' ? [id] : [...new Set(runs.filter((r) => r.horse === name || r.key === name).map((r) => r.key))];
   const key = keys[0];
-  const own = runs.filter((r) => r.key === key && r.refusal === '').sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0))
+  const own = runs.filter((r) => r.key === key && r.refusal === '').sort(byDate)
     .map((r) => ({ ...r, shown: indexText(r.index, choices.decimals) }));
   $('horseChartBox').hidden = false;  // shown first: the chart is drawn at its width
   const shared = keys.length > 1 ? `。同じ名前の馬がほかに ${keys.length - 1} 頭います（${keys.slice(1).join('、')}）。表の行から選べます` : '';
@@ -128,7 +129,7 @@ async function rankField() {
 // Each figure scored on the loaded history, as kestrova-backtest scores it,
 // on the lines file the table was rated on (--lines) when one was picked.
 async function runBacktest() {
-  const options = { ...lines, japanese: true, language: 'ja', outputEncoding: 'utf-8' };
+  const options = { ...lines, japanese: true, ...SHOWN };
   for (const [id, name] of [['backtestBy', 'by'], ['backtestSince', 'since'], ['backtestUntil', 'until']]) {
     const v = $(id).value.trim();
     if (v !== '') options[name] = v;

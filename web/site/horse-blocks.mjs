@@ -21,13 +21,15 @@ function spoken(className, word, text) {
   return e;
 }
 
-const dateText = (date) => date.replaceAll('-', '/');
-const finishText = (finish) => (/^\d+$/.test(finish) ? `${finish}着` : finish);
+export const dateText = (date) => date.replaceAll('-', '/');
+export const finishText = (finish) => (/^\d+$/.test(finish) ? `${finish}着` : finish);
+// Runs oldest first; of one day's two, the one read first first.
+export const byDate = (a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : a.record - b.record);
 
 // runs: the horse's runs, any order; the newest RUNS_SHOWN, the later of
 // one day's two the one read later.
 export function latestRuns(runs) {
-  return [...runs].sort((a, b) => (a.date < b.date ? 1 : a.date > b.date ? -1 : b.record - a.record)).slice(0, RUNS_SHOWN);
+  return [...runs].sort((a, b) => byDate(b, a)).slice(0, RUNS_SHOWN);
 }
 
 // One run's cell. show: {index(run), adjusted(run) or null, reason(run)}.

@@ -146,25 +146,26 @@ async function rate(inputs, name) {
     await loadTexts();
     if (result.records === 0 && result.status !== 0) {
       // No table came out: the messages say why.
-      $('tableResult').hidden = true;
-      $('tableVariantDownload').hidden = true;
-      $('formSection').hidden = true;
-      say('表を評価できませんでした。');
-      showMessages(result.messages);
-      bringIntoView();
+      failed('表を評価できませんでした。', result.messages);
       return;
     }
     // The figures after the table is on the screen, not before.
     const table = await show(result, name);
     formFor(inputs, { decimals: shownDecimals($('tableDecimals').value), adjusted: $('tableVariant').value !== '' }, table, given);
   } catch (e) {
-    $('tableResult').hidden = true;
-    $('tableVariantDownload').hidden = true;
-    $('formSection').hidden = true;
-    say(`評価できませんでした: ${e.message}`);
-    showMessages([]);
-    bringIntoView();
+    failed(`評価できませんでした: ${e.message}`, []);
   }
+}
+
+// A rating that gave no table: the result and what hangs on it hidden, the
+// reason said and brought into view.
+function failed(text, messages) {
+  $('tableResult').hidden = true;
+  $('tableVariantDownload').hidden = true;
+  $('formSection').hidden = true;
+  say(text);
+  showMessages(messages);
+  bringIntoView();
 }
 
 async function rateFiles(files) {

@@ -149,11 +149,9 @@ async function openTable() {
     tableView.id = 'tableView';
     tableView.className = 'table-view';
     tableView.setAttribute('aria-labelledby', 'tableTitle');
-    // Shown by route() once its modules have started, after the window is hidden.
+    // Shown by route() once its modules have started, never half-wired.
     tableView.hidden = true;
     tableView.innerHTML = TABLE_VIEW;
-    // Shown by route() once its code has started, never half-wired.
-    tableView.hidden = true;
     document.body.append(tableView);
     const [{ startTableView }, { startFormView }] = await Promise.all([import('./table-view.mjs'), import('./form-view.mjs')]);
     startTableView();

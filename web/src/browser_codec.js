@@ -48,35 +48,6 @@ mergeInto(LibraryManager.library, {
           if (!forth) turnRound();
           return forth;
         },
-        // CP932 bytes to UTF-8 in to; the bytes written, or -1.
-        decode(bytes, to) {
-          if (!forth) turnRound();
-          let at = 0;
-          for (let i = 0; i < bytes.length; ++i) {
-            const b = bytes[i];
-            let c;
-            if (b < 0x80) c = b;
-            else if (b >= 0xa1 && b <= 0xdf) c = 0xff61 + b - 0xa1;
-            else if (i + 1 < bytes.length && ((b >= 0x81 && b <= 0x9f) || (b >= 0xe0 && b <= 0xfc))) {
-              c = forth[(b << 8) | bytes[++i]];
-              if (c === 0) return -1;
-            } else return -1;
-            if (c < 0x80) {
-              if (at + 1 > to.length) return -1;
-              to[at++] = c;
-            } else if (c < 0x800) {
-              if (at + 2 > to.length) return -1;
-              to[at++] = 0xc0 | (c >> 6);
-              to[at++] = 0x80 | (c & 0x3f);
-            } else {
-              if (at + 3 > to.length) return -1;
-              to[at++] = 0xe0 | (c >> 12);
-              to[at++] = 0x80 | ((c >> 6) & 0x3f);
-              to[at++] = 0x80 | (c & 0x3f);
-            }
-          }
-          return at;
-        },
         // UTF-8 bytes to CP932 in to; the bytes written, or -1.
         encode(bytes, to) {
           if (!back) turnRound();
@@ -108,16 +79,16 @@ mergeInto(LibraryManager.library, {
   kestrova_browser_cp932_pairs: function (target) {
     new Uint16Array(HEAPU8.buffer, target, 0x10000).set(kestrovaCodec().pairs());
   },
-  // Converts n bytes at source (from: 0 UTF-8, 1 CP932) into at most room
-  // bytes at target. Gives the bytes written, or -1 when some character does
-  // not convert.
+  // Converts n UTF-8 bytes at source into CP932, at most room bytes at
+  // target (the module decodes CP932 itself, by the pairs). Gives the bytes
+  // written, or -1 when some character does not convert.
   kestrova_browser_convert__deps: ['$kestrovaCodec'],
-  kestrova_browser_convert: function (from, source, n, target, room) {
+  kestrova_browser_convert: function (source, n, target, room) {
     const codec = kestrovaCodec();
     const bytes = HEAPU8.subarray(source, source + n);
     const to = HEAPU8.subarray(target, target + room);
     try {
-      return from === 1 ? codec.decode(bytes, to) : codec.encode(bytes, to);
+      return codec.encode(bytes, to);
     } catch {
       return -1;  // UTF-8 that is not
     }

@@ -45,7 +45,7 @@ text::DateReading dateOf(std::span<const std::string_view> fields, const form::H
 struct Run {
     std::string line;
     std::string index;
-    bool refused = false;  // another record of the run gave another time
+    bool refused = false;  // another record of the run gave another index
 };
 
 // Each run once, by its horse and its run key, with what the first record

@@ -9,10 +9,10 @@
 
 #include "lib/table/encoding/converter.hpp"
 
-// browser_codec.js: converts n bytes at source (0 UTF-8, 1 CP932) into at
-// most room bytes at target. Gives the bytes written, or -1 when some
-// character does not convert.
-extern "C" int kestrova_browser_convert(int from, const char* source, std::size_t n, char* target, std::size_t room);
+// browser_codec.js: converts n UTF-8 bytes at source into CP932, at most
+// room bytes at target. Gives the bytes written, or -1 when some character
+// does not convert.
+extern "C" int kestrova_browser_convert(const char* source, std::size_t n, char* target, std::size_t room);
 // browser_codec.js: the code unit the decoder makes of each two-byte code
 // (lead << 8 | trail), 0 for none, as 65 536 units at target.
 extern "C" void kestrova_browser_cp932_pairs(std::uint16_t* target);
@@ -90,8 +90,7 @@ bool Converter::run(std::string_view text, std::string& out) {
     if (from_ == Encoding::Cp932) return decodeCp932(text, out);
     const std::size_t start = out.size();
     out.resize(start + text.size() * kGrowth);
-    const int written = kestrova_browser_convert(from_ == Encoding::Cp932 ? 1 : 0, text.data(), text.size(),
-                                                 out.data() + start, out.size() - start);
+    const int written = kestrova_browser_convert(text.data(), text.size(), out.data() + start, out.size() - start);
     out.resize(written < 0 ? start : start + static_cast<std::size_t>(written));
     return written >= 0;
 }
