@@ -293,8 +293,7 @@ void HistoryReader::enter(const PendingRun& run) {
         case RunFate::FurtherConflict: variant::countFate(RunFate::FurtherConflict, refusals_); return;
     }
     if (latest == nullptr) return;
-    latest->lastCourse.keep(run.text(PendingRun::Venue), raceCourseOf(run.surface, {}).surface,
-                            run.text(PendingRun::Distance));
+    latest->lastCourse.keep(run.text(PendingRun::Venue), courseSurfaceOf(run.surface), run.text(PendingRun::Distance));
 }
 
 void HistoryReader::findLostCourses() {
@@ -341,7 +340,7 @@ void HistoryReader::readCoursesAgain(const InputOrders& input, std::span<const F
             const std::span<const std::string_view> fields = line.fields;
             const rate::Rating rating = rater.rate(fields);
             wanted.front().horse->lastCourse.keep(at(fields, race.find(rate::Column::Venue)),
-                                                  raceCourseOf(rating.surface, {}).surface, rating.distance);
+                                                  courseSurfaceOf(rating.surface), rating.distance);
             wanted = wanted.subspan(1);
         }
     } catch (const std::system_error&) {

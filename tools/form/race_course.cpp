@@ -24,7 +24,7 @@ unsigned metresOf(std::string_view text) {
 }  // namespace
 
 RaceCourse raceCourseOf(names::SurfaceName surface, std::string_view distance) {
-    return {surface == names::SurfaceName::Dirt ? Surface::Dirt : Surface::Turf, metresOf(distance)};
+    return {courseSurfaceOf(surface), metresOf(distance)};
 }
 
 RaceCourse raceCourseOf(const rate::Rating& rating) {

@@ -16,6 +16,11 @@ struct RaceCourse {
     unsigned distance = 0;  // whole metres; 0 when the text gives none
 };
 
+// The surface as the form counts it: dirt, or else turf.
+constexpr Surface courseSurfaceOf(names::SurfaceName surface) noexcept {
+    return surface == names::SurfaceName::Dirt ? Surface::Dirt : Surface::Turf;
+}
+
 // The course a record was rated on, as the rater read it (its Rating): so
 // it is the course of the index. Only for a rated record.
 RaceCourse raceCourseOf(const rate::Rating& rating);

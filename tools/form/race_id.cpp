@@ -3,18 +3,19 @@
 #include <array>
 
 namespace kestrova::form {
-namespace {
-
-// In the order of the codes, 01 to 10.
-constexpr std::array<Venue, 10> kVenueByCode{Venue::Sapporo, Venue::Hakodate, Venue::Fukushima, Venue::Niigata,
-                                             Venue::Tokyo,   Venue::Nakayama, Venue::Chukyo,    Venue::Kyoto,
-                                             Venue::Hanshin, Venue::Kokura};
 
 void appendDigits(std::string& out, unsigned value, std::size_t width) {
     std::string digits(width, '0');
     for (std::size_t i = width; i > 0; --i, value /= 10) digits[i - 1] = static_cast<char>('0' + value % 10);
     out.append(digits);
 }
+
+namespace {
+
+// In the order of the codes, 01 to 10.
+constexpr std::array<Venue, 10> kVenueByCode{Venue::Sapporo, Venue::Hakodate, Venue::Fukushima, Venue::Niigata,
+                                             Venue::Tokyo,   Venue::Nakayama, Venue::Chukyo,    Venue::Kyoto,
+                                             Venue::Hanshin, Venue::Kokura};
 
 char hexDigit(unsigned value) noexcept {
     return "0123456789ABCDEF"[value & 0xF];

@@ -30,6 +30,9 @@ std::optional<Venue> venueOfCode(unsigned code) noexcept;
 // each in the old form, two decimal digits in the new one.
 unsigned mostMeeting(RaceIdForm form) noexcept;
 
+// value's last width decimal digits, with leading zeros.
+void appendDigits(std::string& out, unsigned value, std::size_t width);
+
 // New: yyyymmdd 場2 回2 日2 R2 (16 digits); old: 場2 yy 回 日 R2, 回 and 日
 // in hexadecimal (8); date: yyyymmdd 場2 R2 (12). The counters the form
 // holds must fit it (mostMeeting()).

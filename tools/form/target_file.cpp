@@ -7,11 +7,6 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-void appendTwoDigits(std::string& out, unsigned n) {
-    out.push_back(static_cast<char>('0' + n / 10 % 10));
-    out.push_back(static_cast<char>('0' + n % 10));
-}
-
 void appendFigure(std::string& out, const TargetRunner& r, bool withRank) {
     out.append(r.figure);
     if (withRank) out.append(",").append(r.rank);
@@ -39,7 +34,7 @@ std::string targetText(std::span<const TargetRace> races, const TargetStyle& sty
             for (const TargetRunner& r : k.runners) {
                 if (r.figure.empty()) continue;
                 out.append(k.id);
-                appendTwoDigits(out, r.number);
+                appendDigits(out, r.number, 2);
                 out.push_back(',');
                 appendFigure(out, r, style.withRank);
                 out.append(kLineEnd);

@@ -127,7 +127,7 @@ int rateWithVariants(const std::vector<std::string>& files, RunOptions options, 
 void chooseCell(const std::string& choice, InputOptions& options) {
     const std::size_t equals = choice.find('=');
     const auto column = equals == std::string::npos ? std::nullopt : columnOfQuantity(choice.substr(0, equals));
-    if (!column || *column == Column::Index || *column == Column::Refusal)
+    if (!column || !rated(*column))
         throw cli::UsageError(message(
             "--column takes QUANTITY=HEADER, QUANTITY one of venue, going, surface, distance, minutes, seconds, "
             "tenths, course, time, finish: {1}",

@@ -45,14 +45,6 @@ struct ProgramTable {
     std::span<const Option> options;
 };
 
-// The option of that name, or nothing.
-constexpr const Option* optionNamed(const ProgramTable& program, std::string_view name) noexcept {
-    for (const Option& o : program.options) {
-        if (o.name == name) return &o;
-    }
-    return nullptr;
-}
-
 // Whether the option takes text as its value: any text, one of the allowed
 // values in any ASCII case, or what accepts takes.
 bool acceptsValue(const Option& option, std::string_view text) noexcept;

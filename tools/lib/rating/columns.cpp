@@ -24,10 +24,6 @@ std::string quotedName(Column c) {
     return table::quotedName(quantityOf(c));
 }
 
-bool rated(Column c) noexcept {
-    return c != Column::Index && c != Column::Refusal;
-}
-
 class Check {
 public:
     Check(std::span<const std::string_view> cells, std::span<const std::string_view> spelled,

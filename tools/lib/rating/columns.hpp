@@ -32,6 +32,11 @@ constexpr std::string_view quantityName(Column c) noexcept {
     return table::quantityName(quantityOf(c));
 }
 
+// Whether the rater reads the column: every one but the two it writes.
+constexpr bool rated(Column c) noexcept {
+    return c != Column::Index && c != Column::Refusal;
+}
+
 // The column whose quantity name this is (venue, time, ...), for options.
 std::optional<Column> columnOfQuantity(std::string_view name) noexcept;
 

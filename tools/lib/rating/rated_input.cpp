@@ -96,7 +96,7 @@ void RatedInput::adoptHeader() {
     std::vector<bool> read(width, false);
     for (std::size_t c = 0; c < kColumnCount; ++c) {
         const auto column = static_cast<Column>(c);
-        if (column == Column::Index || column == Column::Refusal) continue;
+        if (!rate::rated(column)) continue;
         if (const auto i = positions_.find(column)) read[*i] = true;
     }
     table_.convertOnly(std::move(read));
@@ -108,7 +108,7 @@ std::uint64_t RatedInput::recordPrint() const noexcept {
 
 Rating RatedInput::keptOrRated(std::span<const std::string_view> fields) const {
     RatingStore& ratings = *ratings_;
-    const std::uint64_t print = bytesPrint(inputPrint_, table_.record().text);
+    const std::uint64_t print = recordPrint();
     if (ratings.taking()) {
         if (std::optional<Rating> kept = ratings.take(print, options_.indexText)) return *kept;
         return rater_->rate(fields);

@@ -147,8 +147,6 @@ CourseText RecordRater::courseOf(std::string_view text) const {
     return readCourseText(folded_.course.folded(text));
 }
 
-namespace {}  // namespace
-
 RecordRater::RecordRater(const ColumnPositions& positions, std::size_t headerWidth, bool windowFallback,
                          const RaceValues& values, bool indexText, const fitted::LineBook* lines)
     : positions_(positions),
