@@ -259,14 +259,16 @@ TEST_P(JobCounts, give_what_one_job_gives) {
     const std::string path = dir + "kestrova-rate-jobs-" + c.name + ".csv";
     std::ofstream(path, std::ios::binary) << c.input();
     // A second input for the cases that name one: UTF-8 with a character CP932 has no room for.
-    std::ofstream(dir + "second.csv", std::ios::binary)
+    // Named after the case, as the cases run at once in processes of their own.
+    const std::string second = "kestrova-rate-jobs-" + std::string(c.name) + "-second.csv";
+    std::ofstream(dir + second, std::ios::binary)
         << "venue,going,surface,distance,minutes,seconds,tenths,note\n東京,良,芝,1600,1,33,5,🐎\n";
     const auto run = [&](const std::string& jobs) {
         ProgramCall call;
         call.program = c.tool == Tool::Rate ? kRate : kForm;
         call.directory = dir;
         call.args = {"--jobs", jobs};
-        call.args.insert(call.args.end(), c.args.begin(), c.args.end());
+        for (const std::string& a : c.args) call.args.push_back(a == "second.csv" ? second : a);
         const bool named = std::find(c.args.begin(), c.args.end(), "-") != c.args.end();
         if (c.piped || named) {
             call.stdinPath = path;
@@ -287,6 +289,7 @@ TEST_P(JobCounts, give_what_one_job_gives) {
         EXPECT_EQ(many.status, one.status);
     }
     std::remove(path.c_str());
+    std::remove((dir + second).c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, JobCounts, testing::ValuesIn(kCases), kestrova::testing_support::CaseName{});
