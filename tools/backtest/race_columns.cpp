@@ -7,6 +7,7 @@
 #include "i18n/translate.hpp"
 #include "lib/text/ascii_forms.hpp"
 #include "lib/text/field_text.hpp"
+#include "lib/text/quoted.hpp"
 #include "lib/text/text_forms.hpp"
 #include "lib/variant/columns.hpp"
 
@@ -45,10 +46,6 @@ std::optional<RaceColumn> columnNamed(std::string_view cell) {
     return std::nullopt;
 }
 
-std::string quoted(std::string_view text) {
-    return std::string("\"").append(text).append("\"");
-}
-
 std::string folded(std::string_view text) {
     std::string out;
     text::appendAsciiForms(text::trimBlanks(text), out);
@@ -65,7 +62,7 @@ RaceColumnsCheck locateRaceColumns(std::span<const std::string> header, bool has
         auto& slot = check.columns.at[static_cast<std::size_t>(*c)];
         if (slot) {
             check.problems.push_back(i18n::message("header gives the same quantity twice, in {1} and {2}",
-                                                   {quoted(header[*slot]), quoted(header[i])}));
+                                                   {text::quoted(header[*slot]), text::quoted(header[i])}));
             continue;
         }
         slot = i;

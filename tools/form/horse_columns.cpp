@@ -2,6 +2,7 @@
 
 #include "i18n/translate.hpp"
 #include "lib/text/field_text.hpp"
+#include "lib/text/quoted.hpp"
 
 namespace kestrova::form {
 namespace {
@@ -20,12 +21,6 @@ std::string quotedName(HorseColumn c) {
     return table::quotedName(quantityOf(c));
 }
 
-std::string quoted(std::string_view text) {
-    std::string s = "\"";
-    s.append(text).append("\"");
-    return s;
-}
-
 }  // namespace
 
 HorseColumnsCheck locateHorseColumns(std::span<const std::string_view> cells, std::span<const std::string_view> spelled,
@@ -38,7 +33,7 @@ HorseColumnsCheck locateHorseColumns(std::span<const std::string_view> cells, st
         auto& slot = at.at[static_cast<std::size_t>(*c)];
         if (slot) {
             check.problems.push_back(message("header gives the same quantity twice, in {1} and {2}",
-                                             {quoted(spelled[*slot]), quoted(spelled[i])}));
+                                             {text::quoted(spelled[*slot]), text::quoted(spelled[i])}));
             continue;
         }
         slot = i;
@@ -51,7 +46,7 @@ HorseColumnsCheck locateHorseColumns(std::span<const std::string_view> cells, st
         for (const HorseColumn p : {HorseColumn::Year, HorseColumn::Month, HorseColumn::Day}) {
             if (const auto part = at.find(p))
                 check.problems.push_back(message("header gives the same quantity twice, in {1} and {2}",
-                                                 {quoted(spelled[*date]), quoted(spelled[*part])}));
+                                                 {text::quoted(spelled[*date]), text::quoted(spelled[*part])}));
         }
     } else if (!anyPart) {
         check.problems.push_back(message("header lacks the column {1}", {quotedName(HorseColumn::Date)}));

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "i18n/translate.hpp"
+#include "lib/text/quoted.hpp"
 
 namespace kestrova::par {
 namespace {
@@ -25,13 +26,6 @@ struct Decimal {
 
 using i18n::message;
 using i18n::translate;
-
-// Appended piece by piece: GCC 12 warns falsely of overlap in "\"" + text.
-std::string quoted(std::string_view text) {
-    std::string s = "\"";
-    s.append(text).push_back('"');
-    return s;
-}
 
 std::string tooManyValues() {
     return message("the list has more than {1} values", {std::to_string(kMostListValues)});
@@ -53,12 +47,12 @@ Decimal takeDecimal(std::string_view& text) {
     std::size_t fraction = 0;
     if (whole > 0 && at < text.size() && text[at] == '.') {
         fraction = digitRun(text, at + 1);
-        if (fraction == 0) throw ListError(message("{1} has a point with no digit after it", {quoted(start)}));
+        if (fraction == 0) throw ListError(message("{1} has a point with no digit after it", {text::quoted(start)}));
         at += 1 + fraction;
     }
-    if (whole == 0) throw ListError(message("{1} does not begin with a number", {quoted(start)}));
+    if (whole == 0) throw ListError(message("{1} does not begin with a number", {text::quoted(start)}));
     if (whole > kMostWholeDigits || fraction > kMostFractionDigits) {
-        throw ListError(message("{1} has too many digits", {quoted(start.substr(0, at))}));
+        throw ListError(message("{1} has too many digits", {text::quoted(start.substr(0, at))}));
     }
     Decimal d{0, fraction};
     for (const char c : start.substr(negative ? 1 : 0, at - (negative ? 1 : 0))) {
@@ -99,13 +93,13 @@ void appendItem(std::string_view item, std::vector<double>& values) {
         values.push_back(valueOf(first.units, first.scale));
         return;
     }
-    if (!item.starts_with('-')) throw ListError(message("{1} is no number and no range", {quoted(whole)}));
+    if (!item.starts_with('-')) throw ListError(message("{1} is no number and no range", {text::quoted(whole)}));
     item.remove_prefix(1);
     const Decimal last = takeDecimal(item);
-    if (!item.starts_with('/')) throw ListError(message("the range {1} lacks its step (/STEP)", {quoted(whole)}));
+    if (!item.starts_with('/')) throw ListError(message("the range {1} lacks its step (/STEP)", {text::quoted(whole)}));
     item.remove_prefix(1);
     const Decimal step = takeDecimal(item);
-    if (!item.empty()) throw ListError(message("{1} has more after its step", {quoted(whole)}));
+    if (!item.empty()) throw ListError(message("{1} has more after its step", {text::quoted(whole)}));
     appendRange(first, last, step, values);
 }
 

@@ -1,6 +1,7 @@
 #include "lib/rating/columns.hpp"
 
 #include "i18n/translate.hpp"
+#include "lib/text/quoted.hpp"
 
 namespace kestrova::rate {
 namespace {
@@ -11,13 +12,6 @@ std::optional<Column> columnNamed(std::string_view text) {
     const std::optional<table::Quantity> q = table::quantityNamed(text);
     if (!q || static_cast<std::size_t>(*q) >= kColumnCount) return std::nullopt;
     return static_cast<Column>(*q);
-}
-
-std::string quoted(std::string_view text) {
-    // Appended piece by piece: GCC 12 warns falsely of overlap in "\"" + text.
-    std::string s = "\"";
-    s.append(text).append("\"");
-    return s;
 }
 
 std::string quotedName(Column c) {
@@ -56,7 +50,7 @@ public:
             check_.missing.push_back(message("header lacks the column {1}", {quotedName(c)}));
         } else {
             check_.missing.push_back(
-                message("header has no cell {1} (--column {2}={3})", {quoted(chosen), quantityName(c), chosen}));
+                message("header has no cell {1} (--column {2}={3})", {text::quoted(chosen), quantityName(c), chosen}));
         }
     }
     void problem(std::string message) { check_.problems.push_back(std::move(message)); }
@@ -92,8 +86,8 @@ private:
     // spells them, and how to pick one.
     void named(Column c, std::size_t second) {
         const std::size_t first = *check_.positions.find(c);
-        const std::string a = quoted(spelled_[first]);
-        const std::string b = quoted(spelled_[second]);
+        const std::string a = text::quoted(spelled_[first]);
+        const std::string b = text::quoted(spelled_[second]);
         if (rated(c)) {
             problem(message("header names the {1} twice, in {2} and {3}; pick one with --column {1}={4}",
                             {quantityName(c), a, b, spelled_[first]}));
@@ -102,7 +96,7 @@ private:
         }
     }
 
-    std::string spelledAt(Column c) const { return quoted(spelled_[*check_.positions.find(c)]); }
+    std::string spelledAt(Column c) const { return text::quoted(spelled_[*check_.positions.find(c)]); }
 
     std::span<const std::string_view> spelled_;
     const HeaderRequest& request_;

@@ -1,20 +1,14 @@
 #include "lib/variant/columns.hpp"
 
 #include "i18n/translate.hpp"
+#include "lib/text/quoted.hpp"
 #include "lib/text/text_forms.hpp"
 
 namespace kestrova::variant {
 namespace {
 
-std::string quoted(std::string_view name) {
-    std::string text = "\"";
-    text += name;
-    text += '"';
-    return text;
-}
-
 std::string nameOf(VariantColumn c) {
-    return quoted(table::quantityName(kVariantQuantities[static_cast<std::size_t>(c)]));
+    return text::quoted(table::quantityName(kVariantQuantities[static_cast<std::size_t>(c)]));
 }
 
 }  // namespace
@@ -34,8 +28,9 @@ VariantHeaderCheck locateVariantColumns(std::span<const std::string_view> header
         if (!column) continue;
         auto& at = check.positions.at[static_cast<std::size_t>(*column)];
         if (at) {
-            check.problems.push_back(i18n::message("header names one column twice: {1} and {2}",
-                                                   {quoted(trimBlanks(header[*at])), quoted(trimBlanks(header[i]))}));
+            check.problems.push_back(
+                i18n::message("header names one column twice: {1} and {2}",
+                              {text::quoted(trimBlanks(header[*at])), text::quoted(trimBlanks(header[i]))}));
             continue;
         }
         at = i;

@@ -8,6 +8,7 @@
 #include "lib/table/column_names.hpp"
 #include "lib/table/csv/field_writer.hpp"
 #include "lib/text/names.hpp"
+#include "lib/text/quoted.hpp"
 #include "lib/text/text_forms.hpp"
 
 namespace kestrova::variant {
@@ -17,12 +18,6 @@ using table::Quantity;
 
 // In the order of at_.
 constexpr std::array<Quantity, 4> kFileColumns{Quantity::Date, Quantity::Venue, Quantity::Surface, Quantity::Variant};
-
-std::string quoted(std::string_view text) {
-    std::string s = "\"";
-    s.append(text).append("\"");
-    return s;
-}
 
 }  // namespace
 
@@ -38,7 +33,7 @@ table::HeaderVerdict VariantFileReader::readHeader(std::span<const std::string_v
         ++verdict.named;
         if (at) {
             verdict.problems.push_back(i18n::message("header gives the same quantity twice, in {1} and {2}",
-                                                     {quoted(spelled[*at]), quoted(spelled[i])}));
+                                                     {text::quoted(spelled[*at]), text::quoted(spelled[i])}));
             continue;
         }
         at = i;
@@ -46,7 +41,7 @@ table::HeaderVerdict VariantFileReader::readHeader(std::span<const std::string_v
     for (std::size_t c = 0; c < kFileColumns.size(); ++c) {
         if (!found[c]) {
             verdict.missing.push_back(
-                i18n::message("header lacks the column {1}", {quoted(table::quantityName(kFileColumns[c]))}));
+                i18n::message("header lacks the column {1}", {text::quoted(table::quantityName(kFileColumns[c]))}));
         } else {
             at_[c] = *found[c];
         }
