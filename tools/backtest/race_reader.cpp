@@ -10,14 +10,6 @@
 #include "lib/variant/run_key.hpp"
 
 namespace kestrova::backtest {
-namespace {
-
-std::string_view at(std::span<const std::string_view> fields, std::optional<std::size_t> i) {
-    return i && *i < fields.size() ? text::trimBlanks(fields[*i]) : std::string_view();
-}
-
-}  // namespace
-
 std::vector<std::string> RaceReader::leftOutLines(bool english) const {
     std::vector<std::string> out;
     for (std::size_t i = 0; i < leftOut_.size(); ++i) {
@@ -52,8 +44,8 @@ void RaceReader::take(const rate::RatedLine& line, const rate::RatedInput& input
     const rate::ColumnPositions& rating = input.columns();
     const std::span<const std::string_view> fields = line.fields;
     if (run.refusal)
-        countRefusal(run, input, at(fields, rating.find(rate::Column::Venue)), variant::raceTextOf(fields, runAt),
-                     runAt.raceId.has_value());
+        countRefusal(run, input, text::fieldAt(fields, rating.find(rate::Column::Venue)),
+                     variant::raceTextOf(fields, runAt), runAt.raceId.has_value());
     if (!run.known) return;
     Day* day = walk_.dayFor(run.date);
     if (day == nullptr) return;
@@ -65,15 +57,15 @@ void RaceReader::take(const rate::RatedLine& line, const rate::RatedInput& input
     e.hash = form::FormBook::hashOf(run.horse);
     e.order = order;
     e.byId = run.byId;
-    e.runKey = variant::runKeyOf(run.date, at(fields, rating.find(rate::Column::Venue)),
+    e.runKey = variant::runKeyOf(run.date, text::fieldAt(fields, rating.find(rate::Column::Venue)),
                                  variant::raceTextOf(fields, runAt), runAt.raceId.has_value());
     e.rated = run.rated();
     e.index = run.index;
     e.adjusted = run.adjusted;
     if (e.rated && walk_.needsCourse()) e.course = form::raceCourseOf(line.rating);
-    e.starter.place = readStarterPlace(at(fields, rating.find(rate::Column::Finish)));
-    e.starter.odds = readOdds(at(fields, race.find(RaceColumn::Odds)));
-    e.starter.popularity = readPopularity(at(fields, race.find(RaceColumn::Popularity)));
+    e.starter.place = readStarterPlace(text::fieldAt(fields, rating.find(rate::Column::Finish)));
+    e.starter.odds = readOdds(text::fieldAt(fields, race.find(RaceColumn::Odds)));
+    e.starter.popularity = readPopularity(text::fieldAt(fields, race.find(RaceColumn::Popularity)));
     const auto index = static_cast<std::uint32_t>(day->entries.size());
     day->entries.push_back(e);
 
@@ -83,13 +75,13 @@ void RaceReader::take(const rate::RatedLine& line, const rate::RatedInput& input
         return;
     }
     // The race: its id, or the venue and number on this day.
-    const std::string_view venue = at(fields, rating.find(rate::Column::Venue));
+    const std::string_view venue = text::fieldAt(fields, rating.find(rate::Column::Venue));
     key_.clear();
     if (race.find(RaceColumn::RaceId)) {
-        const std::string_view id = at(fields, race.find(RaceColumn::RaceId));
+        const std::string_view id = text::fieldAt(fields, race.find(RaceColumn::RaceId));
         if (!id.empty()) key_.append("#").append(id);
     } else {
-        const std::string_view number = at(fields, race.find(RaceColumn::RaceNumber));
+        const std::string_view number = text::fieldAt(fields, race.find(RaceColumn::RaceNumber));
         if (!number.empty())
             key_.append(variant::venueKeyOf(venue)).append("\x1F").append(variant::raceNumberKey(number));
     }
@@ -101,8 +93,8 @@ void RaceReader::take(const rate::RatedLine& line, const rate::RatedInput& input
     if (added) {
         DayRace& r = day->races.emplace_back();
         r.venue = variant::venueKeyOf(venue);
-        r.raceClass = variant::readRaceClass(at(fields, race.find(RaceColumn::Class)));
-        if (!r.raceClass) r.raceClass = variant::readRaceClass(at(fields, race.find(RaceColumn::RaceName)));
+        r.raceClass = variant::readRaceClass(text::fieldAt(fields, race.find(RaceColumn::Class)));
+        if (!r.raceClass) r.raceClass = variant::readRaceClass(text::fieldAt(fields, race.find(RaceColumn::RaceName)));
     }
     // A record read twice (overlapping exports) is one starter, as it is one run.
     std::vector<std::uint32_t>& starters = day->races[found->second].starters;

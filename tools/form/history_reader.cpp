@@ -17,14 +17,11 @@
 namespace kestrova::form {
 namespace {
 
-std::string_view at(std::span<const std::string_view> fields, std::optional<std::size_t> i) {
-    return i && *i < fields.size() ? text::trimBlanks(fields[*i]) : std::string_view();
-}
-
 text::DateReading dateOf(std::span<const std::string_view> fields, const HorseColumns& c) {
-    if (!c.datesInParts()) return text::readDate(at(fields, c.find(HorseColumn::Date)));
-    return text::readDate(at(fields, c.find(HorseColumn::Year)), at(fields, c.find(HorseColumn::Month)),
-                          at(fields, c.find(HorseColumn::Day)));
+    if (!c.datesInParts()) return text::readDate(text::fieldAt(fields, c.find(HorseColumn::Date)));
+    return text::readDate(text::fieldAt(fields, c.find(HorseColumn::Year)),
+                          text::fieldAt(fields, c.find(HorseColumn::Month)),
+                          text::fieldAt(fields, c.find(HorseColumn::Day)));
 }
 
 constexpr Refusal refusalOf(text::DateFault f) noexcept {
@@ -70,8 +67,8 @@ RunReading readRun(const rate::RatedLine& line, const HorseColumns& c, const rat
         return run;
     }
     const std::span<const std::string_view> fields = line.fields;
-    const std::string_view id = at(fields, c.find(HorseColumn::HorseId));
-    run.name = at(fields, c.find(HorseColumn::Horse));
+    const std::string_view id = text::fieldAt(fields, c.find(HorseColumn::HorseId));
+    run.name = text::fieldAt(fields, c.find(HorseColumn::Horse));
     // Without identifiers a horse is its name's key, so that one horse
     // printed in two widths or with its marks is one horse.
     run.byId = c.find(HorseColumn::HorseId).has_value();
@@ -219,7 +216,7 @@ bool HistoryReader::readPending(const rate::RatedLine& line, const rate::RatedIn
     const rate::ColumnPositions& race = input.columns();
     const std::span<const std::string_view> fields = line.fields;
     if (reading.refusal) {
-        refused = refusedRunOf(reading, input, at(fields, race.find(rate::Column::Venue)),
+        refused = refusedRunOf(reading, input, text::fieldAt(fields, race.find(rate::Column::Venue)),
                                variant::raceTextOf(fields, runAt), runAt.raceId.has_value());
         return false;
     }
@@ -228,7 +225,7 @@ bool HistoryReader::readPending(const rate::RatedLine& line, const rate::RatedIn
     // The course as the rater read it: its metres are read only for a
     // filter, or when the run turns out to be a horse's latest.
     run.surface = line.rating.surface;
-    const std::string_view venue = at(fields, race.find(rate::Column::Venue));
+    const std::string_view venue = text::fieldAt(fields, race.find(rate::Column::Venue));
     const std::string_view raceText = variant::raceTextOf(fields, runAt);
     run.setTexts({reading.horse, reading.name, venue, line.rating.distance, raceText});
     run.byId = reading.byId;
@@ -339,7 +336,7 @@ void HistoryReader::readCoursesAgain(const InputOrders& input, std::span<const F
             if (order++ != wanted.front().order) continue;
             const std::span<const std::string_view> fields = line.fields;
             const rate::Rating rating = rater.rate(fields);
-            wanted.front().horse->lastCourse.keep(at(fields, race.find(rate::Column::Venue)),
+            wanted.front().horse->lastCourse.keep(text::fieldAt(fields, race.find(rate::Column::Venue)),
                                                   courseSurfaceOf(rating.surface), rating.distance);
             wanted = wanted.subspan(1);
         }

@@ -9,14 +9,6 @@
 #include "lib/text/field_text.hpp"
 
 namespace kestrova::form {
-namespace {
-
-std::string_view cellAt(std::span<const std::string_view> fields, std::optional<std::size_t> i) {
-    return i && *i < fields.size() ? text::trimBlanks(fields[*i]) : std::string_view();
-}
-
-}  // namespace
-
 FieldEntry RaceCardReader::entryOf(std::string_view id, std::string_view name, bool idIsName) const {
     HorseMatch m = matchHorse(book_, id, name, idIsName);
     return {m.horse, std::string(name), {}, m.match, idIsName ? std::string() : std::string(id), std::move(m.sharing)};
@@ -70,12 +62,12 @@ void RaceCardReader::readCard(const std::string& path, RaceField& field) {
         if (line.kind != table::LineKind::Record) continue;
         if (line.malformed) continue;  // reported by the reading
         const std::span<const std::string_view> fields = line.fields;
-        FieldEntry entry = entryOf(cellAt(fields, id), cellAt(fields, name), false);
+        FieldEntry entry = entryOf(text::fieldAt(fields, id), text::fieldAt(fields, name), false);
         entry.passed.resize(before);
         for (std::size_t i = 0; i < fields.size() && i < passed.size(); ++i) {
             if (passed[i]) entry.passed.emplace_back(fields[i]);
         }
-        if (entry.name.empty() && entry.horse == nullptr) entry.name = cellAt(fields, id);
+        if (entry.name.empty() && entry.horse == nullptr) entry.name = text::fieldAt(fields, id);
         field.entries.push_back(std::move(entry));
     }
     dataError_ = dataError_ || input.dataError();

@@ -32,14 +32,11 @@ namespace {
 
 using form::HorseColumn;
 
-std::string_view fieldAt(std::span<const std::string_view> fields, std::optional<std::size_t> i) {
-    return i && *i < fields.size() ? text::trimBlanks(fields[*i]) : std::string_view();
-}
-
 text::DateReading dateOf(std::span<const std::string_view> fields, const form::HorseColumns& c) {
-    if (!c.datesInParts()) return text::readDate(fieldAt(fields, c.find(HorseColumn::Date)));
-    return text::readDate(fieldAt(fields, c.find(HorseColumn::Year)), fieldAt(fields, c.find(HorseColumn::Month)),
-                          fieldAt(fields, c.find(HorseColumn::Day)));
+    if (!c.datesInParts()) return text::readDate(text::fieldAt(fields, c.find(HorseColumn::Date)));
+    return text::readDate(text::fieldAt(fields, c.find(HorseColumn::Year)),
+                          text::fieldAt(fields, c.find(HorseColumn::Month)),
+                          text::fieldAt(fields, c.find(HorseColumn::Day)));
 }
 
 struct Run {
@@ -77,12 +74,12 @@ private:
 // the minutes, seconds and tenths columns as typed.
 void appendTime(std::string& out, std::span<const std::string_view> fields, const rate::ColumnPositions& race) {
     if (race.time == rate::TimeForm::Text) {
-        out.append(fieldAt(fields, race.find(rate::Column::Time)));
+        out.append(text::fieldAt(fields, race.find(rate::Column::Time)));
         return;
     }
-    const std::string_view minutes = fieldAt(fields, race.find(rate::Column::Minutes));
-    const std::string_view seconds = fieldAt(fields, race.find(rate::Column::Seconds));
-    const std::string_view tenths = fieldAt(fields, race.find(rate::Column::Tenths));
+    const std::string_view minutes = text::fieldAt(fields, race.find(rate::Column::Minutes));
+    const std::string_view seconds = text::fieldAt(fields, race.find(rate::Column::Seconds));
+    const std::string_view tenths = text::fieldAt(fields, race.find(rate::Column::Tenths));
     if (minutes.empty() && seconds.empty() && tenths.empty()) return;
     out.append(minutes.empty() ? "0" : minutes).push_back(':');
     if (seconds.size() < 2) out.push_back('0');
@@ -102,13 +99,13 @@ void appendRuns(rate::RatedInput& input, Runs& runs, std::size_t& record) {
     for (rate::RatedLine line; input.next(line);) {
         if (line.kind != table::LineKind::Record) continue;
         const std::size_t place = record++;
-        const std::string_view name = fieldAt(line.fields, check.columns.find(HorseColumn::Horse));
-        const std::string_view id = fieldAt(line.fields, check.columns.find(HorseColumn::HorseId));
+        const std::string_view name = text::fieldAt(line.fields, check.columns.find(HorseColumn::Horse));
+        const std::string_view id = text::fieldAt(line.fields, check.columns.find(HorseColumn::HorseId));
         const std::string_view horse = byId ? id : variant::horseNameKey(name, folded);
         const text::DateReading date = dateOf(line.fields, check.columns);
         if (horse.empty() || !std::holds_alternative<text::RunDate>(date)) continue;
         const text::RunDate day = std::get<text::RunDate>(date);
-        const std::string_view venue = fieldAt(line.fields, race.find(rate::Column::Venue));
+        const std::string_view venue = text::fieldAt(line.fields, race.find(rate::Column::Venue));
         const form::RaceCourse c = form::raceCourseOf(line.rating);
         course.clear();
         // A record refused before its course was read (malformed, no turf or
@@ -125,8 +122,8 @@ void appendRuns(rate::RatedInput& input, Runs& runs, std::size_t& record) {
         row.append(c.surface == Surface::Dirt ? "dirt" : "turf").push_back('\t');
         row.append(course).push_back('\t');
         row.append(id).push_back('\t');
-        row.append(fieldAt(line.fields, race.find(rate::Column::Going))).push_back('\t');
-        row.append(fieldAt(line.fields, race.find(rate::Column::Finish))).push_back('\t');
+        row.append(text::fieldAt(line.fields, race.find(rate::Column::Going))).push_back('\t');
+        row.append(text::fieldAt(line.fields, race.find(rate::Column::Finish))).push_back('\t');
         appendTime(row, line.fields, race);
         row.push_back('\t');
         if (const auto refusal = line.rating.refusal()) row.append(refusalName(*refusal));

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -32,6 +34,11 @@ inline constexpr std::array<std::uint8_t, 256> kBlankEdges = [] {
     const unsigned first = kBlankEdges[static_cast<unsigned char>(text.front())] & 1;
     const unsigned last = kBlankEdges[static_cast<unsigned char>(text.back())] & 2;
     return (first | last) != 0 ? trimBlanksAtEnds(text) : text;
+}
+
+// The field at column i, trimmed; empty where the record has no such column.
+inline std::string_view fieldAt(std::span<const std::string_view> fields, std::optional<std::size_t> i) noexcept {
+    return i && *i < fields.size() ? trimBlanks(fields[*i]) : std::string_view();
 }
 
 // Whether the text holds a half-width katakana letter (U+FF61 to U+FF9F, EF

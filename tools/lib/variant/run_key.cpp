@@ -41,7 +41,7 @@ RunKeyColumns locateRunKeyColumns(std::span<const std::string> header) {
 
 std::string_view raceTextOf(std::span<const std::string_view> fields, const RunKeyColumns& at) {
     const std::optional<std::size_t> i = at.raceId ? at.raceId : at.raceNumber;
-    return i && *i < fields.size() ? text::trimBlanks(fields[*i]) : std::string_view();
+    return text::fieldAt(fields, i);
 }
 
 std::uint32_t runKeyOf(text::RunDate date, std::string_view venue, std::string_view race, bool raceIsId) {

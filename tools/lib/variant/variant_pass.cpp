@@ -45,10 +45,6 @@ std::optional<long long> wholeTenths(std::string_view text) noexcept {
 }
 
 // A column's field, trimmed; empty without the column.
-std::string_view fieldAt(std::span<const std::string_view> fields, std::optional<std::size_t> i) noexcept {
-    return i && *i < fields.size() ? text::trimBlanks(fields[*i]) : std::string_view();
-}
-
 std::string_view surfaceByte(Surface s) noexcept {
     return s == Surface::Turf ? "t" : "d";
 }
@@ -221,10 +217,10 @@ void VariantPass::tally(std::span<const std::string_view> fields, const Rating& 
 std::uint64_t VariantPass::runPrintOf(std::span<const std::string_view> fields, const RatedInput& input) const {
     if (!horsesNamed()) return input.recordPrint();
     // As kestrova-form tells horses: the identifier wins, else the name's key.
-    std::string_view horse = fieldAt(fields, horseIdAt_);
+    std::string_view horse = text::fieldAt(fields, horseIdAt_);
     char kind = 'i';
     if (!horseIdAt_) {
-        horse = variant::horseNameKey(fieldAt(fields, horseAt_), nameKey_);
+        horse = variant::horseNameKey(text::fieldAt(fields, horseAt_), nameKey_);
         kind = 'n';
     }
     if (horse.empty()) return input.recordPrint();
@@ -237,14 +233,14 @@ std::uint64_t VariantPass::conflictKeyOf(const variant::Season::RaceTally* race,
 
 void VariantPass::noteConflict(std::span<const std::string_view> fields, std::string_view date,
                                std::string_view venue) {
-    std::string_view horse = fieldAt(fields, horseAt_);
-    if (horse.empty()) horse = fieldAt(fields, horseIdAt_);
+    std::string_view horse = text::fieldAt(fields, horseAt_);
+    if (horse.empty()) horse = text::fieldAt(fields, horseIdAt_);
     // The date as kestrova-form writes it, where it reads as one.
     const text::DateReading read = text::readDate(text::trimBlanks(date));
     const std::string shownDate =
         std::holds_alternative<text::RunDate>(read) ? text::dateText(std::get<text::RunDate>(read)) : std::string(date);
     const std::string_view race =
-        fieldAt(fields, at(VariantColumn::RaceId) ? at(VariantColumn::RaceId) : at(VariantColumn::RaceNumber));
+        text::fieldAt(fields, at(VariantColumn::RaceId) ? at(VariantColumn::RaceId) : at(VariantColumn::RaceNumber));
     conflicts_.push_back({std::string(horse), variant::conflictMessage(shownDate, text::trimBlanks(venue), race)});
 }
 
