@@ -59,10 +59,6 @@ Pass walkThrough(const BacktestOptions& o, const rate::InputOptions& input, bool
     return p;
 }
 
-bool readsStandardInput(const std::vector<std::string>& files) {
-    return files.empty() || std::find(files.begin(), files.end(), "-") != files.end();
-}
-
 }  // namespace
 
 int runBacktest(const BacktestOptions& o, csv::CellSink* shown) {
@@ -80,7 +76,7 @@ int runBacktest(const BacktestOptions& o, csv::CellSink* shown) {
         variants = rate::settleVariants(o.form.files, input, o.form.variant, report);
         if (!variants) return tools::kExitNoInput;
         if (variants->standardInput) standardInput = &*variants->standardInput;
-    } else if (readsStandardInput(o.form.files)) {
+    } else if (table::readsStandardInput(o.form.files)) {
         // Kept, for a second walk when the input is not in date order.
         try {
             keptInput.emplace("-");

@@ -7,6 +7,7 @@
 #include "lib/cli/backtest_options.hpp"
 #include "lib/cli/form_options.hpp"
 #include "lib/cli/usage_error.hpp"
+#include "lib/table/file_source.hpp"
 #include "lib/text/names.hpp"
 
 namespace kestrova::form {
@@ -125,7 +126,7 @@ FormOptions optionsOf(const cli::OptionValues& given) {
     if (given.given(FormOption::Jobs)) o.jobs = static_cast<unsigned>(given.whole(FormOption::Jobs));
     o.entries = given.texts(FormOption::Entries);
     // Standard input can be read once: by the results or by the card.
-    const bool resultsFromInput = o.files.empty() || std::find(o.files.begin(), o.files.end(), "-") != o.files.end();
+    const bool resultsFromInput = table::readsStandardInput(o.files);
     const bool cardFromInput = std::find(o.entries.begin(), o.entries.end(), "-") != o.entries.end();
     if (cardFromInput && resultsFromInput)
         throw cli::UsageError(

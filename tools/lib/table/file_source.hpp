@@ -1,11 +1,18 @@
 // Input from a named file, or from standard input for "-".
 #pragma once
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "lib/table/input_bytes.hpp"
 
 namespace kestrova::table {
+
+// Whether the inputs named read standard input: none named, or "-" among them.
+inline bool readsStandardInput(const std::vector<std::string>& files) {
+    return files.empty() || std::find(files.begin(), files.end(), "-") != files.end();
+}
 
 class FileSource final : public InputBytes {
 public:

@@ -7,6 +7,7 @@
 #include "common/exit_status.hpp"
 #include "i18n/error_text.hpp"
 #include "i18n/translate.hpp"
+#include "lib/table/file_source.hpp"
 #include "lib/variant/variant_file_input.hpp"
 
 namespace kestrova::rate {
@@ -70,7 +71,7 @@ std::unique_ptr<SettledVariants> settleVariants(const std::vector<std::string>& 
                                                 const VariantRequest& request, const table::Reporter& report) {
     auto settled = std::make_unique<SettledVariants>(request.weight);
     if (!request.file.empty()) settled->status = readVariantFile(request.file, options, settled->pass, report);
-    if (files.empty() || std::find(files.begin(), files.end(), "-") != files.end()) {
+    if (table::readsStandardInput(files)) {
         try {
             settled->standardInput.emplace("-");
             settled->standardInput->makeRewindable();
